@@ -1,0 +1,33 @@
+# Two commands do everything: `make play` and `make check`.
+JOBS ?= $(shell nproc)
+CMAKE_COMMON = -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+.PHONY: play check build build-check bench fuzz deps format clean
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_COMMON) >/dev/null
+	cmake --build build -j $(JOBS) --target zelvo
+
+play: build
+	./build/zelvo
+
+build-check: deps
+	cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON $(CMAKE_COMMON) >/dev/null
+	cmake --build build-check -j $(JOBS)
+
+check: build-check
+	cd build-check && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELVO_BENCH=ON $(CMAKE_COMMON) >/dev/null
+	cmake --build build-bench -j $(JOBS) --target zelvo_bench
+	./build-bench/bench/zelvo_bench
+
+format:
+	find src tests bench fuzz resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-check build-bench

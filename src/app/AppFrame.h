@@ -1,0 +1,77 @@
+#pragma once
+// The generic frame: one fixed-size main window, the listener list, the timer
+// table by id, the 640 x 480 back buffer that every screen paints into, and an
+// optional background picture. Qt events are turned into listener calls by the
+// dispatch functions below, which tests may also call directly.
+#include "app/EventListener.h"
+#include "platform/Canvas.h"
+#include "platform/Geometry.h"
+#include "platform/Picture.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class FrameWidget;
+class TimerTable;
+
+class AppFrame {
+public:
+    AppFrame();
+    virtual ~AppFrame();
+    AppFrame(const AppFrame&) = delete;
+    AppFrame& operator=(const AppFrame&) = delete;
+
+    // Creates the main window with a client area of exactly that size; false if it cannot.
+    virtual bool createWindow(int clientWidth, int clientHeight);
+    // Shows and paints the window once, then issues onShow(5) to every listener.
+    bool show();
+    bool addListener(EventListener* listener); // sets listener->owner
+    // Binds the id to the listener (replacing any) and (re)starts it with the interval.
+    bool addTimer(int timerId, int intervalMs, EventListener* listener);
+    void removeTimer(int timerId); // unknown ids change nothing
+    bool isTimerBound(int timerId) const;
+    // Asks for a paint of the rectangle (null: the whole client area), no erasing.
+    bool invalidate(const Rect* rect = nullptr);
+    void setBackgroundImage(const Picture& image);
+    void setBackgroundColour(Colour colour);
+    void setStyle(unsigned style) { style_ = style; }
+
+    QWidget* window() const;
+    int clientWidth() const { return clientWidth_; }
+    int clientHeight() const { return clientHeight_; }
+    // What the window shows. Drawing into it appears at the next flush, without
+    // the paint path; the next paint of an area draws over it again.
+    Canvas& windowDC();
+    Canvas& backBuffer() { return backBuffer_; }
+
+    // The window procedure, event by event.
+    bool dispatchClose(); // true when every listener agreed (the window is then destroyed)
+    bool dispatchCommand(int id, int notifyCode, std::intptr_t control);
+    void dispatchPaint(const Rect& updateRect); // back buffer, listeners, copy to windowDC
+    bool dispatchMouseDown(unsigned keys, unsigned x, unsigned y); // takes the capture
+    bool dispatchMouseMove(unsigned keys, unsigned x, unsigned y); // drag when a button is held
+    bool dispatchMouseUp(unsigned keys, unsigned x, unsigned y); // releases the capture
+    bool dispatchTimer(int timerId, std::intptr_t param = 0); // false for an unbound id
+    // Ends the message loop with the exit code (posted: runs after the current event).
+    void postQuit(int exitCode);
+
+protected:
+    unsigned style() const { return style_; }
+
+private:
+    friend class FrameWidget;
+    std::vector<EventListener*> listeners_;
+    std::map<int, EventListener*> timerListeners_;
+    std::unique_ptr<TimerTable> timers_;
+    std::unique_ptr<FrameWidget> widget_;
+    Canvas backBuffer_;
+    Canvas front_;
+    Picture background_;
+    Colour backgroundColour_ = kBlack;
+    unsigned style_ = 0x00CF0000;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// What the main window does with its events: it calls every listener in the
+// order they were added and combines the answers (OR for handled, AND for
+// may-close). Base versions return the fixed defaults.
+#include "platform/Canvas.h"
+#include "platform/Geometry.h"
+
+#include <cstdint>
+
+class GameApp;
+
+// Key-state flags of mouse events.
+namespace MouseKeys {
+constexpr unsigned LeftButton = 0x0001;
+constexpr unsigned RightButton = 0x0002;
+constexpr unsigned Shift = 0x0004;
+constexpr unsigned Control = 0x0008;
+constexpr unsigned MiddleButton = 0x0010;
+} // namespace MouseKeys
+
+// Mouse coordinates are unsigned 16-bit client pixels: left of the window a
+// drag arrives as a number near 65535, not as a negative one.
+class EventListener {
+public:
+    virtual ~EventListener() = default;
+
+    virtual bool onClose() { return true; }
+    virtual bool onCommand(int /*id*/, int /*notifyCode*/, std::intptr_t /*control*/) {
+        return false;
+    }
+    virtual bool onPaint(Canvas& /*dc*/, const Rect* /*updateRect*/) { return true; }
+    virtual bool onMouseDown(unsigned /*keys*/, unsigned /*x*/, unsigned /*y*/) { return false; }
+    virtual bool onMouseDrag(unsigned /*keys*/, unsigned /*x*/, unsigned /*y*/) { return false; }
+    virtual bool onMouseMove(unsigned /*keys*/, unsigned /*x*/, unsigned /*y*/) { return false; }
+    virtual bool onMouseUp(unsigned /*keys*/, unsigned /*x*/, unsigned /*y*/) { return false; }
+    virtual bool onShow(int /*showCommand*/) { return false; }
+    virtual bool onTimer(int /*timerId*/, std::intptr_t /*param*/) { return false; }
+    virtual bool onDraw(Canvas& /*dc*/) { return false; }
+
+    GameApp* owner = nullptr; // set by addListener
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The game's frame: 537 x 474 client area, title "zelvo v1.0", a fixed-size
+// window with a minimise box only, the settings store and sound playback.
+#include "app/AppFrame.h"
+
+#include <QString>
+#include <memory>
+
+class Prompter;
+class Settings;
+class SoundPlayer;
+
+namespace SoundFlags {
+constexpr unsigned Sync = 0x0000;
+constexpr unsigned Async = 0x0001;
+} // namespace SoundFlags
+
+struct GameAppOptions {
+    QString settingsFile;           // empty: the user's standard settings location
+    Prompter* prompter = nullptr;   // null: real message boxes and dialogs
+    SoundPlayer* sound = nullptr;   // null: real sound through Qt Multimedia
+};
+
+class GameApp : public AppFrame {
+public:
+    static constexpr int kDefaultWidth = 537;
+    static constexpr int kDefaultHeight = 474;
+
+    explicit GameApp(GameAppOptions options = {});
+    ~GameApp() override;
+
+    // -1 for either size means the game's default.
+    bool createWindow(int clientWidth = -1, int clientHeight = -1) override;
+
+    Settings& settings() { return *settings_; }
+    Prompter& prompter() { return *prompter_; }
+    // Mute: plays nothing and returns true. Otherwise plays WAVE resource id.
+    bool playSound(int resourceId, unsigned flags, bool mute);
+    // Opens an address in the user's browser; nobody examines the result.
+    bool openWebPage(const QString& address);
+
+private:
+    std::unique_ptr<Prompter> ownPrompter_;
+    std::unique_ptr<SoundPlayer> ownSound_;
+    Prompter* prompter_;
+    SoundPlayer* sound_;
+    std::unique_ptr<Settings> settings_;
+};

@@ -1,0 +1,6 @@
+#include "platform/GameRandom.h"
+
+GameRandom& GameRandom::shared() {
+    static GameRandom generator;
+    return generator;
+}

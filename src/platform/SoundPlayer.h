@@ -1,0 +1,9 @@
+#pragma once
+// Plays the WAVE resources by number. A new asynchronous sound cuts off the one
+// playing; a synchronous one returns when it has ended (at once without audio).
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // False when the resource is missing or cannot be played.
+    virtual bool play(int resourceId, bool async) = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Hexagonal tiles in staggered half-rows: odd rows sit half a cell higher and
+// two thirds of a cell to the right. Lines: vertical and both diagonals.
+#include "puzzle/Puzzle.h"
+
+class HexPuzzle : public Puzzle {
+public:
+    using Puzzle::Puzzle;
+
+    // Rows of a board with n columns: 2n+1 (n <= 3), 2n+3 (n <= 9), 2n+7.
+    static int rowsFor(int columns);
+
+    NeighbourFlags getNeighbours(CellPos cell) const override;
+    bool getLine(CellPos from, Direction d, std::span<CellPos> out, int& count) const override;
+    bool draw(Canvas& target, const Rect* updateRect) override;
+    CellPos cellAtPoint(BoardPoint p) const override;
+    Direction directionBetween(CellPos from, CellPos to) const override;
+    Point cellCentre(CellPos cell) const override;
+    Point cellCorner(CellPos cell) const override;
+    bool createTiles(int n, const Surface& mask, const Surface& background,
+                     Picture& overlay) override;
+    bool drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
+                     Surface& background) override;
+};

@@ -1,0 +1,94 @@
+#pragma once
+// The board: a grid of cells that may each hold a tile, the geometry that maps
+// cells to window pixels and back, the lines along which tiles move and the
+// solved test. Puzzle itself is the square tessellation; HexPuzzle and
+// TrianglePuzzle replace the eight geometric operations.
+#include "app/Surface.h"
+#include "platform/Canvas.h"
+#include "platform/Geometry.h"
+#include "platform/Picture.h"
+#include "puzzle/BoardTypes.h"
+#include "puzzle/Tile.h"
+
+#include <memory>
+#include <span>
+#include <utility>
+#include <vector>
+
+class Prompter;
+
+class Puzzle {
+public:
+    // Failures are reported through the prompter (null: silently).
+    explicit Puzzle(Prompter* prompter = nullptr);
+    virtual ~Puzzle();
+    Puzzle(const Puzzle&) = delete;
+    Puzzle& operator=(const Puzzle&) = delete;
+
+    virtual NeighbourFlags getNeighbours(CellPos cell) const;
+    // Writes the line's cells into out (at most out.size()) and their number
+    // into count; true when count > 0.
+    virtual bool getLine(CellPos from, Direction d, std::span<CellPos> out, int& count) const;
+    virtual bool checkSolved(int* percent) const;
+    virtual bool draw(Canvas& target, const Rect* updateRect);
+    virtual CellPos cellAtPoint(BoardPoint p) const;
+    virtual Direction directionBetween(CellPos from, CellPos to) const;
+    virtual Point cellCentre(CellPos cell) const;
+    virtual Point cellCorner(CellPos cell) const;
+
+    // Cuts the tiles out of the 336 x 336 background with the grid parameter n.
+    virtual bool createTiles(int n, const Surface& mask, const Surface& background,
+                             Picture& overlay);
+    // Paints a pattern level's pieces onto the background and records the table
+    // (square and hexagon; TrianglePuzzle takes upward and downward pieces).
+    virtual bool drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
+                             Surface& background);
+
+    bool createBoard(CellPos size);
+    void applyPattern();
+    Tile* tileAt(CellPos cell) const;
+    void placeTile(Tile* tile, CellPos cell);
+    void setOrigin(int x, int y);
+    Point origin() const { return {originX_, originY_}; }
+    void setCellSize(int width, int height);
+    std::pair<int, int> cellSize() const { return {cellWidth_, cellHeight_}; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    int tileCount() const { return int(tiles_.size()); }
+    Tile* tile(int homeIndex) const; // null outside 0..tileCount-1
+    int expectedId(CellPos cell) const; // 0 off the grid
+    const int* pattern() const { return pattern_; }
+    void setAllTransparency(float value);
+    void setTransparency(float value, CellPos cell); // ignored off the grid
+    float transparency(CellPos cell) const; // 0 off the grid
+
+    // The home index of the tile in each cell (-1 for none), row 0 first.
+    bool exportLayout(int* out, int capacity) const;
+    // Puts tiles back from such a layout, reading at most columns x rows entries;
+    // -1 and values that are not home indices leave their cell as it is. Applied
+    // only if afterwards every tile stands in exactly one cell; returns whether it was.
+    bool restoreLayout(std::span<const int> layout);
+
+protected:
+    bool inGrid(CellPos cell) const {
+        return cell.column >= 0 && cell.column < columns_ && cell.row >= 0 && cell.row < rows_;
+    }
+    int indexOf(CellPos cell) const { return cell.row * columns_ + cell.column; }
+    void showError(const char* text, const char* caption) const;
+    // Makes a tile, gives it id and home index i, records it and places it.
+    void addTile(std::unique_ptr<Tile> tile, CellPos cell);
+    void setPattern(const int* table) { pattern_ = table; }
+
+    Prompter* prompter_;
+    std::vector<Tile*> board_;
+    std::vector<int> expectedIds_;
+    std::vector<float> transparency_;
+    std::vector<std::unique_ptr<Tile>> tiles_;
+    int cellWidth_ = 0;
+    int cellHeight_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    int originX_ = 0;
+    int originY_ = 0;
+    const int* pattern_ = nullptr;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// One piece of the puzzle: the background inside its shape, black outside,
+// with a one-pixel outline; drawn opaque (mask AND, then image OR) or
+// translucent through its own scratch surface, so drawing allocates nothing.
+#include "app/Surface.h"
+#include "platform/Canvas.h"
+#include "platform/Geometry.h"
+#include "platform/Picture.h"
+
+class Tile {
+public:
+    // The overlay is flipped and flipped back for a flipped (downward) tile.
+    Tile(const Surface& mask, const Surface& source, const Rect& sourceRect, Picture& overlay,
+         bool flipped);
+
+    void draw(Canvas& target, int x, int y, float transparency);
+    void drawFloat(Canvas& target, float x, float y, float transparency);
+
+    int id() const { return id_; }
+    void setId(int id) { id_ = id; }
+    int homeIndex() const { return homeIndex_; }
+    void setHomeIndex(int index) { homeIndex_ = index; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const Surface& image() const { return image_; }
+    const Surface& mask() const { return mask_; }
+
+private:
+    Surface image_;
+    Surface mask_;
+    Surface scratch_;
+    int width_ = 0;
+    int height_ = 0;
+    int id_ = -1;
+    int homeIndex_ = -1;
+};

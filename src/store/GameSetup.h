@@ -1,0 +1,48 @@
+#pragma once
+// What the menus hand to the game screen: a level-table game from the start,
+// a resumed saved game, or a custom level. One record for the whole process.
+#include <optional>
+#include <vector>
+
+class Settings;
+
+struct CustomChoice {
+    int size = 0;       // 0 Small .. 3 Extra Large
+    int background = 0; // 0 Colored, 1..8 pictures
+    int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
+};
+
+class GameSetup {
+public:
+    static GameSetup& instance();
+
+    int mode() const { return mode_; } // 0 custom level, otherwise the level table
+    void setMode(int mode) { mode_ = mode; }
+    const CustomChoice& customChoice() const { return custom_; }
+    void setCustomChoice(const CustomChoice& choice) { custom_ = choice; }
+    bool resume() const { return resume_; }
+    void setResume(bool resume) { resume_ = resume; }
+    int resumeLevel() const { return resumeLevel_; }
+    void setResumeLevel(int level) { resumeLevel_ = level; }
+    int resumePlayed() const { return resumePlayed_; }
+    void setResumePlayed(int seconds) { resumePlayed_ = seconds; }
+    // The parsed layout tokens of the saved game, or none.
+    const std::optional<std::vector<int>>& resumeLayout() const { return resumeLayout_; }
+    void setResumeLayout(std::optional<std::vector<int>> layout) {
+        resumeLayout_ = std::move(layout);
+    }
+
+    // Fills the record for a level-table game (the main menu's PLAY GAME with
+    // false, LOAD GAME with true). The caller then finishes the menu.
+    void startGame(const Settings& settings, bool resume);
+
+    void reset() { *this = GameSetup(); } // for tests
+
+private:
+    int mode_ = 0;
+    CustomChoice custom_;
+    bool resume_ = false;
+    int resumeLevel_ = 0;
+    int resumePlayed_ = 0;
+    std::optional<std::vector<int>> resumeLayout_;
+};

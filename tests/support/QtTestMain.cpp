@@ -1,0 +1,10 @@
+// Runs every GoogleTest case inside one QApplication on whatever platform
+// QT_QPA_PLATFORM names (offscreen under ctest).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
