@@ -8,6 +8,7 @@
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
 #include "puzzle/BoardTypes.h"
+#include "puzzle/PatternTables.h"
 #include "puzzle/Tile.h"
 
 #include <memory>
@@ -18,7 +19,7 @@
 class Prompter;
 
 class Puzzle {
-public:
+  public:
     // Failures are reported through the prompter (null: silently).
     explicit Puzzle(Prompter* prompter = nullptr);
     virtual ~Puzzle();
@@ -55,12 +56,12 @@ public:
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     int tileCount() const { return int(tiles_.size()); }
-    Tile* tile(int homeIndex) const; // null outside 0..tileCount-1
+    Tile* tile(int homeIndex) const;    // null outside 0..tileCount-1
     int expectedId(CellPos cell) const; // 0 off the grid
     const int* pattern() const { return pattern_; }
     void setAllTransparency(float value);
     void setTransparency(float value, CellPos cell); // ignored off the grid
-    float transparency(CellPos cell) const; // 0 off the grid
+    float transparency(CellPos cell) const;          // 0 off the grid
 
     // The home index of the tile in each cell (-1 for none), row 0 first.
     bool exportLayout(int* out, int capacity) const;
@@ -69,15 +70,30 @@ public:
     // only if afterwards every tile stands in exactly one cell; returns whether it was.
     bool restoreLayout(std::span<const int> layout);
 
-protected:
+  protected:
     bool inGrid(CellPos cell) const {
         return cell.column >= 0 && cell.column < columns_ && cell.row >= 0 && cell.row < rows_;
     }
     int indexOf(CellPos cell) const { return cell.row * columns_ + cell.column; }
     void showError(const char* text, const char* caption) const;
+    // The colour piece at index, or null when the list has none there.
+    static const Surface* pieceAt(const std::vector<Surface>& pieces, int index);
+    // Empties every cell and destroys the tiles, before a new set-up.
+    void discardTiles();
     // Makes a tile, gives it id and home index i, records it and places it.
     void addTile(std::unique_ptr<Tile> tile, CellPos cell);
-    void setPattern(const int* table) { pattern_ = table; }
+    // Records the table of a pattern level; applyPattern uses it only on a grid of its size.
+    void setPattern(const PatternTable& table) {
+        pattern_ = table.cells;
+        patternColumns_ = table.columns;
+        patternRows_ = table.rows;
+    }
+    // Calls f for every cell, bottom row first, left to right within a row.
+    template <typename F> void forEachCell(F&& f) const {
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < columns_; ++c)
+                f(CellPos{c, r});
+    }
 
     Prompter* prompter_;
     std::vector<Tile*> board_;
@@ -91,4 +107,6 @@ protected:
     int originX_ = 0;
     int originY_ = 0;
     const int* pattern_ = nullptr;
+    int patternColumns_ = 0;
+    int patternRows_ = 0;
 };

@@ -1,0 +1,298 @@
+#include "puzzle/Puzzle.h"
+
+#include "platform/Prompter.h"
+
+#include <QLoggingCategory>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <new>
+
+namespace {
+
+Q_LOGGING_CATEGORY(puzzleLog, "zelvo.puzzle", QtInfoMsg)
+
+// A vector of count zeroed entries; false when the memory is not there.
+template <typename T> bool allocateZeroed(std::vector<T>& cells, int count) {
+    try {
+        cells.assign(size_t(count), T{});
+        return true;
+    } catch (const std::bad_alloc&) {
+        cells.clear();
+        return false;
+    }
+}
+
+} // namespace
+
+Puzzle::Puzzle(Prompter* prompter) : prompter_(prompter) {}
+
+Puzzle::~Puzzle() {
+    // The one diagnostic line of the game; shown with QT_LOGGING_RULES="zelvo.puzzle.debug=true".
+    qCDebug(puzzleLog, "Deleting puzzle.");
+}
+
+void Puzzle::showError(const char* text, const char* caption) const {
+    if (prompter_)
+        prompter_->messageBox(nullptr, QString::fromLatin1(text), QString::fromLatin1(caption),
+                              MessageBox::Ok | MessageBox::IconError);
+}
+
+bool Puzzle::createBoard(CellPos size) {
+    if (size.column <= 0 || size.row <= 0) {
+        showError("INvalid _board size.", "Error");
+        return false;
+    }
+    // A grid whose cell count does not fit an int cannot be allocated either.
+    const std::int64_t cells = std::int64_t(size.column) * size.row;
+    const int count = cells > INT_MAX ? -1 : int(cells);
+    if (count < 0 || !allocateZeroed(board_, count)) {
+        showError("Failed to allocate puzzle _board", "Puzzle");
+        return false;
+    }
+    columns_ = size.column;
+    rows_ = size.row;
+    if (!allocateZeroed(expectedIds_, count)) {
+        showError("Failed to allocate the tile ids", "Puzzle");
+        return false;
+    }
+    if (!allocateZeroed(transparency_, count)) {
+        showError("Failed to allocate puzzle _board transparency values.", "Puzzle");
+        return false;
+    }
+    setAllTransparency(1.0f);
+    return true;
+}
+
+void Puzzle::discardTiles() {
+    std::fill(board_.begin(), board_.end(), nullptr);
+    tiles_.clear();
+}
+
+void Puzzle::addTile(std::unique_ptr<Tile> tile, CellPos cell) {
+    const int index = tileCount();
+    tile->setId(index);
+    tile->setHomeIndex(index);
+    expectedIds_[indexOf(cell)] = index;
+    placeTile(tile.get(), cell);
+    tiles_.push_back(std::move(tile));
+}
+
+bool Puzzle::createTiles(int n, const Surface& mask, const Surface& background, Picture& overlay) {
+    discardTiles();
+    const auto [cw, ch] = mask.size();
+    if (!createBoard({n, n})) {
+        showError("Failed to initialize the square puzzle with size.", "Puzzle");
+        return false;
+    }
+    tiles_.reserve(size_t(n) * size_t(n));
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const int top = (n - 1 - r) * ch;
+            const Rect source{c * cw, top, c * cw + cw, top + ch};
+            addTile(std::make_unique<Tile>(mask, background, source, overlay, false), {c, r});
+        }
+    }
+    setCellSize(cw, ch);
+    applyPattern();
+    return true;
+}
+
+bool Puzzle::drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
+                         Surface& background) {
+    const PatternTable table = PatternTables::find(TileShapeKind::Square, n);
+    if (!table.cells)
+        return false;
+    setPattern(table);
+    const Surface* first = pieceAt(pieces, firstPiece);
+    if (!first)
+        return true;
+    const auto [pw, ph] = first->size();
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const int colour = table.cells[r * n + c];
+            if (colour == -1)
+                continue;
+            if (const Surface* p = pieceAt(pieces, firstPiece + colour))
+                p->drawTransparent(background.dc(), c * pw, (n - 1 - r) * ph, kKeyGreen);
+        }
+    }
+    return true;
+}
+
+const Surface* Puzzle::pieceAt(const std::vector<Surface>& pieces, int index) {
+    return index >= 0 && size_t(index) < pieces.size() ? &pieces[size_t(index)] : nullptr;
+}
+
+void Puzzle::applyPattern() {
+    if (!pattern_ || patternColumns_ != columns_ || patternRows_ != rows_)
+        return;
+    for (size_t i = 0; i < board_.size(); ++i) {
+        // Entries are read as signed 16-bit numbers, as the saved ids always were.
+        const int colour = int(std::int16_t(std::uint16_t(pattern_[i] & 0xFFFF)));
+        if (board_[i])
+            board_[i]->setId(colour);
+        expectedIds_[i] = colour;
+    }
+}
+
+Tile* Puzzle::tileAt(CellPos cell) const {
+    return inGrid(cell) ? board_[size_t(indexOf(cell))] : nullptr;
+}
+
+void Puzzle::placeTile(Tile* tile, CellPos cell) {
+    if (inGrid(cell))
+        board_[size_t(indexOf(cell))] = tile;
+}
+
+Tile* Puzzle::tile(int homeIndex) const {
+    return homeIndex >= 0 && homeIndex < tileCount() ? tiles_[size_t(homeIndex)].get() : nullptr;
+}
+
+int Puzzle::expectedId(CellPos cell) const {
+    return inGrid(cell) ? expectedIds_[size_t(indexOf(cell))] : 0;
+}
+
+void Puzzle::setOrigin(int x, int y) {
+    originX_ = x;
+    originY_ = y;
+}
+
+void Puzzle::setCellSize(int width, int height) {
+    cellWidth_ = width;
+    cellHeight_ = height;
+}
+
+void Puzzle::setAllTransparency(float value) {
+    std::fill(transparency_.begin(), transparency_.end(), value);
+}
+
+void Puzzle::setTransparency(float value, CellPos cell) {
+    if (inGrid(cell))
+        transparency_[size_t(indexOf(cell))] = value;
+}
+
+float Puzzle::transparency(CellPos cell) const {
+    return inGrid(cell) ? transparency_[size_t(indexOf(cell))] : 0.0f;
+}
+
+NeighbourFlags Puzzle::getNeighbours(CellPos cell) const {
+    NeighbourFlags flags{};
+    if (!inGrid(cell))
+        return flags;
+    const auto holdsTile = [&](int c, int r) { return tileAt({c, r}) != nullptr ? 1 : 0; };
+    flags[Directions::Up] = holdsTile(cell.column, cell.row + 1);
+    flags[Directions::Right] = holdsTile(cell.column + 1, cell.row);
+    flags[Directions::Down] = holdsTile(cell.column, cell.row - 1);
+    flags[Directions::Left] = holdsTile(cell.column - 1, cell.row);
+    return flags;
+}
+
+bool Puzzle::getLine(CellPos from, Direction d, std::span<CellPos> out, int& count) const {
+    count = 0;
+    if (!inGrid(from))
+        return false;
+    const auto append = [&](CellPos cell) {
+        if (tileAt(cell) && size_t(count) < out.size())
+            out[size_t(count++)] = cell;
+    };
+    if (d == Directions::Up || d == Directions::Down) {
+        for (int r = 0; r < rows_; ++r)
+            append({from.column, r});
+    } else if (d == Directions::Right || d == Directions::Left) {
+        for (int c = 0; c < columns_; ++c)
+            append({c, from.row});
+    }
+    return count > 0;
+}
+
+bool Puzzle::checkSolved(int* percent) const {
+    int correct = 0;
+    int total = 0;
+    bool solved = true;
+    for (size_t i = 0; i < board_.size(); ++i) {
+        if (!board_[i])
+            continue;
+        ++total;
+        if (board_[i]->id() == expectedIds_[i])
+            ++correct;
+        else
+            solved = false;
+    }
+    if (percent) {
+        // An empty board counts as complete, like its solved flag.
+        *percent = total == 0 ? 100 : int(double(correct) / double(total) * 100.0);
+    }
+    return solved;
+}
+
+bool Puzzle::draw(Canvas& target, const Rect*) {
+    for (int r = 0; r < rows_; ++r) {
+        const int y = originY_ + (rows_ - 1 - r) * cellHeight_;
+        for (int c = 0; c < columns_; ++c) {
+            const size_t i = size_t(indexOf({c, r}));
+            if (Tile* tile = board_[i])
+                tile->draw(target, originX_ + c * cellWidth_, y, transparency_[i]);
+        }
+    }
+    return true;
+}
+
+CellPos Puzzle::cellAtPoint(BoardPoint p) const {
+    if (cellWidth_ <= 0 || cellHeight_ <= 0)
+        return {};
+    const CellPos cell{p.x / cellWidth_, p.y / cellHeight_};
+    return inGrid(cell) ? cell : CellPos{};
+}
+
+Direction Puzzle::directionBetween(CellPos from, CellPos to) const {
+    if (from == to)
+        return Directions::None;
+    if (from.column == to.column)
+        return to.row > from.row ? Directions::Up : Directions::Down;
+    if (from.row == to.row)
+        return to.column > from.column ? Directions::Right : Directions::Left;
+    return Directions::None;
+}
+
+Point Puzzle::cellCentre(CellPos cell) const {
+    const Point corner = Puzzle::cellCorner(cell);
+    return {corner.x + cellWidth_ / 2, corner.y + cellHeight_ / 2};
+}
+
+Point Puzzle::cellCorner(CellPos cell) const {
+    return {originX_ + cell.column * cellWidth_, originY_ + (rows_ - 1 - cell.row) * cellHeight_};
+}
+
+bool Puzzle::exportLayout(int* out, int capacity) const {
+    if (!out || capacity < 0 || size_t(capacity) < board_.size())
+        return false;
+    for (size_t i = 0; i < board_.size(); ++i)
+        out[i] = board_[i] ? board_[i]->homeIndex() : -1;
+    return true;
+}
+
+bool Puzzle::restoreLayout(std::span<const int> layout) {
+    std::vector<Tile*> restored = board_;
+    const size_t entries = std::min(layout.size(), restored.size());
+    for (size_t i = 0; i < entries; ++i) {
+        const int v = layout[i];
+        if (v >= 0 && v < tileCount())
+            restored[i] = tiles_[size_t(v)].get();
+    }
+    // A damaged layout may name one tile twice and lose another, or put a tile
+    // into a cell that never holds one; such a board is never applied.
+    std::vector<int> seen(tiles_.size(), 0);
+    for (size_t i = 0; i < restored.size(); ++i) {
+        if (!restored[i])
+            continue;
+        if (!board_[i])
+            return false;
+        if (++seen[size_t(restored[i]->homeIndex())] > 1)
+            return false;
+    }
+    if (std::find(seen.begin(), seen.end(), 0) != seen.end())
+        return false;
+    board_ = std::move(restored);
+    return true;
+}

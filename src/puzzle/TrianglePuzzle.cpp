@@ -1,0 +1,212 @@
+#include "puzzle/TrianglePuzzle.h"
+
+#include <algorithm>
+
+namespace {
+
+bool pointsUp(CellPos c) {
+    return (c.column + c.row) % 2 == 0;
+}
+
+// Band indices of the two diagonals through a cell, in 64 bits so that any
+// cell passed in, on the grid or not, is safe to work with.
+long long fallingIndex(long long c, long long r) {
+    const long long s = c + r;
+    return (s + s % 2) / 2;
+}
+
+long long risingIndex(long long columns, long long c, long long r) {
+    return (c + r) % 2 == 0 ? (columns - c + r - 1) / 2 : (columns - c + r) / 2;
+}
+
+} // namespace
+
+NeighbourFlags TrianglePuzzle::getNeighbours(CellPos cell) const {
+    NeighbourFlags flags{};
+    if (!tileAt(cell))
+        return flags;
+    using namespace Directions;
+    const int c = cell.column;
+    const int r = cell.row;
+    const CellPos left{c - 1, r};
+    const CellPos right{c + 1, r};
+    // An upward cell's third side is below it, a downward cell's above it.
+    const CellPos third = pointsUp(cell) ? CellPos{c, r - 1} : CellPos{c, r + 1};
+    const auto holds = [&](CellPos n) { return tileAt(n) ? 1 : 0; };
+    flags[Right] = holds(right);
+    flags[Left] = holds(left);
+    if (pointsUp(cell)) {
+        flags[UpRight] = holds(right);
+        flags[UpLeft] = holds(left);
+        flags[DownRight] = holds(third);
+        flags[DownLeft] = holds(third);
+    } else {
+        flags[UpRight] = holds(third);
+        flags[UpLeft] = holds(third);
+        flags[DownRight] = holds(right);
+        flags[DownLeft] = holds(left);
+    }
+    if (r == 0) {
+        flags[DownRight] = 0;
+        flags[DownLeft] = 0;
+    }
+    return flags;
+}
+
+bool TrianglePuzzle::getLine(CellPos from, Direction d, std::span<CellPos> out, int& count) const {
+    count = 0;
+    const auto append = [&](long long c, long long r) {
+        if (c < 0 || c >= columns_ || r < 0 || r >= rows_)
+            return;
+        const CellPos cell{int(c), int(r)};
+        if (tileAt(cell) && size_t(count) < out.size())
+            out[size_t(count++)] = cell;
+    };
+    const long long c = from.column;
+    const long long r = from.row;
+    // Rows at or above the grid's top hold no cell, so the walk down starts below it.
+    const auto firstRowBelow = [&](long long top) { return std::min(top - 1, rows_ - 1LL); };
+    switch (d) {
+    case Directions::Right:
+    case Directions::Left:
+        for (int column = 0; column < columns_; ++column)
+            append(column, r);
+        break;
+    case Directions::DownRight:
+    case Directions::UpLeft: {
+        const long long t = fallingIndex(c, r);
+        append(t, t);
+        for (long long j = firstRowBelow(t); j >= 0; --j) {
+            append(2 * t - 1 - j, j);
+            append(2 * t - j, j);
+        }
+        break;
+    }
+    case Directions::UpRight:
+    case Directions::DownLeft: {
+        const long long u = risingIndex(columns_, c, r);
+        append(columns_ - 1 - u, u);
+        for (long long j = firstRowBelow(u); j >= 0; --j) {
+            append(columns_ - 2 * u + j, j);
+            append(columns_ - 2 * u + j - 1, j);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return count > 0;
+}
+
+bool TrianglePuzzle::draw(Canvas& target, const Rect*) {
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < columns_; ++c) {
+            const size_t i = size_t(indexOf({c, r}));
+            if (Tile* tile = board_[i]) {
+                const Point corner = cellCorner({c, r});
+                tile->draw(target, corner.x, corner.y, transparency_[i]);
+            }
+        }
+    }
+    return true;
+}
+
+CellPos TrianglePuzzle::cellAtPoint(BoardPoint p) const {
+    if (cellWidth_ <= 0 || cellHeight_ <= 0)
+        return {};
+    const int c = 2 * (p.x / cellWidth_);
+    const int f = p.y / cellHeight_;
+    const int xr = p.x % cellWidth_;
+    const int y2 = (p.y % cellHeight_) / 2;
+    const int hw = cellWidth_ / 2;
+    const int hh = cellHeight_ / 2;
+    // The box of the even column c lies under the point; its slanted sides
+    // hand the corners over to the half-boxes of c - 1 and c + 1.
+    int column = c;
+    if (f % 2 != 0) {
+        if (xr < hw)
+            column = xr < hh - y2 ? c - 1 : c;
+        else
+            column = xr - hw > y2 ? c + 1 : c;
+    } else {
+        if (xr < hw)
+            column = xr < y2 ? c - 1 : c;
+        else
+            column = xr - hw > hh - y2 ? c + 1 : c;
+    }
+    const CellPos cell{column, f};
+    return inGrid(cell) ? cell : CellPos{};
+}
+
+Direction TrianglePuzzle::directionBetween(CellPos from, CellPos to) const {
+    if (from == to)
+        return Directions::None;
+    if (from.row == to.row)
+        return to.column > from.column ? Directions::Right : Directions::Left;
+    if (fallingIndex(from.column, from.row) == fallingIndex(to.column, to.row))
+        return to.row > from.row ? Directions::UpLeft : Directions::DownRight;
+    if (risingIndex(columns_, from.column, from.row) == risingIndex(columns_, to.column, to.row))
+        return to.row > from.row ? Directions::UpRight : Directions::DownLeft;
+    return Directions::None;
+}
+
+Point TrianglePuzzle::cellCentre(CellPos cell) const {
+    return {originX_ + (cellWidth_ / 2) * (cell.column + 1),
+            originY_ + (rows_ - cell.row - 1) * cellHeight_ + cellHeight_ / 2};
+}
+
+Point TrianglePuzzle::cellCorner(CellPos cell) const {
+    return {originX_ + (cellWidth_ / 2) * cell.column,
+            originY_ + (rows_ - cell.row - 1) * cellHeight_};
+}
+
+bool TrianglePuzzle::createTiles(int n, const Surface& mask, const Surface& background,
+                                 Picture& overlay) {
+    discardTiles();
+    const int rows = (n + 1) / 2;
+    const auto [cw, ch] = mask.size();
+    if (!createBoard({n, rows}))
+        return false;
+    tiles_.reserve(size_t(rows) * size_t(rows));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < n; ++c) {
+            if (c < r || c > n - 1 - r) {
+                placeTile(nullptr, {c, r});
+                continue;
+            }
+            const int left = c * (cw / 2);
+            const int top = (rows - 1 - r) * ch;
+            const Rect source{left, top, left + cw, top + ch};
+            const bool downward = !pointsUp({c, r});
+            addTile(std::make_unique<Tile>(mask, background, source, overlay, downward), {c, r});
+        }
+    }
+    applyPattern();
+    setAllTransparency(1.0f);
+    setCellSize(cw, ch);
+    return true;
+}
+
+bool TrianglePuzzle::drawPattern(int n, int firstPiece, const std::vector<Surface>& upPieces,
+                                 const std::vector<Surface>& downPieces, Surface& background) {
+    const PatternTable table = PatternTables::find(TileShapeKind::Triangle, n);
+    if (!table.cells)
+        return false;
+    setPattern(table);
+    const Surface* first = pieceAt(upPieces, firstPiece);
+    if (!first)
+        return true;
+    const auto [pw, ph] = first->size();
+    const int rows = table.rows;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = r; c <= n - 1 - r; ++c) {
+            const int colour = table.cells[r * n + c];
+            if (colour == -1)
+                continue;
+            const auto& pieces = pointsUp({c, r}) ? upPieces : downPieces;
+            if (const Surface* p = pieceAt(pieces, firstPiece + colour))
+                p->drawTransparent(background.dc(), c * (pw / 2), (rows - 1 - r) * ph, kKeyGreen);
+        }
+    }
+    return true;
+}
