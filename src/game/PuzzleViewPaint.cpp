@@ -1,0 +1,109 @@
+#include "game/PuzzleView.h"
+
+#include "app/GameApp.h"
+
+#include <QFont>
+#include <cstdio>
+
+namespace {
+constexpr Rect kNameRect{72, 35, 250, 50};
+constexpr Rect kLabelRect{403, 100, 426, 115};
+constexpr Rect kMovesRect{440, 100, 478, 115};
+constexpr Rect kPercentRect{492, 100, 514, 115};
+constexpr Rect kTimeRect{417, 133, 504, 148};
+constexpr Colour kStatusText = rgb(40, 28, 16);
+
+QFont statusFont(int pixelSize) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+std::string formatNumber(int value) {
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+} // namespace
+
+std::string PuzzleView::formatClock(int seconds) {
+    char text[64] = {};
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60,
+                  seconds % 60);
+    return text;
+}
+
+const LevelEntry* PuzzleView::currentEntry() const {
+    if (!currentTable_ || nextLevel_ < 1)
+        return nullptr;
+    return &currentTable_[nextLevel_ - 1];
+}
+
+void PuzzleView::drawCentred(Canvas& dc, const Picture& picture) const {
+    picture.drawAt(dc, boardOrigin_.x + 168 - picture.width() / 2,
+                   boardOrigin_.y + 168 - picture.height() / 2);
+}
+
+bool PuzzleView::onPaint(Canvas& dc, const Rect* updateRect) {
+    if (puzzle_) {
+        puzzle_->draw(dc, updateRect);
+        drawPreview(dc);
+    }
+    drawMoveFeedback(dc);
+    if (puzzle_)
+        drawStatus(dc);
+    drawOverlays(dc);
+    return true;
+}
+
+void PuzzleView::drawStatus(Canvas& dc) const {
+    const LevelEntry* entry = currentEntry();
+    if (!entry)
+        return;
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    dc.setTextColour(kStatusText);
+    dc.setFont(statusFont(13));
+    dc.drawText(entry->name, kNameRect, TextAlign::Centre);
+    dc.setFont(statusFont(11));
+    dc.drawText(formatNumber(percentCorrect_), kPercentRect, TextAlign::Right);
+    dc.drawText(formatNumber(moveCount_), kMovesRect, TextAlign::Centre);
+    dc.drawText(entry->label, kLabelRect, TextAlign::Right);
+    dc.drawText(formatClock(elapsedSeconds_), kTimeRect, TextAlign::Centre);
+}
+
+void PuzzleView::drawOverlays(Canvas& dc) const {
+    if (paused_)
+        drawCentred(dc, pausePicture_);
+    if (solved_) {
+        const LevelEntry* entry = currentEntry();
+        if (entry && entry->winPicture >= 0 && entry->winPicture < 4)
+            drawCentred(dc, completionPictures_[size_t(entry->winPicture)]);
+    }
+    if (waitingForStart_)
+        drawCentred(dc, startPicture_);
+}
+
+bool PuzzleView::onBoard(unsigned x, unsigned y) const {
+    const int wx = int(x);
+    const int wy = int(y);
+    return boardOrigin_.x <= wx && wx <= boardOrigin_.x + kBoardSize && boardOrigin_.y <= wy &&
+           wy <= boardOrigin_.y + kBoardSize;
+}
+
+void PuzzleView::overlayClick(unsigned x, unsigned y) {
+    if (!onBoard(x, y))
+        return;
+    if (paused_)
+        setPaused(false);
+    if (solved_) {
+        solved_ = false;
+        startLevel();
+    }
+    if (waitingForStart_) {
+        waitingForStart_ = false;
+        setToolbarEnabled(true);
+        startClock();
+        invalidateAll();
+    }
+}
