@@ -1,0 +1,194 @@
+#include "platform/Blit.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
+
+// One axis of a copy: destination offsets i in [0, dstCount) read source index
+// srcStart + dir * nearest(i), where nearest samples the middle of each
+// destination pixel. All in 64 bits: (2i + 1) * srcCount stays below 2^63
+// because i < 2^31 and srcCount <= 2^31.
+struct AxisMap {
+    long long srcStart = 0;
+    long long srcCount = 1; // absolute source extent
+    long long dstCount = 1;
+    int dir = 1;
+
+    long long source(long long i) const {
+        return srcStart + dir * ((2 * i + 1) * srcCount / (2 * dstCount));
+    }
+    bool isIdentity() const { return dir > 0 && srcCount == dstCount; }
+};
+
+// The destination offsets [begin, end) whose pixel and source pixel both lie
+// inside their images.
+struct AxisClip {
+    AxisMap map;
+    long long dstOrigin = 0;
+    long long begin = 0;
+    long long end = 0;
+    bool isEmpty() const { return begin >= end; }
+};
+
+// First i in [lo, hi) for which pred is false; pred holds on a prefix.
+template <class Pred> long long partitionPoint(long long lo, long long hi, Pred pred) {
+    while (lo < hi) {
+        const long long mid = lo + (hi - lo) / 2;
+        if (pred(mid))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+AxisClip clipAxis(int dstOrigin, int dstCount, int dstLimit, int srcOrigin, int srcExtent,
+                  int srcLimit) {
+    AxisClip clip;
+    clip.dstOrigin = dstOrigin;
+    clip.map.srcStart = srcOrigin;
+    clip.map.dir = srcExtent < 0 ? -1 : 1;
+    clip.map.srcCount = srcExtent < 0 ? -(long long)srcExtent : srcExtent;
+    clip.map.dstCount = dstCount;
+
+    const long long lo = std::max<long long>(0, -(long long)dstOrigin);
+    const long long hi = std::min<long long>(dstCount, (long long)dstLimit - dstOrigin);
+    if (lo >= hi)
+        return clip;
+    // The source index is monotonic in i, so the offsets reading inside the
+    // source form one interval.
+    const AxisMap& map = clip.map;
+    const auto beforeSource = [&](long long i) {
+        return map.dir > 0 ? map.source(i) < 0 : map.source(i) >= srcLimit;
+    };
+    const auto withinSource = [&](long long i) {
+        return map.dir > 0 ? map.source(i) < srcLimit : map.source(i) >= 0;
+    };
+    clip.begin = partitionPoint(lo, hi, beforeSource);
+    clip.end = partitionPoint(clip.begin, hi, withinSource);
+    return clip;
+}
+
+struct Rows {
+    std::uint32_t* dst;
+    qsizetype dstStride; // in pixels
+    const std::uint32_t* src;
+    qsizetype srcStride;
+};
+
+// Runs combine(dstPixel&, srcPixel) over every clipped pixel. The identity
+// mapping (the common, same-size case) walks both rows contiguously.
+template <class Combine>
+void forEachPixel(const Rows& rows, const AxisClip& cx, const AxisClip& cy, Combine combine) {
+    const qsizetype count = qsizetype(cx.end - cx.begin);
+    for (long long j = cy.begin; j < cy.end; ++j) {
+        std::uint32_t* d = rows.dst + qsizetype(cy.dstOrigin + j) * rows.dstStride +
+                           qsizetype(cx.dstOrigin + cx.begin);
+        const std::uint32_t* srcRow = rows.src + qsizetype(cy.map.source(j)) * rows.srcStride;
+        if (cx.map.isIdentity()) {
+            const std::uint32_t* s = srcRow + qsizetype(cx.map.source(cx.begin));
+            for (qsizetype i = 0; i < count; ++i)
+                combine(d[i], s[i]);
+        } else {
+            for (long long i = cx.begin; i < cx.end; ++i)
+                combine(d[i - cx.begin], srcRow[cx.map.source(i)]);
+        }
+    }
+}
+
+// Copies with the given pixel combination after validating and clipping.
+// A copy within one canvas reads from a snapshot: the shared image detaches
+// when the destination is written.
+template <class Combine>
+bool runCopy(Canvas& dst, int x, int y, int width, int height, const Canvas& source, int srcX,
+             int srcY, int srcWidth, int srcHeight, Combine combine) {
+    if (dst.isEmpty() || source.isEmpty() || width < 0 || height < 0)
+        return false;
+    if (width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0)
+        return true;
+    const Canvas snapshot = &dst == &source ? source : Canvas();
+    const Canvas& src = &dst == &source ? snapshot : source;
+
+    const AxisClip cx = clipAxis(x, width, dst.width(), srcX, srcWidth, src.width());
+    const AxisClip cy = clipAxis(y, height, dst.height(), srcY, srcHeight, src.height());
+    if (cx.isEmpty() || cy.isEmpty())
+        return true;
+    QImage& target = dst.image();
+    const Rows rows{reinterpret_cast<std::uint32_t*>(target.bits()), target.bytesPerLine() / 4,
+                    reinterpret_cast<const std::uint32_t*>(src.image().constBits()),
+                    src.image().bytesPerLine() / 4};
+    forEachPixel(rows, cx, cy, combine);
+    return true;
+}
+
+template <class Combine>
+bool runRasterOp(Canvas& dst, int x, int y, int width, int height, const Canvas& src, int srcX,
+                 int srcY, int srcWidth, int srcHeight, Combine combine) {
+    return runCopy(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight,
+                   [combine](std::uint32_t& d, std::uint32_t s) { d = combine(s, d) | kOpaque; });
+}
+
+bool copyWithOp(Canvas& dst, int x, int y, int width, int height, const Canvas& src, int srcX,
+                int srcY, int srcWidth, int srcHeight, RasterOp op) {
+    switch (op) {
+    case RasterOp::SrcCopy:
+        return runRasterOp(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight,
+                           [](std::uint32_t s, std::uint32_t) { return s; });
+    case RasterOp::SrcAnd:
+        return runRasterOp(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight,
+                           [](std::uint32_t s, std::uint32_t d) { return s & d; });
+    case RasterOp::SrcPaint:
+        return runRasterOp(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight,
+                           [](std::uint32_t s, std::uint32_t d) { return s | d; });
+    case RasterOp::SrcErase:
+        return runRasterOp(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight,
+                           [](std::uint32_t s, std::uint32_t d) { return s & ~d; });
+    }
+    return false; // not an operation we know
+}
+
+// (s * a + d * (255 - a) + 127) / 255 on each colour channel.
+inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t a) {
+    const std::uint32_t ia = 255 - a;
+    const std::uint32_t r = (((s >> 16) & 0xFF) * a + ((d >> 16) & 0xFF) * ia + 127) / 255;
+    const std::uint32_t g = (((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia + 127) / 255;
+    const std::uint32_t b = ((s & 0xFF) * a + (d & 0xFF) * ia + 127) / 255;
+    return kOpaque | (r << 16) | (g << 8) | b;
+}
+
+} // namespace
+
+bool bitBlt(Canvas& dst, int x, int y, int width, int height, const Canvas& src, int srcX, int srcY,
+            RasterOp op) {
+    return copyWithOp(dst, x, y, width, height, src, srcX, srcY, width, height, op);
+}
+
+bool stretchBlt(Canvas& dst, int x, int y, int width, int height, const Canvas& src, int srcX,
+                int srcY, int srcWidth, int srcHeight, RasterOp op) {
+    return copyWithOp(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight, op);
+}
+
+bool alphaBlend(Canvas& dst, int x, int y, int width, int height, const Canvas& src, int srcX,
+                int srcY, std::uint8_t alpha) {
+    if (alpha == 0) // leaves the target as it is; still validate the call
+        return runCopy(dst, x, y, width, height, src, srcX, srcY, width, height,
+                       [](std::uint32_t&, std::uint32_t) {});
+    if (alpha == 255)
+        return bitBlt(dst, x, y, width, height, src, srcX, srcY, RasterOp::SrcCopy);
+    const std::uint32_t a = alpha;
+    return runCopy(dst, x, y, width, height, src, srcX, srcY, width, height,
+                   [a](std::uint32_t& d, std::uint32_t s) { d = blendPixel(s, d, a); });
+}
+
+bool transparentBlt(Canvas& dst, int x, int y, int width, int height, const Canvas& src, int srcX,
+                    int srcY, int srcWidth, int srcHeight, Colour key) {
+    const std::uint32_t keyBits = key & kColourBits;
+    return runCopy(dst, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight,
+                   [keyBits](std::uint32_t& d, std::uint32_t s) {
+                       if ((s & kColourBits) != keyBits)
+                           d = s | kOpaque;
+                   });
+}
