@@ -180,3 +180,22 @@ void ScreenBrush::tile(QPainter& painter, int shape, QPointF centre, qreal radiu
     painter.drawPolygon(outline);
     painter.restore();
 }
+
+void ScreenBrush::emblem(QPainter& painter, QPointF centre, qreal radius, qreal rimWidth) {
+    const QPolygonF hexagon = pointyHexagon(centre, radius);
+    static const std::array<int, 6> colours = {0, 4, 1, 3, 2, 1};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(16, 12, 24), rimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int i = 0; i < 6; ++i) {
+        const QColor colour = tileColour(colours[static_cast<std::size_t>(i)]);
+        QLinearGradient shade(centre, hexagon[i]);
+        shade.setColorAt(0.0, colour.lighter(140));
+        shade.setColorAt(1.0, colour.darker(125));
+        painter.setBrush(shade);
+        painter.drawPolygon(QPolygonF({centre, hexagon[i], hexagon[(i + 1) % 6]}));
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(hexagon);
+    painter.restore();
+}

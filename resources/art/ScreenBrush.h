@@ -47,4 +47,6 @@ class ScreenBrush {
     static QImage hardenAlpha(const QImage& image, QColor matte);
     // A small coloured tile in one of the three shapes, shaded like the board's.
     static void tile(QPainter& painter, int shape, QPointF centre, qreal radius, QColor colour);
+    // The game's mark: a hexagon cut into six triangles in the tile colours.
+    static void emblem(QPainter& painter, QPointF centre, qreal radius, qreal rimWidth);
 };

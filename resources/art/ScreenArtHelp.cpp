@@ -1,0 +1,227 @@
+#include "ScreenArt.h"
+#include "ScreenBrush.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <array>
+
+namespace {
+
+constexpr int screenWidth = 537;
+constexpr int screenHeight = 474;
+const QColor ink(26, 34, 60);
+const QColor cardFill(238, 242, 248);
+
+struct Step {
+    const char* heading;
+    const char* text;
+};
+
+constexpr std::array<Step, 4> steps = {{
+    {"Press on a tile", "Press the mouse button on any tile of the board and keep it held down."},
+    {"Drag along a line", "Arrows show the ways you can go: along a row, a column or a diagonal. "
+                          "Drag to another tile; its line lights up."},
+    {"Let go", "The whole line is reversed end for end: the first tile goes to the last "
+               "place, the last to the first."},
+    {"Put every tile home",
+     "Rebuild the picture, or match every colour to solve the level. The clock "
+     "runs, pause stops it, the preview shows the goal."},
+}};
+
+void paintGround(QPainter& painter) {
+    QLinearGradient sky(0, 0, 0, screenHeight);
+    sky.setColorAt(0.0, QColor(36, 48, 90));
+    sky.setColorAt(1.0, QColor(12, 16, 36));
+    painter.fillRect(QRect(0, 0, screenWidth, screenHeight), sky);
+}
+
+void paintTitle(QPainter& painter) {
+    ScreenBrush::emblem(painter, QPointF(150, 27), 14, 1.0);
+    painter.setFont(ScreenBrush::font(26, true));
+    ScreenBrush::outlinedText(painter, QRectF(172, 6, 260, 42), Qt::AlignLeft | Qt::AlignVCenter,
+                              QStringLiteral("How to play"), QColor(255, 222, 110),
+                              QColor(40, 24, 6), 1.5);
+}
+
+void paintCard(QPainter& painter, const QRectF& card, int number, const Step& step) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 110));
+    painter.drawRoundedRect(card.translated(2, 3), 10, 10);
+    painter.setBrush(cardFill);
+    painter.setPen(QPen(QColor(130, 146, 186), 1.5));
+    painter.drawRoundedRect(card, 10, 10);
+
+    const QPointF badge(card.left() + 20, card.top() + 19);
+    QLinearGradient gold(badge - QPointF(0, 12), badge + QPointF(0, 12));
+    gold.setColorAt(0.0, QColor(255, 226, 120));
+    gold.setColorAt(1.0, QColor(214, 140, 20));
+    painter.setBrush(gold);
+    painter.setPen(QPen(QColor(90, 50, 6), 1.2));
+    painter.drawEllipse(badge, 12, 12);
+    painter.setFont(ScreenBrush::font(15, true));
+    painter.setPen(QColor(60, 30, 0));
+    painter.drawText(QRectF(badge.x() - 12, badge.y() - 12, 24, 24), Qt::AlignCenter,
+                     QString::number(number));
+
+    painter.setFont(ScreenBrush::font(15, true));
+    painter.setPen(ink);
+    painter.drawText(QRectF(card.left() + 40, card.top() + 6, card.width() - 46, 26),
+                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(step.heading));
+
+    painter.setFont(ScreenBrush::font(11.5));
+    painter.setPen(QColor(44, 54, 80));
+    painter.drawText(QRectF(card.left() + 12, card.top() + 118, card.width() - 24, 62),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QString::fromLatin1(step.text));
+}
+
+void paintSquareTile(QPainter& painter, QPointF centre, qreal size, QColor colour) {
+    ScreenBrush::tile(painter, 1, centre, size / std::sqrt(2.0), colour);
+}
+
+void paintPointer(QPainter& painter, QPointF tip) {
+    QPolygonF pointer({QPointF(0, 0), QPointF(0, 17), QPointF(4, 13), QPointF(7, 20),
+                       QPointF(10, 19), QPointF(7, 12), QPointF(12, 12)});
+    pointer.translate(tip);
+    painter.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(pointer);
+}
+
+// 1: a board of tiles, one of them pressed.
+void paintPressIllustration(QPainter& painter, const QRectF& area) {
+    const qreal cell = 24;
+    const QPointF origin(area.center().x() - cell * 3, area.center().y() - cell * 1.5);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const QPointF centre = origin + QPointF((column + 0.5) * cell, (row + 0.5) * cell);
+            paintSquareTile(painter, centre, cell, ScreenBrush::tileColour(column + row * 2));
+        }
+    }
+    const QPointF pressed = origin + QPointF(2.5 * cell, 1.5 * cell);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 2.5));
+    painter.drawRect(QRectF(pressed - QPointF(cell / 2, cell / 2), QSizeF(cell, cell)));
+    painter.setPen(QPen(QColor(255, 255, 255, 140), 1.5));
+    painter.drawEllipse(pressed, 8, 8);
+    paintPointer(painter, pressed + QPointF(-1, -1));
+}
+
+// 2: the pressed tile with its arrows, the chosen row lit.
+void paintDragIllustration(QPainter& painter, const QRectF& area) {
+    const qreal cell = 22;
+    const QPointF origin(area.center().x() - cell * 3.5, area.center().y() - cell * 1.5);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            const QPointF centre = origin + QPointF((column + 0.5) * cell, (row + 0.5) * cell);
+            QColor colour = ScreenBrush::tileColour(column * 3 + row);
+            if (row != 1) {
+                colour = colour.darker(260);
+            }
+            paintSquareTile(painter, centre, cell, colour);
+        }
+    }
+    const QPointF pressed = origin + QPointF(3.5 * cell, 1.5 * cell);
+    for (int direction = 0; direction < 8; ++direction) {
+        const QImage arrow = ScreenArt::arrow(194 + direction);
+        const qreal angle = (direction * 45.0 - 90.0) * 3.14159265358979 / 180.0;
+        const QPointF at = pressed + QPointF(std::cos(angle), std::sin(angle)) * 22.0;
+        painter.drawImage(at - QPointF(arrow.width() / 2.0, arrow.height() / 2.0), arrow);
+    }
+    paintPointer(painter, origin + QPointF(6.3 * cell, 1.4 * cell));
+}
+
+// 3: one line before and after the move, the tiles' paths crossing.
+void paintReverseIllustration(QPainter& painter, const QRectF& area) {
+    const qreal cell = 26;
+    const int count = 5;
+    const qreal left = area.center().x() - cell * count / 2.0;
+    const qreal upper = area.top() + 14;
+    const qreal lower = area.bottom() - 14;
+    painter.setPen(QPen(QColor(120, 130, 160), 1.4, Qt::DashLine));
+    for (int i = 0; i < count; ++i) {
+        painter.drawLine(QPointF(left + (i + 0.5) * cell, upper + cell / 2 - 2),
+                         QPointF(left + (count - i - 0.5) * cell, lower - cell / 2 + 2));
+    }
+    painter.setFont(ScreenBrush::font(12, true));
+    for (int i = 0; i < count; ++i) {
+        const QPointF top(left + (i + 0.5) * cell, upper);
+        const QPointF bottom(left + (count - i - 0.5) * cell, lower);
+        for (const QPointF& centre : {top, bottom}) {
+            paintSquareTile(painter, centre, cell - 2, ScreenBrush::tileColour(i));
+            const QRectF label(centre - QPointF(cell / 2, cell / 2), QSizeF(cell, cell));
+            ScreenBrush::outlinedText(painter, label, Qt::AlignCenter, QString::number(i + 1),
+                                      Qt::white, QColor(20, 20, 30), 1.0);
+        }
+    }
+}
+
+// 4: the preview of the finished board, the clock and the pause button.
+void paintGoalIllustration(QPainter& painter, const QRectF& area) {
+    const QRectF preview(area.left() + 16, area.top() + 4, 70, 70);
+    painter.setPen(QPen(QColor(60, 70, 100), 2));
+    painter.setBrush(Qt::white);
+    painter.drawRect(preview);
+    // A solved pattern level: every colour in its own band.
+    const qreal cell = 13;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const QPointF centre(preview.left() + 3 + (column + 0.5) * cell,
+                                 preview.top() + 3 + (row + 0.5) * cell);
+            paintSquareTile(painter, centre, cell, ScreenBrush::tileColour(row));
+        }
+    }
+    const QPolygonF tick({preview.center() + QPointF(-14, 0), preview.center() + QPointF(-4, 12),
+                          preview.center() + QPointF(16, -14)});
+    painter.setPen(QPen(Qt::white, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(tick);
+    painter.setPen(QPen(QColor(20, 150, 60), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(tick);
+
+    const QRectF clock(area.left() + 100, area.top() + 14, 84, 22);
+    painter.setPen(QPen(QColor(110, 120, 150), 1.2));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(clock, 5, 5);
+    painter.setFont(ScreenBrush::font(13, true));
+    painter.setPen(ink);
+    painter.drawText(clock, Qt::AlignCenter, QStringLiteral("00:04:27"));
+    const QImage pause = ScreenArt::toolbarButton(267);
+    painter.drawImage(QPointF(area.left() + 120, area.top() + 40), pause);
+    painter.setFont(ScreenBrush::font(10));
+    painter.setPen(QColor(80, 90, 120));
+    painter.drawText(QRectF(area.left() + 168, area.top() + 50, 60, 24),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("pause"));
+}
+
+void paintFooter(QPainter& painter) {
+    painter.setFont(ScreenBrush::font(21, true));
+    ScreenBrush::outlinedText(painter, QRectF(0, 432, screenWidth, 36), Qt::AlignCenter,
+                              QStringLiteral("Click anywhere to start"), Qt::white,
+                              QColor(20, 30, 70), 1.5);
+}
+
+} // namespace
+
+QImage ScreenArt::help() {
+    QImage image = ScreenBrush::opaqueCanvas(screenWidth, screenHeight, Qt::black);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintGround(painter);
+    paintTitle(painter);
+    const std::array<QRectF, 4> cards = {QRectF(12, 52, 251, 184), QRectF(274, 52, 251, 184),
+                                         QRectF(12, 244, 251, 184), QRectF(274, 244, 251, 184)};
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        paintCard(painter, cards[i], static_cast<int>(i) + 1, steps[i]);
+    }
+    const auto illustration = [&cards](std::size_t i) {
+        return QRectF(cards[i].left() + 10, cards[i].top() + 36, cards[i].width() - 20, 78);
+    };
+    paintPressIllustration(painter, illustration(0));
+    paintDragIllustration(painter, illustration(1));
+    paintReverseIllustration(painter, illustration(2));
+    paintGoalIllustration(painter, illustration(3));
+    paintFooter(painter);
+    return image;
+}
