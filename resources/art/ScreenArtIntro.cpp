@@ -113,15 +113,3 @@ QImage ScreenArt::intro() {
     paintMaker(painter, 392);
     return image;
 }
-
-QImage ScreenArt::icon(int size) {
-    if (size <= 0) {
-        return {};
-    }
-    QImage image = ScreenBrush::transparentCanvas(size, size);
-    QPainter painter(&image);
-    const qreal rim = std::max<qreal>(1.0, size / 32.0);
-    // A pointy hexagon is taller than wide: let its height fill the square.
-    ScreenBrush::emblem(painter, QPointF(size / 2.0, size / 2.0), size / 2.0 - rim / 2.0, rim);
-    return image;
-}
