@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QRegion;
 class QWidget;
 class FrameWidget;
 class TimerTable;
@@ -33,10 +34,13 @@ public:
     bool addTimer(int timerId, int intervalMs, EventListener* listener);
     void removeTimer(int timerId); // unknown ids change nothing
     bool isTimerBound(int timerId) const;
+    int timerInterval(int timerId) const; // 0 when the id is not running
     // Asks for a paint of the rectangle (null: the whole client area), no erasing.
     bool invalidate(const Rect* rect = nullptr);
+    bool invalidateRegion(const QRegion& region);
     void setBackgroundImage(const Picture& image);
     void setBackgroundColour(Colour colour);
+    Colour backgroundColour() const { return backgroundColour_; }
     void setStyle(unsigned style) { style_ = style; }
 
     QWidget* window() const;
@@ -54,6 +58,7 @@ public:
     bool dispatchMouseDown(unsigned keys, unsigned x, unsigned y); // takes the capture
     bool dispatchMouseMove(unsigned keys, unsigned x, unsigned y); // drag when a button is held
     bool dispatchMouseUp(unsigned keys, unsigned x, unsigned y); // releases the capture
+    bool hasCapture() const { return capture_; }
     bool dispatchTimer(int timerId, std::intptr_t param = 0); // false for an unbound id
     // Ends the message loop with the exit code (posted: runs after the current event).
     void postQuit(int exitCode);
@@ -63,6 +68,11 @@ protected:
 
 private:
     friend class FrameWidget;
+    void paintArea(const QRegion& area);
+    void paintBackBuffer(const Rect& updateRect);
+    void copyToFront(const QRegion& area);
+    void destroyWindow();
+
     std::vector<EventListener*> listeners_;
     std::map<int, EventListener*> timerListeners_;
     std::unique_ptr<TimerTable> timers_;
@@ -74,4 +84,5 @@ private:
     unsigned style_ = 0x00CF0000;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
+    bool capture_ = false;
 };

@@ -49,6 +49,7 @@ private:
     void release(); // over the button: clicks
     void leave();   // pointer left: a press is cancelled
     void repaint();
+    void destroyWidget();
 
     std::unique_ptr<ButtonWidget> widget_;
     AppFrame* frame_ = nullptr;

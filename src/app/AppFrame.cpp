@@ -1,0 +1,234 @@
+#include "app/AppFrame.h"
+
+#include "app/FrameWidget.h"
+#include "app/GameApp.h"
+#include "app/TimerTable.h"
+#include "platform/Blit.h"
+#include "platform/Resources.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QRegion>
+#include <array>
+
+namespace {
+constexpr int kBackBufferWidth = 640;
+constexpr int kBackBufferHeight = 480;
+constexpr int kIconNumber = 107;
+
+struct StyleFlag {
+    unsigned style;
+    Qt::WindowFlags flags;
+};
+// Which window decorations each style bit asks for.
+const std::array<StyleFlag, 4> kStyleFlags = {{
+    {0x00C00000, Qt::WindowTitleHint},                                  // caption
+    {0x00080000, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint}, // system menu
+    {0x00020000, Qt::WindowMinimizeButtonHint},                         // minimise box
+    {0x00010000, Qt::WindowMaximizeButtonHint},                         // maximise box
+}};
+
+Qt::WindowFlags windowFlagsFor(unsigned style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    for (const StyleFlag& entry : kStyleFlags)
+        if (style & entry.style)
+            flags |= entry.flags;
+    return flags;
+}
+
+QRect toQRect(const Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+Rect toRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+} // namespace
+
+AppFrame::AppFrame()
+    : timers_(std::make_unique<TimerTable>(*this)),
+      backBuffer_(kBackBufferWidth, kBackBufferHeight) {
+    backBuffer_.selectBrush(kBlack);
+    backBuffer_.selectPen(kBlack);
+    backBuffer_.rectangle(0, 0, kBackBufferWidth, kBackBufferHeight);
+}
+
+AppFrame::~AppFrame() = default;
+
+bool AppFrame::createWindow(int clientWidth, int clientHeight) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false; // widgets need an application with a display
+    clientWidth_ = std::max(clientWidth, 0);
+    clientHeight_ = std::max(clientHeight, 0);
+    widget_.reset();
+    front_ = clientWidth_ > 0 && clientHeight_ > 0 ? Canvas(clientWidth_, clientHeight_) : Canvas();
+    widget_ =
+        std::make_unique<FrameWidget>(*this, clientWidth_, clientHeight_, windowFlagsFor(style_));
+    if (Resources::exists("ICON", kIconNumber))
+        widget_->setWindowIcon(QIcon(Resources::path("ICON", kIconNumber)));
+    return true;
+}
+
+bool AppFrame::show() {
+    if (widget_) {
+        widget_->show();
+        widget_->requestPaint(widget_->rect(), true);
+        widget_->paintPending(); // painted once before the listeners hear of it
+    }
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i]->onShow(5);
+    return true;
+}
+
+bool AppFrame::addListener(EventListener* listener) {
+    if (!listener)
+        return false;
+    listeners_.push_back(listener);
+    listener->owner = dynamic_cast<GameApp*>(this);
+    return true;
+}
+
+bool AppFrame::addTimer(int timerId, int intervalMs, EventListener* listener) {
+    timerListeners_[timerId] = listener;
+    if (!timers_->start(timerId, intervalMs)) {
+        removeTimer(timerId);
+        return false;
+    }
+    return true;
+}
+
+void AppFrame::removeTimer(int timerId) {
+    timers_->stop(timerId);
+    timerListeners_.erase(timerId);
+}
+
+bool AppFrame::isTimerBound(int timerId) const {
+    return timerListeners_.count(timerId) != 0;
+}
+
+int AppFrame::timerInterval(int timerId) const {
+    return timers_->interval(timerId);
+}
+
+bool AppFrame::invalidate(const Rect* rect) {
+    if (!widget_)
+        return false;
+    widget_->requestPaint(rect ? QRegion(toQRect(*rect)) : QRegion(widget_->rect()), false);
+    return true;
+}
+
+bool AppFrame::invalidateRegion(const QRegion& region) {
+    if (!widget_)
+        return false;
+    widget_->requestPaint(region, false);
+    return true;
+}
+
+void AppFrame::setBackgroundImage(const Picture& image) {
+    background_ = image;
+    if (widget_)
+        widget_->requestPaint(widget_->rect(), true);
+}
+
+void AppFrame::setBackgroundColour(Colour colour) {
+    backgroundColour_ = colour;
+}
+
+QWidget* AppFrame::window() const {
+    return widget_.get();
+}
+
+Canvas& AppFrame::windowDC() {
+    if (widget_)
+        widget_->requestFlush();
+    return front_;
+}
+
+bool AppFrame::dispatchClose() {
+    bool mayClose = true;
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        mayClose = listeners_[i]->onClose() && mayClose;
+    if (mayClose)
+        destroyWindow();
+    return mayClose;
+}
+
+void AppFrame::destroyWindow() {
+    if (!widget_)
+        return;
+    capture_ = false;
+    widget_->hide();
+    postQuit(0);
+}
+
+bool AppFrame::dispatchCommand(int id, int notifyCode, std::intptr_t control) {
+    bool handled = false;
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        handled = listeners_[i]->onCommand(id, notifyCode, control) || handled;
+    return handled;
+}
+
+void AppFrame::dispatchPaint(const Rect& updateRect) {
+    paintBackBuffer(updateRect);
+    copyToFront(QRegion(toQRect(updateRect)));
+}
+
+void AppFrame::paintArea(const QRegion& area) {
+    paintBackBuffer(toRect(area.boundingRect()));
+    copyToFront(area);
+}
+
+void AppFrame::paintBackBuffer(const Rect& updateRect) {
+    if (clientWidth_ != 0 && !background_.isEmpty())
+        background_.drawAt(backBuffer_, 0, 0);
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i]->onPaint(backBuffer_, &updateRect);
+}
+
+void AppFrame::copyToFront(const QRegion& area) {
+    for (const QRect& r : area)
+        bitBlt(front_, r.left(), r.top(), r.width(), r.height(), backBuffer_, r.left(), r.top(),
+               RasterOp::SrcCopy);
+}
+
+bool AppFrame::dispatchMouseDown(unsigned keys, unsigned x, unsigned y) {
+    capture_ = true;
+    bool handled = false;
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        handled = listeners_[i]->onMouseDown(keys, x, y) || handled;
+    return handled;
+}
+
+bool AppFrame::dispatchMouseMove(unsigned keys, unsigned x, unsigned y) {
+    const bool drag = keys & (MouseKeys::LeftButton | MouseKeys::RightButton);
+    bool handled = false;
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        handled = (drag ? listeners_[i]->onMouseDrag(keys, x, y)
+                        : listeners_[i]->onMouseMove(keys, x, y)) ||
+                  handled;
+    return handled;
+}
+
+bool AppFrame::dispatchMouseUp(unsigned keys, unsigned x, unsigned y) {
+    capture_ = false;
+    bool handled = false;
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        handled = listeners_[i]->onMouseUp(keys, x, y) || handled;
+    return handled;
+}
+
+bool AppFrame::dispatchTimer(int timerId, std::intptr_t param) {
+    auto bound = timerListeners_.find(timerId);
+    if (bound == timerListeners_.end())
+        return false;
+    if (EventListener* listener = bound->second)
+        listener->onTimer(timerId, param);
+    return true;
+}
+
+void AppFrame::postQuit(int exitCode) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}

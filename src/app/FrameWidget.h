@@ -1,0 +1,41 @@
+#pragma once
+// The main window itself. It shows the frame's front canvas and turns Qt's
+// events into the frame's dispatch calls. Areas invalidated through the frame
+// run the paint path before they are shown; a flush only shows the front
+// canvas as it stands, so what a screen drew straight into it survives.
+#include <QRegion>
+#include <QWidget>
+
+class AppFrame;
+
+class FrameWidget : public QWidget {
+    Q_OBJECT
+  public:
+    FrameWidget(AppFrame& frame, int clientWidth, int clientHeight, Qt::WindowFlags flags);
+
+    void requestPaint(const QRegion& area, bool erase);
+    void requestFlush();
+    // Runs the paint path now for everything pending, as a synchronous update does.
+    void paintPending();
+
+    // Mouse positions as the frame hands them on: the low 16 bits of the
+    // signed client coordinate, so x = -3 arrives as 65533.
+    static unsigned toWord(qreal coordinate);
+    static unsigned keysOf(const QMouseEvent& event);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void runPaintPath(const QRegion& area);
+    static bool isDispatchedButton(Qt::MouseButton button);
+
+    AppFrame& frame_;
+    QRegion pending_;
+    QRegion erasing_;
+};

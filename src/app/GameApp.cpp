@@ -1,0 +1,49 @@
+#include "app/GameApp.h"
+
+#include "platform/QtPrompter.h"
+#include "platform/QtSoundPlayer.h"
+#include "store/Settings.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+// Title bar, system menu and minimise box: no maximise box, no sizing border.
+constexpr unsigned kGameWindowStyle = 0x02CA0000;
+const char* const kTitle = "zelvo v1.0";
+} // namespace
+
+GameApp::GameApp(GameAppOptions options)
+    : ownPrompter_(options.prompter ? nullptr : std::make_unique<QtPrompter>()),
+      ownSound_(options.sound ? nullptr : std::make_unique<QtSoundPlayer>()),
+      prompter_(options.prompter ? options.prompter : ownPrompter_.get()),
+      sound_(options.sound ? options.sound : ownSound_.get()) {
+    setBackgroundColour(kBlack);
+    setStyle(kGameWindowStyle);
+    settings_ = std::make_unique<Settings>(prompter_, options.settingsFile);
+    settings_->load(); // may warn before any window exists
+}
+
+GameApp::~GameApp() = default;
+
+bool GameApp::createWindow(int clientWidth, int clientHeight) {
+    if (clientWidth == -1)
+        clientWidth = kDefaultWidth;
+    if (clientHeight == -1)
+        clientHeight = kDefaultHeight;
+    if (!AppFrame::createWindow(clientWidth, clientHeight))
+        return false;
+    window()->setWindowTitle(QString::fromLatin1(kTitle));
+    return true;
+}
+
+bool GameApp::playSound(int resourceId, unsigned flags, bool mute) {
+    if (mute)
+        return true;
+    return sound_->play(resourceId, (flags & SoundFlags::Async) != 0);
+}
+
+bool GameApp::openWebPage(const QString& address) {
+    return QDesktopServices::openUrl(QUrl(address));
+}

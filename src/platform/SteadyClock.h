@@ -1,0 +1,9 @@
+#pragma once
+// The real millisecond clock: monotonic, so a change of the wall clock never
+// shows up as played time.
+#include "platform/MillisecondClock.h"
+
+class SteadyClock : public MillisecondClock {
+  public:
+    long long now() const override;
+};
