@@ -43,6 +43,8 @@ public:
     const QString& filePath() const { return filePath_; }
 
 private:
+    void readAll();
+    bool writeAll(); // false when the file could not be replaced
     Prompter* prompter_;
     QString filePath_;
     bool keyOpen_ = false;

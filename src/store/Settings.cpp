@@ -1,0 +1,145 @@
+#include "store/Settings.h"
+
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QVariant>
+
+#include <climits>
+
+namespace {
+
+const char* const kScrambleCountNames[4] = {"SmallScrambleCount", "MediumScrambleCount",
+                                            "LargeScrambleCount", "ExtraLargeScrambleCount"};
+
+QString standardFilePath() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Vantrope", "Zelvo").fileName();
+}
+
+bool fitsInInt(long long value) {
+    return value >= INT_MIN && value <= INT_MAX;
+}
+
+// A value that is missing, not a number or outside 32 bits leaves the field alone.
+void readNumber(const QSettings& store, const char* name, int& field) {
+    const QVariant value = store.value(name);
+    bool ok = false;
+    long long number = 0;
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        number = value.toString().toLongLong(&ok, 10);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        number = value.toLongLong(&ok);
+        break;
+    default:
+        return;
+    }
+    if (ok && fitsInInt(number))
+        field = static_cast<int>(number);
+}
+
+// Latin-1 keeps every byte of the text as it was, whatever it holds.
+void readText(const QSettings& store, const char* name, std::optional<std::string>& field) {
+    const QVariant value = store.value(name);
+    if (value.typeId() != QMetaType::QString)
+        return;
+    const QByteArray bytes = value.toString().toLatin1();
+    if (bytes.isEmpty())
+        return;
+    field = bytes.toStdString();
+}
+
+} // namespace
+
+Settings::Settings(Prompter* prompter, QString filePath)
+    : prompter_(prompter), filePath_(filePath.isEmpty() ? standardFilePath() : filePath) {}
+
+Settings::~Settings() = default;
+
+void Settings::load() {
+    if (openKey()) {
+        readAll();
+        return;
+    }
+    if (createKey())
+        return;
+    if (prompter_ != nullptr)
+        prompter_->messageBox(nullptr,
+                              "You may play the game, but zelvo is unable to save your "
+                              "configuration information or game progress.",
+                              "Unable to save", MessageBox::Ok | MessageBox::IconWarning);
+}
+
+bool Settings::openKey() {
+    QFile file(filePath_);
+    keyOpen_ = QFileInfo(filePath_).isFile() && file.open(QIODevice::ReadOnly);
+    return keyOpen_;
+}
+
+bool Settings::createKey() {
+    // A file that is there but unreadable is the player's; never replace it with defaults.
+    if (QFileInfo::exists(filePath_))
+        return false;
+    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath()))
+        return false;
+    keyOpen_ = true;
+    keyOpen_ = writeAll();
+    return keyOpen_;
+}
+
+void Settings::save() {
+    if (keyOpen_)
+        writeAll();
+}
+
+void Settings::readAll() {
+    const QSettings store(filePath_, QSettings::IniFormat);
+    for (int size = 0; size < 4; ++size)
+        readNumber(store, kScrambleCountNames[size], scrambleCounts_[size]);
+    readNumber(store, "AlwaysShowHelp", alwaysShowHelp_);
+    readNumber(store, "MuteSoundEffects", muteSoundEffects_);
+    readNumber(store, "Level", level_);
+    readNumber(store, "Played", played_);
+    readNumber(store, "Moves", moves_);
+    readNumber(store, "Animation", animation_);
+    readText(store, "SavedGame", savedGame_);
+}
+
+// QSettings writes through QSaveFile and, with atomic sync required, refuses to
+// fall back to writing the file in place: a crash mid-save keeps the old file.
+bool Settings::writeAll() {
+    QSettings store(filePath_, QSettings::IniFormat);
+    store.setAtomicSyncRequired(true);
+    for (int size = 0; size < 4; ++size)
+        store.setValue(kScrambleCountNames[size], scrambleCounts_[size]);
+    store.setValue("AlwaysShowHelp", alwaysShowHelp_);
+    store.setValue("MuteSoundEffects", muteSoundEffects_);
+    store.setValue("SavedGame", QString::fromLatin1(savedGame_.value_or(std::string())));
+    store.setValue("Level", level_);
+    store.setValue("Played", played_);
+    store.setValue("Moves", moves_);
+    store.setValue("Animation", animation_);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
+int Settings::scrambleCount(int size) const {
+    if (size < 0 || size > 3)
+        return -1;
+    return scrambleCounts_[size];
+}
+
+void Settings::setScrambleCount(int size, int count) {
+    if (size >= 0 && size <= 3)
+        scrambleCounts_[size] = count;
+}
+
+void Settings::setSavedGame(const char* text) {
+    savedGame_ = std::string(text ? text : "");
+}
