@@ -20,6 +20,10 @@ build-check: deps
 
 check: build-check
 	cd build-check && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz
+
+fuzz: deps
+	JOBS=$(JOBS) bash fuzz/run
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELVO_BENCH=ON $(CMAKE_COMMON) >/dev/null
