@@ -10,9 +10,8 @@ using Painter = QImage (*)();
 
 // Indexed by background code minus one.
 constexpr std::array<Painter, 8> painters = {
-    BoardScenes::portal, BoardScenes::forestFloor, BoardScenes::hooverDam,
-    BoardScenes::sidewalk, BoardScenes::ruins, BoardScenes::waterfall,
-    BoardScenes::dragon, BoardScenes::swirl,
+    BoardScenes::portal, BoardScenes::forestFloor, BoardScenes::hooverDam, BoardScenes::sidewalk,
+    BoardScenes::ruins,  BoardScenes::waterfall,   BoardScenes::dragon,    BoardScenes::swirl,
 };
 
 } // namespace

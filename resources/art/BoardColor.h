@@ -25,19 +25,27 @@ struct BoardColor {
         const double q = v * (1 - saturation * f);
         const double t = v * (1 - saturation * (1 - f));
         switch (sector) {
-        case 0: return {v, t, p};
-        case 1: return {q, v, p};
-        case 2: return {p, v, t};
-        case 3: return {p, q, v};
-        case 4: return {t, p, v};
-        default: return {v, p, q};
+        case 0:
+            return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        default:
+            return {v, p, q};
         }
     }
 
     BoardColor operator+(const BoardColor& o) const { return {r + o.r, g + o.g, b + o.b}; }
     BoardColor operator-(const BoardColor& o) const { return {r - o.r, g - o.g, b - o.b}; }
     BoardColor operator*(double k) const { return {r * k, g * k, b * k}; }
-    BoardColor tint(const BoardColor& o) const { return {r * o.r / 255, g * o.g / 255, b * o.b / 255}; }
+    BoardColor tint(const BoardColor& o) const {
+        return {r * o.r / 255, g * o.g / 255, b * o.b / 255};
+    }
 
     // t = 0 gives this colour, t = 1 gives the other.
     BoardColor mix(const BoardColor& o, double t) const {

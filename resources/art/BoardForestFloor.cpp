@@ -60,8 +60,8 @@ void drawNeedles(QPainter& painter, BoardRandom& random) {
         const QPointF from(random.uniform(-5, 341), random.uniform(-5, 341));
         const double angle = random.uniform(0, 2 * Pi), length = random.uniform(5, 14);
         const BoardColor colour = BoardColor::hex(0xA0672E).lift(random.uniform(-40, 40));
-        painter.setPen(QPen(colour.qcolor(220), random.uniform(0.7, 1.3), Qt::SolidLine,
-                            Qt::RoundCap));
+        painter.setPen(
+            QPen(colour.qcolor(220), random.uniform(0.7, 1.3), Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(from, from + QPointF(std::cos(angle), std::sin(angle)) * length);
     }
 }
@@ -82,8 +82,8 @@ void drawTwig(QPainter& painter, BoardRandom& random, QPointF from, double angle
     painter.drawPath(path.translated(1.5, 2));
     painter.setPen(QPen(bark.qcolor(), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(path);
-    painter.setPen(QPen(bark.lift(45).qcolor(170), std::max(0.6, width * 0.3), Qt::SolidLine,
-                        Qt::RoundCap));
+    painter.setPen(
+        QPen(bark.lift(45).qcolor(170), std::max(0.6, width * 0.3), Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(path.translated(-width * 0.2, -width * 0.2));
     if (depth <= 0)
         return;
@@ -206,7 +206,8 @@ void drawMushroom(QPainter& painter, BoardRandom& random, QPointF foot, double s
         painter.setBrush(QColor(250, 245, 230, 235));
         for (int s = 0; s < 7; ++s) {
             const double sx = random.uniform(-0.75, 0.75) * capW;
-            const double sy = -stemH - capH * random.uniform(0.2, 0.85) * (1 - std::fabs(sx) / capW);
+            const double sy =
+                -stemH - capH * random.uniform(0.2, 0.85) * (1 - std::fabs(sx) / capW);
             painter.drawEllipse(QPointF(sx, sy), 1.3 * scale, 1.0 * scale);
         }
     }

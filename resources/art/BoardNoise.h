@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class BoardNoise {
-public:
+  public:
     explicit BoardNoise(std::uint32_t seed);
 
     // Hash of a lattice point, in [0, 1).
@@ -17,16 +17,16 @@ public:
     double ridged(double x, double y, int octaves) const;
 
     struct Cell {
-        double nearest;     // distance to the closest feature point
-        double second;      // distance to the second closest
-        double id;          // hash of the closest cell, in [0, 1)
-        double offsetX;     // from the closest feature point to the query point
+        double nearest; // distance to the closest feature point
+        double second;  // distance to the second closest
+        double id;      // hash of the closest cell, in [0, 1)
+        double offsetX; // from the closest feature point to the query point
         double offsetY;
     };
     // Cellular noise, one jittered feature point per unit cell.
     Cell cells(double x, double y) const;
 
-private:
+  private:
     std::uint32_t mix(std::uint32_t x, std::uint32_t y) const;
     std::uint32_t seed;
 };

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 class BoardPixels {
-public:
+  public:
     static constexpr int Size = 336;
 
     BoardPixels();
@@ -38,6 +38,6 @@ public:
         return coverage.constScanLine(y)[x] / 255.0;
     }
 
-private:
+  private:
     QImage picture;
 };

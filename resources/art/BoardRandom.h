@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class BoardRandom {
-public:
+  public:
     explicit BoardRandom(std::uint32_t seed);
     std::uint32_t next();
     // Uniform in [low, high).
@@ -13,6 +13,6 @@ public:
     int between(int low, int high);
     bool chance(double probability);
 
-private:
+  private:
     std::uint64_t state;
 };
