@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts the real program on a fresh virtual display with an empty home, checks
+# its window (mapped, titled "zelvo v1.0", client area 537 x 474 that cannot be
+# resized), closes it as a window manager would and expects exit code 0.
+set -uo pipefail
+zelvo=$1
+close_window=$2
+
+if [ -z "${ZELVO_E2E_INNER:-}" ]; then
+  ZELVO_E2E_INNER=1 exec timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+
+fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config
+
+"$zelvo" &
+pid=$!
+
+wid=""
+for _ in $(seq 1 300); do
+  wid=$(xdotool search --onlyvisible --name '^zelvo v1\.0$' 2>/dev/null | head -n 1)
+  [ -n "$wid" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
+  sleep 0.2
+done
+[ -n "$wid" ] || fail "no visible window titled \"zelvo v1.0\""
+
+info=$(xwininfo -id "$wid")
+grep -q 'Map State: IsViewable' <<<"$info" || fail "window not mapped: $info"
+grep -q 'Width: 537$' <<<"$info" || fail "client width is not 537: $info"
+grep -q 'Height: 474$' <<<"$info" || fail "client height is not 474: $info"
+
+hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
+grep -q 'minimum size: 537 by 474' <<<"$hints" || fail "no minimum size 537 x 474: $hints"
+grep -q 'maximum size: 537 by 474' <<<"$hints" || fail "no maximum size 537 x 474: $hints"
+
+"$close_window" "$wid" || fail "could not ask the window to close"
+for _ in $(seq 1 150); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after its window was closed"
+wait "$pid"
+rc=$?
+[ "$rc" -eq 0 ] || fail "exit code $rc after closing the window"
+echo "window test passed"
