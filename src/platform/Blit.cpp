@@ -150,13 +150,18 @@ bool copyWithOp(Canvas& dst, int x, int y, int width, int height, const Canvas& 
     return false; // not an operation we know
 }
 
-// (s * a + d * (255 - a) + 127) / 255 on each colour channel.
+// (s * a + d * (255 - a) + 127) / 255 on each colour channel, red and blue
+// side by side in 16-bit lanes. Each lane stays below 65536, and
+// (x + 1 + (x >> 8)) >> 8 equals x / 255 exactly for every x up to 255 * 255 + 127.
+inline std::uint32_t blendLanes(std::uint32_t s, std::uint32_t d, std::uint32_t a) {
+    const std::uint32_t x = s * a + d * (255 - a) + 0x007F007Fu;
+    return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+
 inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t a) {
-    const std::uint32_t ia = 255 - a;
-    const std::uint32_t r = (((s >> 16) & 0xFF) * a + ((d >> 16) & 0xFF) * ia + 127) / 255;
-    const std::uint32_t g = (((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia + 127) / 255;
-    const std::uint32_t b = ((s & 0xFF) * a + (d & 0xFF) * ia + 127) / 255;
-    return kOpaque | (r << 16) | (g << 8) | b;
+    const std::uint32_t redBlue = blendLanes(s & 0x00FF00FFu, d & 0x00FF00FFu, a);
+    const std::uint32_t green = blendLanes((s >> 8) & 0xFFu, (d >> 8) & 0xFFu, a);
+    return kOpaque | redBlue | (green << 8);
 }
 
 } // namespace

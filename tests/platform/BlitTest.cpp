@@ -155,6 +155,22 @@ TEST(AlphaBlend, ExactAtTheEndsAndRoundedInBetween) {
     }
 }
 
+TEST(AlphaBlend, MatchesTheRoundedFormulaForEveryAlphaAndChannelValue) {
+    Canvas src(256, 1);
+    for (int v = 0; v < 256; ++v)
+        src.setPixel(v, 0, rgb(v, 255 - v, v ^ 0x5A));
+    for (const int d : {0, 1, 127, 128, 254, 255})
+        for (int a = 0; a < 256; ++a) {
+            Canvas dst(256, 1);
+            dst.fill({0, 0, 256, 1}, rgb(d, 255 - d, d));
+            ASSERT_TRUE(alphaBlend(dst, 0, 0, 256, 1, src, 0, 0, std::uint8_t(a)));
+            const auto mix = [a](int s, int t) { return (s * a + t * (255 - a) + 127) / 255; };
+            for (int v = 0; v < 256; ++v)
+                ASSERT_EQ(dst.pixel(v, 0), rgb(mix(v, d), mix(255 - v, 255 - d), mix(v ^ 0x5A, d)))
+                    << "alpha " << a << " source " << v << " target " << d;
+        }
+}
+
 TEST(TransparentBlt, KeyColourLeavesTargetAndScalesByNearestPixel) {
     Canvas src(2, 1);
     src.setPixel(0, 0, kKeyGreen);
