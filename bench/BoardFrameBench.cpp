@@ -1,0 +1,120 @@
+// The costliest frame of the game: the Small hexagon board (270 tiles) drawn
+// into the 640 x 480 back buffer, every tile translucent as while dragging,
+// and opaque; beside the same frames drawn the plain Qt way, QPainter::drawImage
+// with an opacity and a clip path per tile.
+#include "puzzle/HexPuzzle.h"
+#include "puzzle/TileShape.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kColumns = 10; // Small hexagon board
+constexpr int kCell = 24;
+constexpr float kDragTransparency = 0.4f;
+
+Canvas boardPicture() {
+    Canvas canvas(336, 336);
+    for (int y = 0; y < 336; ++y)
+        for (int x = 0; x < 336; ++x)
+            canvas.setPixel(x, y, rgb(x * 255 / 336, y * 255 / 336, ((x ^ y) * 7) & 0xFF));
+    return canvas;
+}
+
+struct Board {
+    Board() {
+        const Surface mask(TileShape::mask(TileShapeKind::Hexagon, kCell, kCell));
+        Picture overlay = TileShape::overlay(TileShapeKind::Hexagon, kCell, kCell);
+        puzzle.createTiles(kColumns, mask, Surface(boardPicture()), overlay);
+        puzzle.setOrigin(31, 78);
+        backBuffer.fill({0, 0, 640, 480}, rgb(30, 40, 50));
+        QPainterPath shape;
+        const std::vector<PointF> outline =
+            TileShape::outline(TileShapeKind::Hexagon, kCell, kCell);
+        shape.moveTo(outline[0].x, outline[0].y);
+        for (size_t i = 1; i < outline.size(); ++i)
+            shape.lineTo(outline[i].x, outline[i].y);
+        shape.closeSubpath();
+        for (int r = 0; r < puzzle.rows(); ++r)
+            for (int c = 0; c < puzzle.columns(); ++c) {
+                const Point corner = puzzle.cellCorner({c, r});
+                qtTiles.push_back({puzzle.tileAt({c, r})->image().dc().image(), corner,
+                                   shape.translated(corner.x, corner.y)});
+            }
+    }
+
+    struct QtTile {
+        QImage image;
+        Point corner;
+        QPainterPath clip;
+    };
+
+    HexPuzzle puzzle;
+    Canvas backBuffer{640, 480};
+    std::vector<QtTile> qtTiles;
+};
+
+Board& board() {
+    static Board instance;
+    return instance;
+}
+
+void ourFrame(benchmark::State& state, float transparency) {
+    Board& b = board();
+    b.puzzle.setAllTransparency(transparency);
+    for (auto _ : state) {
+        b.puzzle.draw(b.backBuffer, nullptr);
+        benchmark::DoNotOptimize(b.backBuffer.row(0));
+    }
+    state.SetItemsProcessed(state.iterations() * b.puzzle.tileCount());
+}
+
+void qtFrame(benchmark::State& state, double opacity) {
+    Board& b = board();
+    for (auto _ : state) {
+        QPainter painter(&b.backBuffer.image());
+        painter.setOpacity(opacity);
+        for (const Board::QtTile& tile : b.qtTiles) {
+            painter.setClipPath(tile.clip);
+            painter.drawImage(tile.corner.x, tile.corner.y, tile.image);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(b.backBuffer.row(0));
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(b.qtTiles.size()));
+}
+
+void BM_HexSmallTranslucent_Ours(benchmark::State& state) {
+    ourFrame(state, kDragTransparency);
+}
+void BM_HexSmallTranslucent_Qt(benchmark::State& state) {
+    qtFrame(state, kDragTransparency);
+}
+void BM_HexSmallOpaque_Ours(benchmark::State& state) {
+    ourFrame(state, 1.0f);
+}
+void BM_HexSmallOpaque_Qt(benchmark::State& state) {
+    qtFrame(state, 1.0);
+}
+
+BENCHMARK(BM_HexSmallTranslucent_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HexSmallTranslucent_Qt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HexSmallOpaque_Ours)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HexSmallOpaque_Qt)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Fonts and painting need a Qt application; no window is shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
