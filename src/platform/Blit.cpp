@@ -1,6 +1,7 @@
 #include "platform/Blit.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -18,6 +19,8 @@ struct AxisMap {
     int dir = 1;
 
     long long source(long long i) const {
+        if (srcCount == dstCount) // same size: no scaling, no division
+            return srcStart + dir * i;
         return srcStart + dir * ((2 * i + 1) * srcCount / (2 * dstCount));
     }
     bool isIdentity() const { return dir > 0 && srcCount == dstCount; }
@@ -109,8 +112,10 @@ bool runCopy(Canvas& dst, int x, int y, int width, int height, const Canvas& sou
         return false;
     if (width == 0 || height == 0 || srcWidth == 0 || srcHeight == 0)
         return true;
-    const Canvas snapshot = &dst == &source ? source : Canvas();
-    const Canvas& src = &dst == &source ? snapshot : source;
+    std::optional<Canvas> snapshot;
+    if (&dst == &source)
+        snapshot.emplace(source);
+    const Canvas& src = snapshot ? *snapshot : source;
 
     const AxisClip cx = clipAxis(x, width, dst.width(), srcX, srcWidth, src.width());
     const AxisClip cy = clipAxis(y, height, dst.height(), srcY, srcHeight, src.height());
