@@ -1,0 +1,120 @@
+#pragma once
+// A game window on the offscreen platform with the game screen as the only
+// screen, answered message boxes and recorded sounds. Events and timer ticks
+// are driven by hand.
+#include "app/GameApp.h"
+#include "app/ScreenController.h"
+#include "game/PuzzleView.h"
+#include "platform/GameRandom.h"
+#include "store/GameSetup.h"
+#include "store/Settings.h"
+#include "support/TestDoubles.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+class GameScreenTest : public ::testing::Test {
+  protected:
+    GameScreenTest() {
+        GameSetup::instance().reset();
+        GameRandom::shared().restart();
+        app_ = std::make_unique<GameApp>(GameAppOptions{settingsFile_.path(), &prompter_, &sound_});
+        app_->createWindow();
+        app_->show();
+        controller_ = std::make_unique<ScreenController>(
+            [](ScreenId id, ScreenController& controller, GameApp& app) -> std::unique_ptr<Screen> {
+                if (id != ScreenId::Game)
+                    return nullptr;
+                return std::make_unique<PuzzleView>(controller, app);
+            });
+        app_->addListener(controller_.get());
+        controller_->onShow(5);
+        settings().setAnimation(false);
+    }
+    ~GameScreenTest() override {
+        controller_.reset();
+        app_.reset();
+        GameSetup::instance().reset();
+    }
+
+    Settings& settings() { return app_->settings(); }
+    PuzzleView& view() { return *static_cast<PuzzleView*>(controller_->screen(ScreenId::Game)); }
+    const Puzzle& puzzle() { return *view().puzzle(); }
+
+    // The main menu's PLAY GAME (or LOAD GAME) and the switch to the game screen.
+    void playLevels(bool resume = false) {
+        GameSetup::instance().startGame(settings(), resume);
+        showGame();
+    }
+    void playCustom(int shape, int size, int background) {
+        GameSetup::instance().setMode(0);
+        GameSetup::instance().setCustomChoice({size, background, shape});
+        showGame();
+    }
+    void showGame() {
+        if (view().gameInProgress())
+            view().returnToMenu();
+        controller_->switchTo(ScreenId::Game);
+    }
+
+    void tick(int timerId) { controller_->onTimer(timerId, 0); }
+    // Fade-in and scramble until the start picture shows.
+    void prepare() {
+        for (int i = 0; i < 1000 && view().isBusy(); ++i)
+            tick(PuzzleView::kFadeTimer);
+        ASSERT_TRUE(view().isWaitingForStart());
+    }
+    void clickBoard() {
+        const Point o = view().boardOrigin();
+        controller_->onMouseUp(MouseKeys::LeftButton, unsigned(o.x + 168), unsigned(o.y + 168));
+    }
+    void prepareAndStart() {
+        prepare();
+        clickBoard();
+    }
+    // Press, drag and release from one cell's centre to another's, then animate.
+    void dragMove(CellPos from, CellPos to) {
+        const Point a = puzzle().cellCentre(from);
+        const Point b = puzzle().cellCentre(to);
+        controller_->onMouseDown(MouseKeys::LeftButton, unsigned(a.x), unsigned(a.y));
+        controller_->onMouseDrag(MouseKeys::LeftButton, unsigned(b.x), unsigned(b.y));
+        // While the board dims, the line follows at the next fade tick.
+        if (app_->isTimerBound(PuzzleView::kPressTimer))
+            tick(PuzzleView::kPressTimer);
+        controller_->onMouseUp(MouseKeys::LeftButton, unsigned(b.x), unsigned(b.y));
+    }
+    // The far end of some line through a cell.
+    CellPos otherEndOfALine(CellPos cell) {
+        const NeighbourFlags flags = puzzle().getNeighbours(cell);
+        std::array<CellPos, 64> cells{};
+        int count = 0;
+        for (int d = 0; d < 8; ++d) {
+            if (flags[size_t(d)] && puzzle().getLine(cell, d, cells, count) && count > 1)
+                return cells[0] == cell ? cells[size_t(count - 1)] : cells[0];
+        }
+        return {};
+    }
+    int animate() {
+        int ticks = 0;
+        while (view().isMoveAnimating() && ticks < 100) {
+            tick(PuzzleView::kMoveTimer);
+            ++ticks;
+        }
+        return ticks;
+    }
+    std::vector<int> layout() {
+        std::vector<int> cells(size_t(puzzle().columns() * puzzle().rows()));
+        puzzle().exportLayout(cells.data(), int(cells.size()));
+        return cells;
+    }
+    void paint() { app_->dispatchPaint({0, 0, app_->clientWidth(), app_->clientHeight()}); }
+    bool clockRunning() { return app_->isTimerBound(PuzzleView::kClockTimer); }
+    bool toolbarEnabled() { return view().toolbarButton(PuzzleView::kPauseCommand).isEnabled(); }
+
+    TempSettingsFile settingsFile_;
+    ScriptedPrompter prompter_;
+    RecordingSoundPlayer sound_;
+    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<ScreenController> controller_;
+};

@@ -1,0 +1,95 @@
+// Pictures of the game screen, painted by the real paint path, for looking at.
+#include "GameScreenFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// build-dir/shots, found from the test program's place in the build tree.
+QString shotsFolder() {
+    QDir dir(QCoreApplication::applicationDirPath());
+    while (!QFileInfo::exists(dir.filePath("CMakeCache.txt")) && dir.cdUp()) {
+    }
+    dir.mkpath("shots");
+    return dir.filePath("shots");
+}
+} // namespace
+
+class ScreenshotTest : public GameScreenTest {
+  protected:
+    void shoot(const char* name) {
+        paint();
+        const QString file = shotsFolder() + "/" + name + ".png";
+        ASSERT_TRUE(app_->backBuffer().image().save(file)) << file.toStdString();
+    }
+    void startAt(int level) {
+        GameSetup::instance().startGame(settings(), false);
+        playLevels();
+        while (view().nextLevel() <= level)
+            view().startLevel();
+    }
+};
+
+TEST_F(ScreenshotTest, EachShapeAtHome) {
+    const struct {
+        int level;
+        const char* name;
+    } shots[] = {{3, "game-triangle-home"},
+                 {4, "game-square-home"},
+                 {5, "game-hexagon-home"},
+                 {8, "game-hexagon-pattern-home"},
+                 {18, "game-triangle-small-home"}};
+    for (const auto& shot : shots) {
+        startAt(shot.level);
+        tick(PuzzleView::kFadeTimer); // faded in, not yet scrambled
+        shoot(shot.name);
+    }
+}
+
+TEST_F(ScreenshotTest, LineBeingDragged) {
+    settings().setAnimation(true);
+    startAt(4);
+    prepareAndStart();
+    const Point a = puzzle().cellCentre({2, 2});
+    const Point b = puzzle().cellCentre({2, 5});
+    controller_->onMouseDown(MouseKeys::LeftButton, unsigned(a.x), unsigned(a.y));
+    controller_->onMouseDrag(MouseKeys::LeftButton, unsigned(b.x), unsigned(b.y));
+    for (int i = 0; i < 30; ++i)
+        tick(PuzzleView::kPressTimer);
+    shoot("game-square-dragging");
+    controller_->onMouseUp(MouseKeys::LeftButton, unsigned(b.x), unsigned(b.y));
+    for (int i = 0; i < 10; ++i)
+        tick(PuzzleView::kMoveTimer);
+    shoot("game-square-moving");
+
+    startAt(0);
+    prepareAndStart();
+    const Point t = puzzle().cellCentre({3, 1});
+    controller_->onMouseDown(MouseKeys::LeftButton, unsigned(t.x), unsigned(t.y));
+    for (int i = 0; i < 30; ++i)
+        tick(PuzzleView::kPressTimer);
+    shoot("game-triangle-pressed");
+}
+
+TEST_F(ScreenshotTest, SolvedWithCompletionPicture) {
+    settings().setScrambleCount(3, 0);
+    startAt(4);
+    prepareAndStart();
+    shoot("game-square-waiting-started");
+    dragMove({0, 0}, {5, 0});
+    animate();
+    dragMove({0, 0}, {5, 0});
+    animate();
+    ASSERT_TRUE(view().isSolved());
+    shoot("game-square-solved");
+}
+
+TEST_F(ScreenshotTest, WaitingAndPaused) {
+    startAt(2);
+    prepare();
+    shoot("game-hexagon-waiting");
+    clickBoard();
+    controller_->onCommand(PuzzleView::kPauseCommand, 0, 0);
+    shoot("game-hexagon-paused");
+}
