@@ -37,6 +37,7 @@ public:
 
 private:
     Screen* currentScreen() const;
+    bool alwaysShowHelp() const;
 
     ScreenFactory factory_;
     std::array<std::unique_ptr<Screen>, 4> screens_;
