@@ -214,7 +214,9 @@ void paintWing(BoardPixels& pixels, const BoardNoise& noise, const QPainterPath&
             const double fromWrist = std::hypot(x - wrist.x(), y - wrist.y()) / 200.0;
             BoardColor membrane = BoardColor::hex(0x1E3A22).mix(BoardColor::hex(0xB0501E),
                                                                 fromWrist * 1.1 + skin * 0.3 - 0.2);
-            membrane = membrane * (0.75 + 0.4 * skin);
+            membrane = membrane * (0.7 + 0.5 * skin);
+            // Wrinkles where the skin folds between the fingers.
+            membrane = membrane * (0.9 + 0.2 * noise.fbm(x / 3.0 + 50, y / 9.0, 2));
             if (veins > 0.7)
                 membrane = membrane * (1 - (veins - 0.7) * 2.2);
             pixels.blend(x, y, membrane * shade, w * 0.88);
@@ -355,12 +357,12 @@ void drawBelly(QPainter& painter) {
     for (int i = 20; i >= 0; --i) {
         const double t = 0.06 + i * 0.045;
         const NeckPoint at = neckAt(t);
-        const QPointF centre = at.centre - at.back * (at.width * 0.62);
+        const QPointF centre = at.centre - at.back * (at.width * 0.7);
         const double angle = std::atan2(at.along.y(), at.along.x()) * 180 / Pi;
         painter.save();
         painter.translate(centre);
         painter.rotate(angle);
-        const double w = 9 + 6 * t, h = at.width * 0.42;
+        const double w = 8 + 5 * t, h = at.width * 0.3;
         QLinearGradient plate(-w / 2, -h, w / 2, h);
         plate.setColorAt(0, QColor(246, 220, 140));
         plate.setColorAt(0.6, QColor(206, 164, 90));
@@ -407,6 +409,6 @@ QImage BoardScenes::dragon() {
         drawBelly(painter);
         drawFace(painter);
     }
-    pixels.addGrain(77, 5, 5);
+    pixels.addGrain(77, 5, 8);
     return pixels.image();
 }

@@ -266,6 +266,6 @@ QImage BoardScenes::forestFloor() {
                              random.uniform(1.2, 1.9), c != 1);
         }
     }
-    pixels.addGrain(22, 6, 7);
+    pixels.addGrain(22, 6, 9);
     return pixels.image();
 }

@@ -38,8 +38,11 @@ double rimY(double x) {
 
 BoardColor skyColour(const BoardNoise& noise, double x, double y) {
     BoardColor sky = BoardColor::hex(0x3E78C4).mix(BoardColor::hex(0xBBD6EE), y / 60.0);
+    sky = sky + BoardColor{-(x - 168) * 0.08, (x - 168) * 0.02, (x - 168) * 0.1};
     const double cloud = noise.fbm(x / 45.0, y / 14.0, 5);
-    return sky.mix(BoardColor{250, 250, 252}, std::clamp((cloud - 0.48) * 3, 0.0, 0.85));
+    const double wisps = noise.fbm(x / 12.0 + 7, y / 6.0, 4);
+    sky = sky * (0.88 + 0.24 * wisps);
+    return sky.mix(BoardColor{250, 250, 252}, std::clamp((cloud - 0.44) * 3, 0.0, 0.85));
 }
 
 BoardColor distantHills(const BoardNoise& noise, double x, double y) {
@@ -82,15 +85,19 @@ BoardColor damColour(const BoardNoise& noise, double x, double y) {
     // The face curves away: lighter toward the left abutment, where the sun falls.
     const double across = (x - MidX) / 90.0;
     BoardColor face = BoardColor::hex(0xD8CDB8) * (1.0 - 0.3 * across - 0.18 * depth);
-    // Lift joints of the concrete pour, a faint line every few metres.
-    const double lift = std::fmod(y - top * 0.6, 9.0);
-    if (lift < 1.0)
-        face = face * 0.9;
+    // The dam was poured in blocks: each lift and column cured to its own shade.
+    const double liftY = y - top * 0.6;
+    const double lift = std::fmod(liftY, 9.0);
+    const double columnX = (x - MidX) * (1 + 0.4 * depth) + 500;
+    const double block = noise.hash(int(columnX / 15.0), int(liftY / 9.0));
+    face = face * (0.93 + 0.14 * block);
+    if (lift < 1.0 || std::fmod(columnX, 15.0) < 0.8)
+        face = face * 0.88;
     // Seep stains run down the face.
     const double streak = noise.fbm(x / 3.0, y / 60.0, 4);
     face = face * (0.88 + 0.2 * streak);
     face = face.mix(BoardColor::hex(0x8C8070), std::clamp((streak - 0.62) * 2.5, 0.0, 0.5));
-    face = face * (0.94 + 0.08 * noise.fbm(x / 1.5, y / 1.5, 2));
+    face = face * (0.92 + 0.12 * noise.fbm(x / 1.5, y / 1.5, 2));
     // A soft shadow where the face meets the canyon walls.
     const double edge = std::min(x - canyonLeft(y), canyonRight(y) - x);
     return face * (0.75 + 0.25 * std::clamp(edge / 10.0, 0.0, 1.0));
@@ -237,6 +244,6 @@ QImage BoardScenes::hooverDam() {
         painter.drawLine(QPointF(34, rimY(34) - 36), QPointF(canyonLeft(120), 120));
         painter.drawLine(QPointF(300, rimY(300) - 32), QPointF(canyonRight(130), 130));
     }
-    pixels.addGrain(33, 5, 6);
+    pixels.addGrain(33, 6, 10);
     return pixels.image();
 }

@@ -249,6 +249,6 @@ QImage BoardScenes::portal() {
         drawTorch(painter, 296, 150);
         drawSparks(painter, random);
     }
-    pixels.addGrain(11, 5, 5);
+    pixels.addGrain(11, 5, 8);
     return pixels.image();
 }

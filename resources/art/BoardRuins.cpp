@@ -20,10 +20,14 @@ BoardColor skyColour(const BoardNoise& noise, double x, double y) {
     BoardColor sky = paletteAt(stops, y / Horizon);
     // Long streaks of cloud, lit from below by the setting sun.
     const double cloud = noise.fbm(x / 70.0, y / 11.0, 5);
-    const double amount = std::clamp((cloud - 0.5) * 3.2, 0.0, 0.9);
+    const double amount = std::clamp((cloud - 0.46) * 3.2, 0.0, 0.9);
     const BoardColor lit =
         BoardColor::hex(0xFFC6A0).mix(BoardColor::hex(0x8E5A7E), 1 - y / Horizon);
     sky = sky.mix(lit * (0.8 + 0.4 * noise.fbm(x / 8.0, y / 4.0, 2)), amount);
+    // Violet to the left, gold toward the sun, and a fine veil of high cloud.
+    sky = sky + BoardColor{(x - 168) * 0.1, (x - 168) * 0.03, -(x - 168) * 0.1};
+    const double veil = noise.fbm(x / 16.0 + 20, y / 5.0, 4);
+    sky = sky * (0.8 + 0.4 * veil);
     // The sun, low and hazy, behind the colonnade.
     const double sun = std::hypot(x - 214, (y - 190) * 1.2);
     sky = sky.mix(BoardColor{255, 246, 214}, std::exp(-sun / 22.0));
@@ -337,6 +341,6 @@ QImage BoardScenes::ruins() {
         drawDetails(painter, random);
         drawGrass(painter, random);
     }
-    pixels.addGrain(55, 5, 6);
+    pixels.addGrain(55, 6, 10);
     return pixels.image();
 }

@@ -260,6 +260,6 @@ QImage BoardScenes::waterfall() {
                              random.uniform(90, 150)),
                      random.uniform(0.4, 2.6), random.uniform(25, 40));
     }
-    pixels.addGrain(66, 5, 5);
+    pixels.addGrain(66, 5, 8);
     return pixels.image();
 }
