@@ -72,15 +72,23 @@ TiffTags tiffTags(const QByteArray& b) {
     const uint32_t ifd = le32(b, 4);
     if (ifd + 2 > uint32_t(b.size()))
         return tags;
-    const uint32_t count = le16(b, ifd);
-    if (ifd + 2 + count * 12 + 4 > uint32_t(b.size()))
+    const uint32_t entries = le16(b, ifd);
+    if (ifd + 2 + entries * 12 + 4 > uint32_t(b.size()))
         return tags;
-    for (uint32_t i = 0; i < count; ++i) {
+    for (uint32_t i = 0; i < entries; ++i) {
         const qsizetype entry = qsizetype(ifd + 2 + i * 12);
         const uint32_t type = le16(b, entry + 2);
-        tags.values[int(le16(b, entry))] = type == 3 ? le16(b, entry + 8) : le32(b, entry + 8);
+        const uint32_t count = le32(b, entry + 4);
+        // Short arrays longer than two live elsewhere; the first element is enough here.
+        qsizetype at = entry + 8;
+        if (type == 3 && count > 2) {
+            at = qsizetype(le32(b, entry + 8));
+            if (at + 2 > b.size())
+                continue;
+        }
+        tags.values[int(le16(b, entry))] = type == 3 ? le16(b, at) : le32(b, at);
     }
-    tags.nextDirectory = le32(b, qsizetype(ifd + 2 + count * 12));
+    tags.nextDirectory = le32(b, qsizetype(ifd + 2 + entries * 12));
     return tags;
 }
 
