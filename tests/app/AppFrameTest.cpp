@@ -58,6 +58,7 @@ TEST_F(AppFrameTest, WindowHasTheGameSizeTitleAndFixedClientArea) {
     EXPECT_EQ(app.clientWidth(), 537);
     EXPECT_EQ(app.clientHeight(), 474);
     EXPECT_EQ(app.windowDC().width(), 537);
+    EXPECT_FALSE(window->windowIcon().isNull());
 }
 
 TEST_F(AppFrameTest, HandledResultsAreOredAndEveryListenerIsCalled) {

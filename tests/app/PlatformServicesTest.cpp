@@ -2,6 +2,7 @@
 #include "platform/MessageBoxPlacement.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtSoundPlayer.h"
+#include "platform/Resources.h"
 #include "platform/SteadyClock.h"
 #include "support/TestDoubles.h"
 
@@ -96,6 +97,11 @@ TEST(QtSoundPlayer, DurationComesFromTheHeaderAndDamagedHeadersGiveZero) {
     QByteArray hugeChunk = wave(44100, 44100);
     qToLittleEndian<quint32>(0xFFFFFFF0u, hugeChunk.data() + 16); // fmt size far past the end
     EXPECT_EQ(QtSoundPlayer::durationMs(hugeChunk), 0);
+}
+
+TEST(QtSoundPlayer, EveryGameSoundHasALength) {
+    for (int id : {273, 274, 275})
+        EXPECT_GT(QtSoundPlayer::durationMs(Resources::data("WAVE", id)), 0) << id;
 }
 
 TEST(QtSoundPlayer, MissingResourceFailsSilently) {
