@@ -42,10 +42,14 @@ BoardColor skyAndCanopy(const BoardNoise& noise, double x, double y) {
     // Leaves against the light: clumps of cells, dense near the cliff top.
     const BoardNoise::Cell leaf = noise.cells(x / 4.0, y / 4.0);
     const double density = noise.fbm(x / 30.0, y / 20.0, 4) + y / 90.0;
-    if (density < 0.62)
-        return sky.mix(BoardColor{255, 255, 240}, noise.fbm(x / 20.0, y / 10.0, 3) * 0.4);
+    const BoardColor light =
+        sky.mix(BoardColor{255, 255, 240}, noise.fbm(x / 20.0, y / 10.0, 3) * 0.4);
+    // Each leaf is a rounded cell; gaps between leaves let the sky through.
+    const double solid = std::clamp((density - 0.6) * 8 + (0.55 - leaf.nearest) * 3, 0.0, 1.0);
     BoardColor green = BoardColor::hex(0x2C5A1E).mix(BoardColor::hex(0x86B43C), leaf.id);
-    return green * (0.6 + 0.6 * (1 - leaf.nearest));
+    green =
+        green * (0.55 + 0.7 * (1 - leaf.nearest)) * (1.1 - 0.5 * std::clamp(y / 70.0, 0.0, 1.0));
+    return light.mix(green, solid);
 }
 
 BoardColor cliffColour(const BoardNoise& noise, double x, double y) {
