@@ -74,9 +74,13 @@ Canvas::Canvas(int width, int height) : font_(fixedFont()) {
 Canvas::Canvas(const QImage& image) : font_(fixedFont()) {
     if (image.isNull())
         return;
-    // Over black, as a device bitmap would show it.
-    image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                 .convertToFormat(QImage::Format_RGB32);
+    if (image.format() == QImage::Format_RGB32) {
+        image_ = image;
+    } else {
+        // Premultiplied colour with an opaque alpha byte is the picture over black.
+        image_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image_.reinterpretAsFormat(QImage::Format_RGB32);
+    }
     forceOpaque(image_);
 }
 

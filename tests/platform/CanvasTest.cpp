@@ -22,12 +22,19 @@ TEST(Canvas, StartsBlackAndOpaqueOrEmpty) {
 }
 
 TEST(Canvas, FromImageShowsTranslucentPixelsOverBlack) {
-    QImage image(2, 1, QImage::Format_ARGB32);
+    QImage image(3, 1, QImage::Format_ARGB32);
     image.setPixel(0, 0, qRgba(255, 0, 0, 0));
     image.setPixel(1, 0, qRgba(200, 100, 50, 255));
+    image.setPixel(2, 0, qRgba(255, 128, 0, 128));
     const Canvas canvas(image);
     EXPECT_EQ(canvas.pixel(0, 0), kBlack);
     EXPECT_EQ(canvas.pixel(1, 0), rgb(200, 100, 50));
+    EXPECT_EQ(canvas.pixel(2, 0), rgb(128, 64, 0));
+    EXPECT_TRUE(allOpaque(canvas));
+    // RGB32 pixels whose alpha byte was left clear still come out opaque.
+    QImage raw(1, 1, QImage::Format_RGB32);
+    *reinterpret_cast<std::uint32_t*>(raw.bits()) = 0x00123456u;
+    EXPECT_EQ(Canvas(raw).pixel(0, 0), rgb(0x12, 0x34, 0x56));
 }
 
 TEST(Canvas, FillClipsWhateverTheRectangle) {
