@@ -29,11 +29,11 @@ constexpr std::array<SocketPlace, 5> sockets = {{
     {QRect(496, 336, 29, 29), 2},
 }};
 
-void paintGround(QPainter& painter, QImage& image) {
+void paintGround(QPainter& painter) {
     QLinearGradient sky(0, 0, 0, screenHeight);
     sky.setColorAt(0.0, QColor(38, 50, 88));
     sky.setColorAt(1.0, QColor(14, 18, 38));
-    painter.fillRect(image.rect(), sky);
+    painter.fillRect(QRect(0, 0, screenWidth, screenHeight), sky);
     // A faint honeycomb of lines, the game's tiles as wallpaper.
     painter.setPen(QPen(QColor(255, 255, 255, 16), 1.0));
     painter.setBrush(Qt::NoBrush);
@@ -46,7 +46,10 @@ void paintGround(QPainter& painter, QImage& image) {
             painter.drawPolygon(ScreenBrush::pointyHexagon(QPointF(x, row * rowStep), radius));
         }
     }
-    // Fine grain so the large areas do not band once compressed.
+}
+
+// Fine grain so the large areas do not band once compressed.
+void addGrain(QImage& image) {
     for (int y = 0; y < screenHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < screenWidth; ++x) {
@@ -76,7 +79,7 @@ void paintRaisedPlate(QPainter& painter, const QRectF& box, qreal radius) {
     painter.restore();
 }
 
-void paintBoardWell(QPainter& painter, QImage& image) {
+void paintBoardWell(QPainter& painter) {
     const QRectF frame = QRectF(boardArea).adjusted(-8, -8, 8, 8);
     paintRaisedPlate(painter, frame, 6);
     // A steel bevel: light on the upper and left edges, shade below and right.
@@ -88,9 +91,10 @@ void paintBoardWell(QPainter& painter, QImage& image) {
     painter.drawRect(cut.adjusted(0, 0, 1, 1));
     painter.setBrush(QColor(18, 20, 30));
     painter.drawRect(cut);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(boardArea, QColor(7, 8, 13));
-    // Barely visible texture in the dark well; the board hides it while playing.
+}
+
+// Barely visible texture in the dark well; the board hides it while playing.
+void addWellTexture(QImage& image) {
     for (int y = boardArea.top(); y <= boardArea.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = boardArea.left(); x <= boardArea.right(); ++x) {
@@ -98,7 +102,6 @@ void paintBoardWell(QPainter& painter, QImage& image) {
             line[x] = qRgb(7 + lift, 8 + lift, 13 + lift);
         }
     }
-    painter.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void paintCaption(QPainter& painter, const QRectF& box, const QString& text) {
@@ -192,11 +195,18 @@ void paintFooter(QPainter& painter) {
 
 QImage ScreenArt::gameBackground() {
     QImage image = ScreenBrush::opaqueCanvas(screenWidth, screenHeight, Qt::black);
+    {
+        QPainter painter(&image);
+        paintGround(painter);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintBoardWell(painter);
+    }
+    // Pixel work goes between painters, never under an active one.
+    addGrain(image);
+    addWellTexture(image);
     QPainter painter(&image);
-    paintGround(painter, image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    paintBoardWell(painter, image);
     paintNamePlate(painter);
     paintTitle(painter);
     paintStatusPanel(painter);
