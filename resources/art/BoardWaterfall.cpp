@@ -244,7 +244,7 @@ QImage BoardScenes::waterfall() {
         double rx, ry;
     } rocks[] = {{{30, 262}, 46, 30},  {{92, 300}, 38, 24},  {{292, 250}, 50, 34},
                  {{250, 306}, 34, 22}, {{120, 238}, 24, 12}, {{222, 236}, 26, 12},
-                 {{0, 318}, 40, 30},   {{330, 316}, 40, 30}};
+                 {{0, 318}, 40, 30},   {{334, 296}, 30, 44}};
     for (const auto& rock : rocks)
         paintBoulder(pixels, noise, boulder(random, rock.centre, rock.rx, rock.ry));
     {
