@@ -33,7 +33,7 @@ std::vector<Edge> edgesOf(const std::vector<PointF>& outline) {
         const PointF b = outline[(i + 1) % outline.size()];
         const double dx = b.x - a.x, dy = b.y - a.y;
         const double length = std::hypot(dx, dy);
-        edges.push_back({a.x, a.y, -dy / length, dx / length, length});
+        edges.push_back({a.x, a.y, dy / length, -dx / length, length});
     }
     return edges;
 }
