@@ -140,7 +140,9 @@ TEST_F(LevelSetupTest, ImpossibleChoicesReportAndLeaveNoBoard) {
         // Nothing to press on, nothing drawn over the background.
         EXPECT_FALSE(controller_->onMouseDown(MouseKeys::LeftButton, 100, 200));
         paint();
-        paint();
+        const Canvas background = Resources::picture("JPEG", 278).toCanvas();
+        for (Point p : {Point{200, 250}, Point{460, 240}, Point{160, 42}})
+            EXPECT_EQ(app_->backBuffer().pixel(p.x, p.y), background.pixel(p.x, p.y));
     }
 }
 

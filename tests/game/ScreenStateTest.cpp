@@ -225,3 +225,14 @@ TEST_F(ScreenStateTest, LastLevelsCompletionClickReturnsToTheMenu) {
     playLevels();
     EXPECT_STREQ(view().currentEntry()->name, "Easy Tri Tiles");
 }
+
+TEST_F(ScreenStateTest, OptionsDialogRunsWithTheClockStopped) {
+    playLevels();
+    prepareAndStart();
+    bool clockDuringDialog = true;
+    prompter_.onDialog = [&](QDialog&) { clockDuringDialog = clockRunning(); };
+    command(PuzzleView::kOptionsCommand);
+    EXPECT_EQ(prompter_.dialogsRun, 1);
+    EXPECT_FALSE(clockDuringDialog);
+    EXPECT_TRUE(clockRunning());
+}
