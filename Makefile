@@ -20,7 +20,6 @@ build-check: deps
 
 check: build-check
 	cd build-check && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) fuzz
 
 fuzz: deps
 	JOBS=$(JOBS) bash fuzz/run
@@ -34,4 +33,4 @@ format:
 	find src tests bench fuzz resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-check build-bench
+	rm -rf build build-check build-bench build-fuzz
