@@ -236,3 +236,43 @@ TEST_F(ScreenStateTest, OptionsDialogRunsWithTheClockStopped) {
     EXPECT_FALSE(clockDuringDialog);
     EXPECT_TRUE(clockRunning());
 }
+
+TEST_F(ScreenStateTest, NothingOfALevelLeftInFlightReachesTheNextOne) {
+    settings().setScrambleCount(3, 0);
+    settings().setAnimation(true);
+    playLevels();
+    view().startLevel(); // Easy Square Tiles
+    prepareAndStart();
+    // Left while a move is in flight.
+    dragMove({0, 0}, {0, 5});
+    ASSERT_TRUE(view().isMoveAnimating());
+    answer({MessageBox::IdYes, MessageBox::IdNo});
+    command(PuzzleView::kLeaveCommand);
+    ASSERT_EQ(controller_->current(), ScreenId::Menu);
+
+    playLevels();
+    EXPECT_FALSE(view().isMoveAnimating());
+    EXPECT_FALSE(app_->isTimerBound(PuzzleView::kMoveTimer));
+    EXPECT_FALSE(app_->isTimerBound(PuzzleView::kPressTimer));
+    EXPECT_FALSE(clockRunning());
+    EXPECT_EQ(view().moveCount(), 0);
+}
+
+TEST_F(ScreenStateTest, PausedDuringTheSolvingMoveTheNextLevelStillWaitsForItsStart) {
+    settings().setScrambleCount(3, 0);
+    playLevels();
+    view().startLevel(); // Easy Square Tiles, unscrambled
+    prepareAndStart();
+    dragMove({2, 0}, {2, 5});
+    animate();
+    dragMove({2, 0}, {2, 5});
+    command(PuzzleView::kPauseCommand);
+    animate();
+    ASSERT_TRUE(view().isSolved());
+    ASSERT_TRUE(view().isPaused());
+    clickBoard();
+    EXPECT_STREQ(view().currentEntry()->name, "Easy Hex Tiles");
+    EXPECT_TRUE(view().isBusy());
+    EXPECT_FALSE(clockRunning());
+    EXPECT_FALSE(toolbarEnabled());
+}
