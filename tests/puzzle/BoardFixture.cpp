@@ -4,16 +4,16 @@
 
 #include <stdexcept>
 
-std::string boardName(const BoardSpec& spec) {
+std::string boardName(const BoardGeometry& geometry) {
     static const char* const kinds[] = {"Triangle", "Square", "Hexagon"};
     static const char* const sizes[] = {"Small", "Medium", "Large", "ExtraLarge"};
-    return std::string(kinds[int(spec.kind)]) + sizes[spec.sizeIndex];
+    return std::string(kinds[int(geometry.kind)]) + sizes[geometry.sizeIndex];
 }
 
-const BoardSpec& boardSpec(TileShapeKind kind, int sizeIndex) {
-    for (const BoardSpec& spec : kBoards)
-        if (spec.kind == kind && spec.sizeIndex == sizeIndex)
-            return spec;
+const BoardGeometry& boardGeometry(TileShapeKind kind, int sizeIndex) {
+    for (const BoardGeometry& geometry : kBoards)
+        if (geometry.kind == kind && geometry.sizeIndex == sizeIndex)
+            return geometry;
     throw std::logic_error("no such board");
 }
 
@@ -39,12 +39,12 @@ std::unique_ptr<Puzzle> makePuzzle(TileShapeKind kind, Prompter* prompter) {
     return std::make_unique<Puzzle>(prompter);
 }
 
-std::unique_ptr<Puzzle> buildBoard(const BoardSpec& spec, const Surface* background) {
-    auto puzzle = makePuzzle(spec.kind);
-    const Surface mask(TileShape::mask(spec.kind, spec.cell, spec.cell));
-    Picture overlay = TileShape::overlay(spec.kind, spec.cell, spec.cell);
+std::unique_ptr<Puzzle> buildBoard(const BoardGeometry& geometry, const Surface* background) {
+    auto puzzle = makePuzzle(geometry.kind);
+    const Surface mask(TileShape::mask(geometry.kind, geometry.cell, geometry.cell));
+    Picture overlay = TileShape::overlay(geometry.kind, geometry.cell, geometry.cell);
     const Surface picture = background ? Surface(*background) : Surface(testPicture());
-    if (!puzzle->createTiles(spec.n, mask, picture, overlay))
+    if (!puzzle->createTiles(geometry.n, mask, picture, overlay))
         throw std::logic_error("set-up failed");
     return puzzle;
 }
@@ -96,6 +96,6 @@ std::vector<Direction> axesOf(TileShapeKind kind) {
     return {};
 }
 
-BoardPoint toBoardPoint(const BoardSpec& spec, Point windowPoint) {
-    return {windowPoint.x, spec.height - windowPoint.y};
+BoardPoint toBoardPoint(const BoardGeometry& geometry, Point windowPoint) {
+    return {windowPoint.x, geometry.height - windowPoint.y};
 }

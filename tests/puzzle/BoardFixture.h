@@ -12,7 +12,7 @@
 
 class Prompter;
 
-struct BoardSpec {
+struct BoardGeometry {
     TileShapeKind kind;
     int sizeIndex;
     int n;    // the grid parameter createTiles takes
@@ -24,7 +24,7 @@ struct BoardSpec {
     int height;
 };
 
-inline constexpr std::array<BoardSpec, 12> kBoards = {{
+inline constexpr std::array<BoardGeometry, 12> kBoards = {{
     {TileShapeKind::Square, 0, 14, 24, 14, 14, 196, 336, 336},
     {TileShapeKind::Square, 1, 12, 28, 12, 12, 144, 336, 336},
     {TileShapeKind::Square, 2, 8, 42, 8, 8, 64, 336, 336},
@@ -39,7 +39,7 @@ inline constexpr std::array<BoardSpec, 12> kBoards = {{
     {TileShapeKind::Triangle, 3, 7, 84, 7, 4, 16, 336, 336},
 }};
 
-std::string boardName(const BoardSpec& spec);
+std::string boardName(const BoardGeometry& geometry);
 // For gtest parameter names.
 struct BoardNamer {
     template <typename Info> std::string operator()(const Info& info) const {
@@ -47,7 +47,7 @@ struct BoardNamer {
     }
 };
 
-const BoardSpec& boardSpec(TileShapeKind kind, int sizeIndex);
+const BoardGeometry& boardGeometry(TileShapeKind kind, int sizeIndex);
 
 // A 336 x 336 picture in which nearby pixels differ: red grows to the right,
 // green downward, blue is a checker of 7-pixel squares.
@@ -57,7 +57,8 @@ std::unique_ptr<Puzzle> makePuzzle(TileShapeKind kind, Prompter* prompter = null
 
 // A set-up puzzle of that board, cut from the background (testPicture() when
 // none is given), origin (0, 0).
-std::unique_ptr<Puzzle> buildBoard(const BoardSpec& spec, const Surface* background = nullptr);
+std::unique_ptr<Puzzle> buildBoard(const BoardGeometry& geometry,
+                                   const Surface* background = nullptr);
 
 // Every cell of the grid, bottom row first.
 std::vector<CellPos> allCells(const Puzzle& puzzle);
@@ -74,4 +75,4 @@ void reverseLine(Puzzle& puzzle, const std::vector<CellPos>& line);
 std::vector<Direction> axesOf(TileShapeKind kind);
 
 // The board point of a window point (board origin at the window's (0, 0)).
-BoardPoint toBoardPoint(const BoardSpec& spec, Point windowPoint);
+BoardPoint toBoardPoint(const BoardGeometry& geometry, Point windowPoint);

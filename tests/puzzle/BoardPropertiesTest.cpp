@@ -12,7 +12,7 @@
 
 namespace {
 
-class EveryBoard : public ::testing::TestWithParam<BoardSpec> {
+class EveryBoard : public ::testing::TestWithParam<BoardGeometry> {
   protected:
     void SetUp() override { puzzle = buildBoard(GetParam()); }
 
@@ -37,15 +37,15 @@ class EveryBoard : public ::testing::TestWithParam<BoardSpec> {
 };
 
 TEST_P(EveryBoard, CentreOfEveryTileMapsBackToItsCell) {
-    const BoardSpec& spec = GetParam();
+    const BoardGeometry& geometry = GetParam();
     for (CellPos cell : tileCells(*puzzle)) {
         Point p = puzzle->cellCentre(cell);
         if (isTriangle()) {
             // Halfway between the box's middle and the triangle's base.
             const Point corner = puzzle->cellCorner(cell);
-            p.y = corner.y + (pointsUp(cell) ? 3 * spec.cell / 4 : spec.cell / 4);
+            p.y = corner.y + (pointsUp(cell) ? 3 * geometry.cell / 4 : geometry.cell / 4);
         }
-        EXPECT_EQ(puzzle->cellAtPoint(toBoardPoint(spec, p)), cell)
+        EXPECT_EQ(puzzle->cellAtPoint(toBoardPoint(geometry, p)), cell)
             << cell.column << "," << cell.row;
     }
 }
@@ -243,15 +243,15 @@ int sidesShared(const Puzzle& puzzle, TileShapeKind kind, CellPos cell) {
 }
 
 TEST_P(EveryBoard, TilesMeetEdgeToEdgeWithoutGapOrOverlap) {
-    const BoardSpec& spec = GetParam();
-    const CoverageMap map(*puzzle, spec.width, spec.height);
+    const BoardGeometry& geometry = GetParam();
+    const CoverageMap map(*puzzle, geometry.width, geometry.height);
     EXPECT_EQ(map.outsideMarks(), 0);
     EXPECT_EQ(map.overlaps(), 0);
     EXPECT_EQ(map.enclosedHoles(), 0);
 
     // Neighbouring tiles touch along a whole side, not at a point.
     const auto contacts = map.contacts();
-    const int side = spec.cell / 3 - 1;
+    const int side = geometry.cell / 3 - 1;
     std::vector<int> touching(size_t(puzzle->tileCount()), 0);
     for (const auto& [pair, count] : contacts)
         if (count >= side) {
@@ -260,15 +260,15 @@ TEST_P(EveryBoard, TilesMeetEdgeToEdgeWithoutGapOrOverlap) {
         }
     for (CellPos cell : tileCells(*puzzle))
         EXPECT_EQ(touching[size_t(puzzle->tileAt(cell)->homeIndex())],
-                  sidesShared(*puzzle, spec.kind, cell))
+                  sidesShared(*puzzle, geometry.kind, cell))
             << cell.column << "," << cell.row;
 }
 
 TEST_P(EveryBoard, DrawnHomeBoardShowsThePictureInsideTheOutlines) {
-    const BoardSpec& spec = GetParam();
+    const BoardGeometry& geometry = GetParam();
     const Colour marker = rgb(255, 0, 255);
-    Canvas target(spec.width, spec.height);
-    target.fill({0, 0, spec.width, spec.height}, marker);
+    Canvas target(geometry.width, geometry.height);
+    target.fill({0, 0, geometry.width, geometry.height}, marker);
     EXPECT_TRUE(puzzle->draw(target, nullptr));
 
     // Tiles are home: each label's cell is where its tile stands now.
@@ -276,10 +276,10 @@ TEST_P(EveryBoard, DrawnHomeBoardShowsThePictureInsideTheOutlines) {
     for (CellPos cell : tileCells(*puzzle))
         cellOf[puzzle->tileAt(cell)->homeIndex()] = cell;
     const Canvas picture = testPicture();
-    const CoverageMap map(*puzzle, spec.width, spec.height);
+    const CoverageMap map(*puzzle, geometry.width, geometry.height);
     int wrong = 0;
-    for (int y = 0; y < spec.height; ++y)
-        for (int x = 0; x < spec.width; ++x) {
+    for (int y = 0; y < geometry.height; ++y)
+        for (int x = 0; x < geometry.width; ++x) {
             const int label = map.at(x, y);
             const Colour drawn = target.pixel(x, y);
             if (label < 0) {
@@ -289,16 +289,17 @@ TEST_P(EveryBoard, DrawnHomeBoardShowsThePictureInsideTheOutlines) {
             const CellPos cell = cellOf[label];
             const Point corner = puzzle->cellCorner(cell);
             const bool downward = isTriangle() && !pointsUp(cell);
-            const bool outline = TileShape::onOutline(spec.kind, spec.cell, spec.cell, downward,
-                                                      x - corner.x, y - corner.y);
+            const bool outline = TileShape::onOutline(geometry.kind, geometry.cell, geometry.cell,
+                                                      downward, x - corner.x, y - corner.y);
             wrong += drawn != (outline ? kBlack : picture.pixel(x, y));
         }
     EXPECT_EQ(wrong, 0);
 
-    if (const QByteArray dir = qgetenv("ZELVO_SHOT_DIR"); !dir.isEmpty() && spec.sizeIndex == 1) {
+    if (const QByteArray dir = qgetenv("ZELVO_SHOT_DIR");
+        !dir.isEmpty() && geometry.sizeIndex == 1) {
         QDir().mkpath(QString::fromLocal8Bit(dir));
         target.image().save(QString::fromLocal8Bit(dir) + "/board-" +
-                            QString::fromStdString(boardName(spec)) + ".png");
+                            QString::fromStdString(boardName(geometry)) + ".png");
     }
 }
 

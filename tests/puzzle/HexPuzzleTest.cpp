@@ -7,8 +7,8 @@ namespace {
 
 using Cells = std::vector<CellPos>;
 
-const BoardSpec& hexSmall() {
-    return boardSpec(TileShapeKind::Hexagon, 0);
+const BoardGeometry& hexSmall() {
+    return boardGeometry(TileShapeKind::Hexagon, 0);
 }
 
 TEST(HexBoard, RowCountFollowsTheColumnCount) {
@@ -22,12 +22,12 @@ TEST(HexBoard, RowCountFollowsTheColumnCount) {
 
 TEST(HexBoard, SetUpFillsEveryCell) {
     for (int size = 0; size < 4; ++size) {
-        const BoardSpec& spec = boardSpec(TileShapeKind::Hexagon, size);
-        auto puzzle = buildBoard(spec);
-        EXPECT_EQ(puzzle->columns(), spec.columns);
-        EXPECT_EQ(puzzle->rows(), spec.rows);
-        EXPECT_EQ(puzzle->tileCount(), spec.tiles);
-        EXPECT_EQ(tileCells(*puzzle).size(), size_t(spec.tiles));
+        const BoardGeometry& geometry = boardGeometry(TileShapeKind::Hexagon, size);
+        auto puzzle = buildBoard(geometry);
+        EXPECT_EQ(puzzle->columns(), geometry.columns);
+        EXPECT_EQ(puzzle->rows(), geometry.rows);
+        EXPECT_EQ(puzzle->tileCount(), geometry.tiles);
+        EXPECT_EQ(tileCells(*puzzle).size(), size_t(geometry.tiles));
     }
 }
 
@@ -134,7 +134,7 @@ TEST(HexBoard, DirectionBetweenCells) {
 }
 
 TEST(HexBoard, CornersAndCentresInTheWindow) {
-    auto puzzle = buildBoard(boardSpec(TileShapeKind::Hexagon, 1)); // Medium, 48 pixels
+    auto puzzle = buildBoard(boardGeometry(TileShapeKind::Hexagon, 1)); // Medium, 48 pixels
     puzzle->setOrigin(27, 78);
     EXPECT_EQ(puzzle->cellCorner({0, 0}), (Point{27, 366}));
     EXPECT_EQ(puzzle->cellCorner({0, 1}), (Point{59, 342}));

@@ -21,7 +21,7 @@ int colourIndex(Colour c) {
 std::vector<Surface> pieceList(TileShapeKind kind, bool downward) {
     std::vector<Surface> pieces;
     for (int size = 0; size < 4; ++size) {
-        const int cell = boardSpec(kind, size).cell;
+        const int cell = boardGeometry(kind, size).cell;
         for (Colour colour : kPieceColours) {
             Canvas piece(cell, cell);
             for (int y = 0; y < cell; ++y)
@@ -36,21 +36,21 @@ std::vector<Surface> pieceList(TileShapeKind kind, bool downward) {
 }
 
 TEST(PatternTables, TwelveTablesOfTheirBoardsSizesWithColoursOnly) {
-    for (const BoardSpec& spec : kBoards) {
-        const PatternTable table = PatternTables::find(spec.kind, spec.n);
-        ASSERT_NE(table.cells, nullptr) << boardName(spec);
-        EXPECT_EQ(table.columns, spec.columns);
-        EXPECT_EQ(table.rows, spec.rows);
+    for (const BoardGeometry& geometry : kBoards) {
+        const PatternTable table = PatternTables::find(geometry.kind, geometry.n);
+        ASSERT_NE(table.cells, nullptr) << boardName(geometry);
+        EXPECT_EQ(table.columns, geometry.columns);
+        EXPECT_EQ(table.rows, geometry.rows);
         for (int r = 0; r < table.rows; ++r)
             for (int c = 0; c < table.columns; ++c) {
                 const int v = table.cells[r * table.columns + c];
                 // -1 exactly outside the big triangle of triangle boards.
-                const bool outside =
-                    spec.kind == TileShapeKind::Triangle && (c < r || c > spec.columns - 1 - r);
+                const bool outside = geometry.kind == TileShapeKind::Triangle &&
+                                     (c < r || c > geometry.columns - 1 - r);
                 if (outside)
-                    EXPECT_EQ(v, -1) << boardName(spec) << " " << c << "," << r;
+                    EXPECT_EQ(v, -1) << boardName(geometry) << " " << c << "," << r;
                 else
-                    EXPECT_TRUE(v >= 0 && v <= 4) << boardName(spec) << " " << c << "," << r;
+                    EXPECT_TRUE(v >= 0 && v <= 4) << boardName(geometry) << " " << c << "," << r;
             }
     }
     EXPECT_EQ(PatternTables::find(TileShapeKind::Square, 7).cells, nullptr);
@@ -99,46 +99,48 @@ TEST(PatternTables, LargerHexagonTablesRepeatOneSequence) {
     }
 }
 
-class PatternLevel : public ::testing::TestWithParam<BoardSpec> {
+class PatternLevel : public ::testing::TestWithParam<BoardGeometry> {
   protected:
     // Paints the pattern onto a black background and cuts the tiles from it.
     std::unique_ptr<Puzzle> paintAndCut(Surface& background) {
-        const BoardSpec& spec = GetParam();
-        auto puzzle = makePuzzle(spec.kind);
-        const int first = spec.sizeIndex * 5;
+        const BoardGeometry& geometry = GetParam();
+        auto puzzle = makePuzzle(geometry.kind);
+        const int first = geometry.sizeIndex * 5;
         bool painted = false;
-        if (spec.kind == TileShapeKind::Triangle)
+        if (geometry.kind == TileShapeKind::Triangle)
             painted = static_cast<TrianglePuzzle&>(*puzzle).drawPattern(
-                spec.n, first, pieceList(spec.kind, false), pieceList(spec.kind, true), background);
+                geometry.n, first, pieceList(geometry.kind, false), pieceList(geometry.kind, true),
+                background);
         else
-            painted = puzzle->drawPattern(spec.n, first, pieceList(spec.kind, false), background);
+            painted =
+                puzzle->drawPattern(geometry.n, first, pieceList(geometry.kind, false), background);
         EXPECT_TRUE(painted);
-        const Surface mask(TileShape::mask(spec.kind, spec.cell, spec.cell));
-        Picture overlay = TileShape::overlay(spec.kind, spec.cell, spec.cell);
-        EXPECT_TRUE(puzzle->createTiles(spec.n, mask, background, overlay));
+        const Surface mask(TileShape::mask(geometry.kind, geometry.cell, geometry.cell));
+        Picture overlay = TileShape::overlay(geometry.kind, geometry.cell, geometry.cell);
+        EXPECT_TRUE(puzzle->createTiles(geometry.n, mask, background, overlay));
         return puzzle;
     }
 
     // A point well inside the cell's shape, in board picture pixels.
     Point insidePoint(const Puzzle& puzzle, CellPos cell) const {
-        const BoardSpec& spec = GetParam();
+        const BoardGeometry& geometry = GetParam();
         Point p = puzzle.cellCentre(cell);
-        if (spec.kind == TileShapeKind::Triangle) {
+        if (geometry.kind == TileShapeKind::Triangle) {
             const bool up = (cell.column + cell.row) % 2 == 0;
-            p.y = puzzle.cellCorner(cell).y + (up ? 3 * spec.cell / 4 : spec.cell / 4);
+            p.y = puzzle.cellCorner(cell).y + (up ? 3 * geometry.cell / 4 : geometry.cell / 4);
         }
         return p;
     }
 };
 
 TEST_P(PatternLevel, EachCellIsPaintedInItsColourAndTilesTakeTheColourAsId) {
-    const BoardSpec& spec = GetParam();
+    const BoardGeometry& geometry = GetParam();
     Surface background{Canvas(336, 336)};
     auto puzzle = paintAndCut(background);
-    const PatternTable table = PatternTables::find(spec.kind, spec.n);
+    const PatternTable table = PatternTables::find(geometry.kind, geometry.n);
     EXPECT_EQ(puzzle->pattern(), table.cells);
     for (CellPos cell : allCells(*puzzle)) {
-        const int colour = table.cells[cell.row * spec.columns + cell.column];
+        const int colour = table.cells[cell.row * geometry.columns + cell.column];
         EXPECT_EQ(puzzle->expectedId(cell), colour);
         const Tile* tile = puzzle->tileAt(cell);
         ASSERT_EQ(tile == nullptr, colour == -1);

@@ -8,11 +8,11 @@ namespace {
 using D = Direction;
 using Cells = std::vector<CellPos>;
 
-const BoardSpec& squareSmall() {
-    return boardSpec(TileShapeKind::Square, 0);
+const BoardGeometry& squareSmall() {
+    return boardGeometry(TileShapeKind::Square, 0);
 }
-const BoardSpec& squareLarge() {
-    return boardSpec(TileShapeKind::Square, 2);
+const BoardGeometry& squareLarge() {
+    return boardGeometry(TileShapeKind::Square, 2);
 }
 
 TEST(SquareBoardSetUp, RejectsSizesBelowOneWithTheBoardMessage) {
@@ -53,10 +53,10 @@ TEST(SquareBoardSetUp, FailedCreateTilesShowsBothMessagesAndLeavesNoDanglingTile
 
 TEST(SquareBoardSetUp, TilesStartHomeWithIdsAndFullTransparency) {
     for (int size = 0; size < 4; ++size) {
-        const BoardSpec& spec = boardSpec(TileShapeKind::Square, size);
-        auto puzzle = buildBoard(spec);
-        EXPECT_EQ(puzzle->tileCount(), spec.tiles);
-        EXPECT_EQ(puzzle->cellSize(), std::make_pair(spec.cell, spec.cell));
+        const BoardGeometry& geometry = boardGeometry(TileShapeKind::Square, size);
+        auto puzzle = buildBoard(geometry);
+        EXPECT_EQ(puzzle->tileCount(), geometry.tiles);
+        EXPECT_EQ(puzzle->cellSize(), std::make_pair(geometry.cell, geometry.cell));
         int i = 0;
         for (CellPos cell : allCells(*puzzle)) {
             const Tile* tile = puzzle->tileAt(cell);

@@ -7,20 +7,21 @@ namespace {
 
 using Cells = std::vector<CellPos>;
 
-const BoardSpec& triangleExtraLarge() {
-    return boardSpec(TileShapeKind::Triangle, 3);
+const BoardGeometry& triangleExtraLarge() {
+    return boardGeometry(TileShapeKind::Triangle, 3);
 }
 
 TEST(TriangleBoard, TilesFillTheBigTriangleOnly) {
     for (int size = 0; size < 4; ++size) {
-        const BoardSpec& spec = boardSpec(TileShapeKind::Triangle, size);
-        auto puzzle = buildBoard(spec);
-        EXPECT_EQ(puzzle->columns(), spec.columns);
-        EXPECT_EQ(puzzle->rows(), spec.rows);
-        EXPECT_EQ(puzzle->tileCount(), spec.tiles);
+        const BoardGeometry& geometry = boardGeometry(TileShapeKind::Triangle, size);
+        auto puzzle = buildBoard(geometry);
+        EXPECT_EQ(puzzle->columns(), geometry.columns);
+        EXPECT_EQ(puzzle->rows(), geometry.rows);
+        EXPECT_EQ(puzzle->tileCount(), geometry.tiles);
         int i = 0;
         for (CellPos cell : allCells(*puzzle)) {
-            const bool inside = cell.column >= cell.row && cell.column < spec.columns - cell.row;
+            const bool inside =
+                cell.column >= cell.row && cell.column < geometry.columns - cell.row;
             const Tile* tile = puzzle->tileAt(cell);
             ASSERT_EQ(tile != nullptr, inside) << cell.column << "," << cell.row;
             EXPECT_EQ(puzzle->expectedId(cell), inside ? i : 0);
@@ -144,7 +145,7 @@ TEST(TriangleBoard, DirectionBetweenCells) {
 }
 
 TEST(TriangleBoard, CornersAndCentresInTheWindow) {
-    auto puzzle = buildBoard(boardSpec(TileShapeKind::Triangle, 0)); // Small, 28 pixels
+    auto puzzle = buildBoard(boardGeometry(TileShapeKind::Triangle, 0)); // Small, 28 pixels
     puzzle->setOrigin(27, 78);
     EXPECT_EQ(puzzle->cellCorner({0, 0}), (Point{27, 386}));
     EXPECT_EQ(puzzle->cellCentre({0, 0}), (Point{41, 400}));
@@ -153,8 +154,8 @@ TEST(TriangleBoard, CornersAndCentresInTheWindow) {
 }
 
 TEST(TriangleBoard, HitTestOutsideTheBigTriangleFindsNoTile) {
-    const BoardSpec& spec = triangleExtraLarge();
-    auto puzzle = buildBoard(spec); // 84-pixel cells
+    const BoardGeometry& geometry = triangleExtraLarge();
+    auto puzzle = buildBoard(geometry); // 84-pixel cells
     // Row 1 starts at x = 42 with an upward tile whose left side rises to x = 84.
     for (BoardPoint p : {BoardPoint{10, 100}, BoardPoint{40, 90}, BoardPoint{50, 160}}) {
         const CellPos cell = puzzle->cellAtPoint(p);
