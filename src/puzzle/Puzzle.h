@@ -67,7 +67,8 @@ class Puzzle {
     bool exportLayout(int* out, int capacity) const;
     // Puts tiles back from such a layout, reading at most columns x rows entries;
     // -1 and values that are not home indices leave their cell as it is. Applied
-    // only if afterwards every tile stands in exactly one cell; returns whether it was.
+    // only if afterwards every tile stands in exactly one cell and no tile stands
+    // in a cell that held none; returns whether it was.
     bool restoreLayout(std::span<const int> layout);
 
   protected:
