@@ -137,29 +137,33 @@ QPainterPath wingPath(QPointF root, QPointF wrist, const std::vector<QPointF>& t
 }
 
 // Box blur of a coverage mask, used as a height field for rounded shading.
+// Running sums keep it cheap; two passes each way make it nearly a Gaussian.
 std::vector<double> blurred(const QImage& mask, int radius) {
     const int n = BoardPixels::Size;
-    std::vector<double> a(size_t(n * n)), b(size_t(n * n));
+    std::vector<double> field(size_t(n * n));
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
-            a[size_t(y * n + x)] = BoardPixels::weight(mask, x, y);
+            field[size_t(y * n + x)] = BoardPixels::weight(mask, x, y);
+    std::vector<double> line(static_cast<size_t>(n), 0.0);
+    auto blurLine = [&](auto at) {
+        for (int i = 0; i < n; ++i)
+            line[size_t(i)] = at(i);
+        double sum = 0;
+        for (int k = -radius; k <= radius; ++k)
+            sum += line[size_t(std::clamp(k, 0, n - 1))];
+        for (int i = 0; i < n; ++i) {
+            at(i) = sum / (2 * radius + 1);
+            sum += line[size_t(std::min(i + radius + 1, n - 1))] -
+                   line[size_t(std::max(i - radius, 0))];
+        }
+    };
     for (int pass = 0; pass < 2; ++pass) {
         for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                double sum = 0;
-                for (int k = -radius; k <= radius; ++k)
-                    sum += a[size_t(y * n + std::clamp(x + k, 0, n - 1))];
-                b[size_t(y * n + x)] = sum / (2 * radius + 1);
-            }
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                double sum = 0;
-                for (int k = -radius; k <= radius; ++k)
-                    sum += b[size_t(std::clamp(y + k, 0, n - 1) * n + x)];
-                a[size_t(y * n + x)] = sum / (2 * radius + 1);
-            }
+            blurLine([&](int x) -> double& { return field[size_t(y * n + x)]; });
+        for (int x = 0; x < n; ++x)
+            blurLine([&](int y) -> double& { return field[size_t(y * n + x)]; });
     }
-    return a;
+    return field;
 }
 
 void paintScales(BoardPixels& pixels, const BoardNoise& noise, const QImage& mask,

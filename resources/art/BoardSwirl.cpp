@@ -69,6 +69,8 @@ QImage BoardScenes::swirl() {
     BoardPixels pixels;
     // Four samples a pixel keep the tight inner turns from aliasing.
     pixels.shade([&](int x, int y, BoardColor) {
+        if (std::hypot(x - 170.0, y - 166.0) > 70)
+            return swirlColour(noise, x + 0.5, y + 0.5);
         BoardColor sum;
         for (int s = 0; s < 4; ++s)
             sum = sum + swirlColour(noise, x + 0.25 + 0.5 * (s & 1), y + 0.25 + 0.5 * (s >> 1));
