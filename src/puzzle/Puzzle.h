@@ -89,12 +89,6 @@ class Puzzle {
         patternColumns_ = table.columns;
         patternRows_ = table.rows;
     }
-    // Calls f for every cell, bottom row first, left to right within a row.
-    template <typename F> void forEachCell(F&& f) const {
-        for (int r = 0; r < rows_; ++r)
-            for (int c = 0; c < columns_; ++c)
-                f(CellPos{c, r});
-    }
 
     Prompter* prompter_;
     std::vector<Tile*> board_;
