@@ -1,0 +1,104 @@
+#include "game/OptionsDialog.h"
+
+#include "store/Settings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <array>
+
+namespace {
+
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+
+constexpr std::array<ControlEntry, 20> kControls{{
+    {kOk, ControlKind::DefaultButton, "OK", 175, 190, 50, 14},
+    {kCancel, ControlKind::Button, "Cancel", 119, 190, 50, 14},
+    {-1, ControlKind::GroupBox, nullptr, 7, 27, 218, 94},
+    {-1, ControlKind::CentredLabel,
+     "Number of Times to scramble puzzles with the following tile sizes:", 10, 35, 211, 11},
+    {1004, ControlKind::Slider, nullptr, 53, 46, 144, 16},
+    {-1, ControlKind::Label, "Small Tiles", 10, 50, 33, 8},
+    {1011, ControlKind::Label, "Static", 201, 50, 19, 8},
+    {1005, ControlKind::Slider, nullptr, 53, 64, 144, 16},
+    {-1, ControlKind::Label, "Medium Tiles", 10, 68, 41, 8},
+    {1012, ControlKind::Label, nullptr, 201, 68, 19, 8},
+    {1006, ControlKind::Slider, nullptr, 53, 100, 144, 16},
+    {-1, ControlKind::Label, "X-Large Tiles", 10, 104, 42, 8},
+    {1014, ControlKind::Label, nullptr, 201, 104, 19, 8},
+    {1007, ControlKind::Slider, nullptr, 53, 82, 144, 16},
+    {-1, ControlKind::Label, "Large Tiles", 10, 86, 35, 8},
+    {1013, ControlKind::Label, nullptr, 201, 86, 19, 8},
+    {OptionsDialog::kHelpAtStart, ControlKind::CheckBox,
+     "Show help screen at the start of each game?", 9, 129, 159, 10},
+    {OptionsDialog::kMuteAtStart, ControlKind::CheckBox, "Mute sound effects at startup?", 9, 145,
+     115, 10},
+    {OptionsDialog::kTitle, ControlKind::CentredLabel, nullptr, 7, 7, 218, 8},
+    {OptionsDialog::kAnimation, ControlKind::CheckBox, "Enable additional animation effects?", 9,
+     161, 129, 10},
+}};
+
+constexpr DialogTemplateData kTemplate{65, 50, 232, 212, kControls};
+
+// By tile size index 0 Small .. 3 Extra Large: the slider and its count label.
+constexpr std::array kSliders{1004, 1005, 1007, 1006};
+constexpr std::array kCountLabels{1011, 1012, 1013, 1014};
+constexpr int kMinimumCount = 1;
+constexpr int kMaximumCount = 100;
+
+} // namespace
+
+OptionsDialog::OptionsDialog(Settings& settings, QWidget* owner)
+    : TemplateDialog(kTemplate, owner), settings_(settings) {
+    control<QLabel>(kTitle)->setText(QStringLiteral("zelvo v1.0 Options"));
+    showStoredValues();
+    connectCountLabels();
+    connect(control<QPushButton>(kOk), &QPushButton::clicked, this, &OptionsDialog::saveAndClose);
+    connect(control<QPushButton>(kCancel), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QSlider* OptionsDialog::slider(int sizeIndex) const {
+    return control<QSlider>(kSliders[size_t(sizeIndex)]);
+}
+
+QLabel* OptionsDialog::countLabel(int sizeIndex) const {
+    return control<QLabel>(kCountLabels[size_t(sizeIndex)]);
+}
+
+QCheckBox* OptionsDialog::checkBox(int id) const {
+    return control<QCheckBox>(id);
+}
+
+void OptionsDialog::showStoredValues() {
+    for (int i = 0; i < 4; ++i) {
+        slider(i)->setRange(kMinimumCount, kMaximumCount);
+        slider(i)->setValue(settings_.scrambleCount(i)); // clamped by the slider
+        // The label shows the stored value itself, even when it is out of range.
+        countLabel(i)->setText(QString::number(settings_.scrambleCount(i)));
+    }
+    checkBox(kHelpAtStart)->setChecked(settings_.alwaysShowHelp());
+    checkBox(kMuteAtStart)->setChecked(settings_.muteSoundEffects());
+    checkBox(kAnimation)->setChecked(settings_.animation());
+}
+
+// Every change of a slider shows in its label, whether by mouse, keyboard or a
+// click on the channel, so the label never disagrees with what OK will store.
+void OptionsDialog::connectCountLabels() {
+    for (int i = 0; i < 4; ++i) {
+        QLabel* label = countLabel(i);
+        connect(slider(i), &QSlider::valueChanged, label,
+                [label](int value) { label->setText(QString::number(value)); });
+    }
+}
+
+void OptionsDialog::saveAndClose() {
+    for (int i = 0; i < 4; ++i)
+        settings_.setScrambleCount(i, slider(i)->value());
+    settings_.setAlwaysShowHelp(checkBox(kHelpAtStart)->isChecked());
+    settings_.setMuteSoundEffects(checkBox(kMuteAtStart)->isChecked());
+    settings_.setAnimation(checkBox(kAnimation)->isChecked());
+    settings_.save();
+    accept();
+}

@@ -1,0 +1,98 @@
+#include "platform/TemplateDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace {
+
+// The average width of the letters, as dialog base units are measured.
+int averageCharWidth(const QFontMetrics& metrics) {
+    static const QString letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+}
+
+} // namespace
+
+QFont TemplateDialog::dialogFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+
+TemplateDialog::TemplateDialog(const DialogTemplateData& layout, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+    setFont(dialogFont());
+    const QFontMetrics metrics(font());
+    baseX_ = std::max(1, averageCharWidth(metrics));
+    baseY_ = std::max(1, metrics.height());
+    setFixedSize(unitsToPixelsX(layout.width), unitsToPixelsY(layout.height));
+    for (const ControlEntry& entry : layout.controls) {
+        QWidget* widget = makeControl(entry);
+        const int height = entry.kind == ControlKind::ComboBox ? widget->sizeHint().height()
+                                                               : unitsToPixelsY(entry.height);
+        widget->setGeometry(unitsToPixelsX(entry.x), unitsToPixelsY(entry.y),
+                            unitsToPixelsX(entry.width), height);
+        if (entry.id >= 0)
+            controls_[entry.id] = widget;
+    }
+    const QPoint offset(unitsToPixelsX(layout.x), unitsToPixelsY(layout.y));
+    move(owner ? owner->mapToGlobal(offset) : offset);
+}
+
+QWidget* TemplateDialog::makeControl(const ControlEntry& entry) {
+    const QString text = QString::fromLatin1(entry.text ? entry.text : "");
+    switch (entry.kind) {
+    case ControlKind::DefaultButton:
+    case ControlKind::Button: {
+        auto* button = new QPushButton(text, this);
+        button->setDefault(entry.kind == ControlKind::DefaultButton);
+        button->setAutoDefault(entry.kind == ControlKind::DefaultButton);
+        return button;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, this);
+    case ControlKind::Label:
+    case ControlKind::CentredLabel: {
+        auto* label = new QLabel(text, this);
+        label->setAlignment(entry.kind == ControlKind::CentredLabel
+                                ? Qt::AlignHCenter | Qt::AlignTop
+                                : Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Slider: {
+        auto* slider = new QSlider(Qt::Horizontal, this);
+        slider->setTickPosition(QSlider::NoTicks);
+        return slider;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(text, this);
+    case ControlKind::ComboBox: {
+        // The template's height is that of the open list; the closed box keeps its own.
+        auto* combo = new QComboBox(this);
+        combo->setMaxVisibleItems(std::max(3, entry.height / 8));
+        return combo;
+    }
+    }
+    return new QWidget(this);
+}
+
+QWidget* TemplateDialog::control(int id) const {
+    const auto found = controls_.find(id);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void TemplateDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

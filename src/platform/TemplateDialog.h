@@ -1,0 +1,57 @@
+#pragma once
+// A modal dialog laid out from a table of controls in dialog units, the way
+// dialog templates describe them: x pixels = units x baseX / 4, y pixels =
+// units x baseY / 8, with the base units taken from the dialog font's average
+// character width and height. Thin border, no title bar.
+#include <QDialog>
+#include <QFont>
+#include <QPoint>
+#include <map>
+#include <span>
+
+enum class ControlKind {
+    DefaultButton,
+    Button,
+    GroupBox,
+    Label,
+    CentredLabel,
+    Slider,
+    CheckBox,
+    ComboBox
+};
+
+struct ControlEntry {
+    int id; // -1 for controls the code never asks for
+    ControlKind kind;
+    const char* text;
+    int x, y, width, height; // dialog units
+};
+
+struct DialogTemplateData {
+    int x, y, width, height; // dialog units; x, y relative to the owner's client area
+    std::span<const ControlEntry> controls;
+};
+
+class TemplateDialog : public QDialog {
+    Q_OBJECT
+  public:
+    TemplateDialog(const DialogTemplateData& layout, QWidget* owner);
+
+    QWidget* control(int id) const; // null for an unknown id
+    template <typename T> T* control(int id) const { return qobject_cast<T*>(control(id)); }
+    // Dialog units to pixels with this dialog's base units.
+    int unitsToPixelsX(int units) const { return units * baseX_ / 4; }
+    int unitsToPixelsY(int units) const { return units * baseY_ / 8; }
+
+    static QFont dialogFont();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QWidget* makeControl(const ControlEntry& entry);
+
+    int baseX_ = 6;
+    int baseY_ = 13;
+    std::map<int, QWidget*> controls_;
+};

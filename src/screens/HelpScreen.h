@@ -1,0 +1,17 @@
+#pragma once
+// How to play, in one picture; any mouse-button release goes on to the game.
+#include "app/Screen.h"
+#include "platform/Picture.h"
+
+class HelpScreen : public Screen {
+  public:
+    HelpScreen(ScreenController& controller, GameApp& app);
+
+    bool onPaint(Canvas& dc, const Rect* updateRect) override;
+    bool onMouseUp(unsigned keys, unsigned x, unsigned y) override;
+    bool activate() override;
+    bool deactivate() override;
+
+  private:
+    Picture picture_;
+};

@@ -1,0 +1,155 @@
+#include "screens/MenuScreen.h"
+
+#include "app/GameApp.h"
+#include "app/ScreenController.h"
+#include "platform/Blit.h"
+#include "platform/Prompter.h"
+#include "platform/Resources.h"
+#include "screens/NewGameDialog.h"
+#include "store/GameSetup.h"
+#include "store/Settings.h"
+
+#include <QPolygon>
+#include <QRegion>
+#include <optional>
+
+namespace {
+
+constexpr int kBackgroundNumber = 280;
+constexpr int kClickSound = 274;
+
+enum class Outline { LargeHexagon, SmallHexagon, Circle };
+
+struct MenuButton {
+    int commandId;
+    Rect rect;
+    Outline outline;
+    int normal, pressed, disabled; // TIFF faces
+};
+
+constexpr std::array<MenuButton, 5> kButtons{{
+    {MenuScreen::kPlayGame, {22, 170, 188, 355}, Outline::LargeHexagon, 282, 283, 284},
+    {MenuScreen::kPlayLevel, {188, 170, 353, 355}, Outline::LargeHexagon, 285, 286, 287},
+    {MenuScreen::kLoadGame, {354, 170, 518, 355}, Outline::LargeHexagon, 288, 289, 290},
+    {MenuScreen::kUpdate, {137, 310, 238, 419}, Outline::SmallHexagon, 306, 307, 308},
+    {MenuScreen::kQuit, {450, 350, 526, 428}, Outline::Circle, 313, 314, 315},
+}};
+constexpr size_t kLoadGameIndex = 2;
+
+QRegion regionOf(Outline outline) {
+    switch (outline) {
+    case Outline::LargeHexagon:
+        return QRegion(QPolygon({{83, 11}, {153, 52}, {153, 132}, {83, 173}, {12, 132}, {12, 52}}),
+                       Qt::WindingFill);
+    case Outline::SmallHexagon:
+        return QRegion(QPolygon({{50, 5}, {93, 30}, {93, 80}, {50, 106}, {6, 80}, {6, 30}}),
+                       Qt::WindingFill);
+    case Outline::Circle:
+        return QRegion(13, 13, 62 - 13, 62 - 13, QRegion::Ellipse);
+    }
+    return {};
+}
+
+ButtonImageSet facesOf(const MenuButton& button) {
+    ButtonImageSet faces;
+    faces[ButtonState::Normal] = Resources::picture("TIFF", button.normal);
+    faces[ButtonState::Pressed] = Resources::picture("TIFF", button.pressed);
+    faces[ButtonState::Disabled] = Resources::picture("TIFF", button.disabled);
+    return faces;
+}
+
+} // namespace
+
+MenuScreen::MenuScreen(ScreenController& controller, GameApp& app)
+    : Screen(ScreenId::Menu, controller, app),
+      background_(Resources::picture("JPEG", kBackgroundNumber).toCanvas()) {
+    buildButtons();
+}
+
+void MenuScreen::buildButtons() {
+    for (size_t i = 0; i < kButtons.size(); ++i) {
+        const MenuButton& entry = kButtons[i];
+        const ButtonImageSet faces = facesOf(entry);
+        // The quit disc repaints its circle of the main window, not itself.
+        std::optional<QRegion> parentRepaint;
+        if (entry.outline == Outline::Circle)
+            parentRepaint = QRegion(463, 363, 512 - 463, 412 - 363, QRegion::Ellipse);
+        buttons_[i].create(app(), entry.rect, entry.commandId, &faces, regionOf(entry.outline),
+                           parentRepaint);
+    }
+    if (!app().settings().hasSavedGame())
+        buttons_[kLoadGameIndex].setEnabled(false);
+}
+
+bool MenuScreen::activate() {
+    setActive(true);
+    setButtonsVisible(true);
+    enableLoadGame();
+    const Rect whole{0, 0, app().clientWidth(), app().clientHeight()};
+    app().invalidate(&whole);
+    return true;
+}
+
+bool MenuScreen::deactivate() {
+    setActive(false);
+    setButtonsVisible(false);
+    return true;
+}
+
+bool MenuScreen::onPaint(Canvas& dc, const Rect*) {
+    bitBlt(dc, 0, 0, app().clientWidth(), app().clientHeight(), background_, 0, 0,
+           RasterOp::SrcCopy);
+    setButtonsVisible(true);
+    return true;
+}
+
+bool MenuScreen::onCommand(int id, int, std::intptr_t) {
+    switch (id) {
+    case kPlayGame:
+        playClick(SoundFlags::Async);
+        startGame(false);
+        return true;
+    case kPlayLevel:
+        playClick(SoundFlags::Async);
+        if (showNewGameDialog())
+            controller().next(ScreenId::Menu);
+        return true;
+    case kLoadGame:
+        playClick(SoundFlags::Async);
+        startGame(true);
+        return true;
+    case kUpdate:
+        playClick(SoundFlags::Async);
+        app().openWebPage(QString::fromLatin1(kUpdatePageAddress));
+        return true;
+    case kQuit:
+        playClick(SoundFlags::Sync); // heard to its end before the program goes
+        app().postQuit(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MenuScreen::startGame(bool resume) {
+    GameSetup::instance().startGame(app().settings(), resume);
+    controller().next(ScreenId::Menu);
+}
+
+bool MenuScreen::showNewGameDialog() {
+    NewGameDialog dialog(app().window());
+    return app().prompter().execDialog(dialog) == QDialog::Accepted;
+}
+
+void MenuScreen::setButtonsVisible(bool visible) {
+    for (ShapedButton& button : buttons_)
+        button.setVisible(visible);
+}
+
+void MenuScreen::enableLoadGame() {
+    buttons_[kLoadGameIndex].setEnabled(app().settings().hasSavedGame());
+}
+
+void MenuScreen::playClick(unsigned flags) {
+    app().playSound(kClickSound, flags, app().settings().muteSoundEffects());
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The main menu: a background picture and five shaped buttons in a honeycomb.
+// PLAY GAME starts the level table, PLAY LEVEL opens the new game dialog, LOAD
+// GAME resumes the saved game, update opens the maker's page, quit ends the program.
+#include "app/Screen.h"
+#include "app/ShapedButton.h"
+#include "platform/Canvas.h"
+
+#include <array>
+
+class MenuScreen : public Screen {
+  public:
+    static constexpr int kPlayGame = 1124;
+    static constexpr int kPlayLevel = 1125;
+    static constexpr int kLoadGame = 1126;
+    static constexpr int kUpdate = 1127;
+    static constexpr int kQuit = 1232;
+    static constexpr const char* kUpdatePageAddress = "https://vantrope.com/zelvo/update";
+
+    MenuScreen(ScreenController& controller, GameApp& app);
+
+    bool onCommand(int id, int notifyCode, std::intptr_t control) override;
+    bool onPaint(Canvas& dc, const Rect* updateRect) override;
+    bool activate() override;
+    bool deactivate() override;
+
+    // Fills the game set-up for the level table and finishes the menu.
+    void startGame(bool resume);
+    // Runs the new game dialog; true when the player pressed Play.
+    bool showNewGameDialog();
+
+    // In creation order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, quit.
+    ShapedButton& button(size_t index) { return buttons_[index]; }
+
+  private:
+    void buildButtons();
+    void setButtonsVisible(bool visible);
+    void enableLoadGame();
+    void playClick(unsigned flags);
+
+    Canvas background_;
+    std::array<ShapedButton, 5> buttons_;
+};

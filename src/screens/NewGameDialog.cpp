@@ -1,0 +1,68 @@
+#include "screens/NewGameDialog.h"
+
+#include "store/GameSetup.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <array>
+
+namespace {
+
+constexpr int kPlay = 1;
+constexpr int kCancel = 2;
+
+constexpr std::array<ControlEntry, 8> kControls{{
+    {kPlay, ControlKind::DefaultButton, "Play", 149, 80, 50, 14},
+    {kCancel, ControlKind::Button, "Cancel", 82, 80, 50, 14},
+    {NewGameDialog::kShapeList, ControlKind::ComboBox, nullptr, 73, 7, 126, 50},
+    {NewGameDialog::kBackgroundList, ControlKind::ComboBox, nullptr, 73, 28, 126, 70},
+    {NewGameDialog::kSizeList, ControlKind::ComboBox, nullptr, 73, 51, 126, 70},
+    {-1, ControlKind::Label, "Tile Shape", 7, 9, 34, 8},
+    {-1, ControlKind::Label, "Background", 7, 30, 38, 8},
+    {-1, ControlKind::Label, "Tile Size", 7, 53, 26, 8},
+}};
+
+constexpr DialogTemplateData kTemplate{80, 80, 206, 101, kControls};
+
+constexpr std::array kShapes{"Triangle", "Square", "Hexagon"};
+// Listed largest first; the code is three minus the list position.
+constexpr std::array kSizes{"Extra Large", "Large", "Medium", "Small"};
+constexpr std::array kBackgrounds{"Colored", "Portal",    "Forest Floor", "Hoover Dam", "Sidewalk",
+                                  "Ruins",   "Waterfall", "Dragon",       "Swirl"};
+
+template <size_t N> void addItems(QComboBox* list, const std::array<const char*, N>& items) {
+    for (const char* item : items)
+        list->addItem(QString::fromLatin1(item));
+    list->setCurrentIndex(0);
+}
+
+} // namespace
+
+NewGameDialog::NewGameDialog(QWidget* owner) : TemplateDialog(kTemplate, owner) {
+    fillLists();
+    connect(control<QPushButton>(kPlay), &QPushButton::clicked, this, &NewGameDialog::play);
+    connect(control<QPushButton>(kCancel), &QPushButton::clicked, this, &QDialog::reject);
+    control(kPlay)->setFocus();
+}
+
+QComboBox* NewGameDialog::list(int id) const {
+    return control<QComboBox>(id);
+}
+
+void NewGameDialog::fillLists() {
+    addItems(list(kShapeList), kShapes);
+    addItems(list(kSizeList), kSizes);
+    addItems(list(kBackgroundList), kBackgrounds);
+}
+
+void NewGameDialog::play() {
+    CustomChoice choice;
+    choice.size = list(kSizeList)->currentIndex();
+    if (choice.size < 4)
+        choice.size = 3 - choice.size;
+    choice.background = list(kBackgroundList)->currentIndex();
+    choice.shape = list(kShapeList)->currentIndex();
+    GameSetup::instance().setCustomChoice(choice);
+    GameSetup::instance().setMode(0);
+    accept();
+}

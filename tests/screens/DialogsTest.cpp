@@ -1,0 +1,220 @@
+#include "ScreensFixture.h"
+
+#include "game/OptionsDialog.h"
+#include "screens/NewGameDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+constexpr int kOk = 1; // also Play
+constexpr int kCancel = 2;
+
+// Shows the dialog, lets the test set its widgets, clicks a real button and
+// answers the prompter with the dialog's own result.
+void clickThrough(ScriptedPrompter& prompter, TemplateDialog& dialog, int button,
+                  const std::function<void()>& setWidgets) {
+    dialog.show();
+    setWidgets();
+    QTest::mouseClick(dialog.control(button), Qt::LeftButton);
+    prompter.dialogAnswers.push_back(dialog.result());
+}
+
+class NewGame : public ScreensTest {
+  protected:
+    NewGame() {
+        skipIntro();
+        settings().setAlwaysShowHelp(false);
+    }
+    // PLAY LEVEL with the lists set to these positions, closed by the button.
+    void playLevel(int shape, int background, int size, int button) {
+        prompter_.onDialog = [&, shape, background, size, button](QDialog& d) {
+            auto& dialog = dynamic_cast<NewGameDialog&>(d);
+            clickThrough(prompter_, dialog, button, [&] {
+                for (int id : {NewGameDialog::kShapeList, NewGameDialog::kBackgroundList,
+                               NewGameDialog::kSizeList})
+                    EXPECT_EQ(dialog.list(id)->currentIndex(), 0) << "list " << id;
+                dialog.list(NewGameDialog::kShapeList)->setCurrentIndex(shape);
+                dialog.list(NewGameDialog::kBackgroundList)->setCurrentIndex(background);
+                dialog.list(NewGameDialog::kSizeList)->setCurrentIndex(size);
+            });
+        };
+        app_->dispatchCommand(MenuScreen::kPlayLevel, 0, 0);
+    }
+};
+
+TEST_F(NewGame, PlayStoresTheChoiceAsACustomLevel) {
+    struct Case {
+        int shapeItem, backgroundItem, sizeItem;
+        CustomChoice expected; // size, background, shape
+    };
+    const Case cases[] = {
+        {0, 0, 0, {3, 0, 0}}, // the untouched defaults: Triangle, Colored, Extra Large
+        {0, 0, 3, {0, 0, 0}}, // Small
+        {2, 0, 1, {2, 0, 2}}, // Hexagon, Large
+        {1, 8, 2, {1, 8, 1}}, // Square, Swirl, Medium
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.shapeItem << "/" << c.backgroundItem << "/" << c.sizeItem);
+        controller_->switchTo(ScreenId::Menu);
+        GameSetup::instance().setMode(2);
+        playLevel(c.shapeItem, c.backgroundItem, c.sizeItem, kOk);
+        const CustomChoice& got = GameSetup::instance().customChoice();
+        EXPECT_EQ(GameSetup::instance().mode(), 0);
+        EXPECT_EQ(got.size, c.expected.size);
+        EXPECT_EQ(got.background, c.expected.background);
+        EXPECT_EQ(got.shape, c.expected.shape);
+        EXPECT_EQ(current(), ScreenId::Game);
+    }
+}
+
+TEST_F(NewGame, CancelLeavesTheSetUpAndTheMenuAsTheyWere) {
+    GameSetup::instance().setMode(2);
+    GameSetup::instance().setCustomChoice({1, 4, 2});
+    playLevel(1, 7, 3, kCancel);
+    EXPECT_EQ(GameSetup::instance().mode(), 2);
+    EXPECT_EQ(GameSetup::instance().customChoice().size, 1);
+    EXPECT_EQ(GameSetup::instance().customChoice().background, 4);
+    EXPECT_EQ(GameSetup::instance().customChoice().shape, 2);
+    EXPECT_EQ(current(), ScreenId::Menu);
+}
+
+TEST_F(NewGame, ListsHoldTheirItemsInOrder) {
+    NewGameDialog dialog(app_->window());
+    auto items = [&](int id) {
+        QStringList texts;
+        for (int i = 0; i < dialog.list(id)->count(); ++i)
+            texts << dialog.list(id)->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(items(NewGameDialog::kShapeList), QStringList({"Triangle", "Square", "Hexagon"}));
+    EXPECT_EQ(items(NewGameDialog::kSizeList),
+              QStringList({"Extra Large", "Large", "Medium", "Small"}));
+    EXPECT_EQ(items(NewGameDialog::kBackgroundList),
+              QStringList({"Colored", "Portal", "Forest Floor", "Hoover Dam", "Sidewalk", "Ruins",
+                           "Waterfall", "Dragon", "Swirl"}));
+}
+
+class Options : public ScreensTest {
+  protected:
+    // Runs the options dialog the way the game screen does.
+    int run(int button, const std::function<void(OptionsDialog&)>& setWidgets) {
+        OptionsDialog dialog(settings(), app_->window());
+        prompter_.onDialog = [&](QDialog&) {
+            clickThrough(prompter_, dialog, button, [&] { setWidgets(dialog); });
+        };
+        return app_->prompter().execDialog(dialog);
+    }
+    Settings stored() {
+        Settings fresh(nullptr, settingsFile_.path());
+        fresh.load();
+        return fresh;
+    }
+    void storeKnownValues() {
+        for (int i = 0; i < 4; ++i)
+            settings().setScrambleCount(i, 10 + i);
+        settings().setAlwaysShowHelp(true);
+        settings().setMuteSoundEffects(false);
+        settings().setAnimation(true);
+        settings().save();
+    }
+};
+
+TEST_F(Options, OkWritesEveryValueAndSaves) {
+    storeKnownValues();
+    const int result = run(kOk, [](OptionsDialog& dialog) {
+        for (int i = 0; i < 4; ++i)
+            dialog.slider(i)->setValue(50 + i);
+        dialog.checkBox(OptionsDialog::kHelpAtStart)->setChecked(false);
+        dialog.checkBox(OptionsDialog::kMuteAtStart)->setChecked(true);
+        dialog.checkBox(OptionsDialog::kAnimation)->setChecked(false);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    Settings file = stored();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(file.scrambleCount(i), 50 + i) << "size " << i;
+        EXPECT_EQ(settings().scrambleCount(i), 50 + i) << "size " << i;
+    }
+    EXPECT_FALSE(file.alwaysShowHelp());
+    EXPECT_TRUE(file.muteSoundEffects());
+    EXPECT_FALSE(file.animation());
+}
+
+TEST_F(Options, CancelWritesNothing) {
+    storeKnownValues();
+    const int result = run(kCancel, [](OptionsDialog& dialog) {
+        dialog.slider(2)->setValue(99);
+        dialog.checkBox(OptionsDialog::kAnimation)->setChecked(false);
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(settings().scrambleCount(2), 12);
+    EXPECT_TRUE(settings().animation());
+    EXPECT_EQ(stored().scrambleCount(2), 12);
+    EXPECT_TRUE(stored().animation());
+}
+
+TEST_F(Options, OpensWithTheStoredValuesAndClampsOnlyTheSliders) {
+    struct Case {
+        int stored, slider;
+    };
+    const Case cases[] = {{250, 100}, {0, 1}, {-3, 1}, {1, 1}, {100, 100}, {37, 37}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        settings().setScrambleCount(3, c.stored);
+        run(kOk, [&](OptionsDialog& dialog) {
+            EXPECT_EQ(dialog.slider(3)->value(), c.slider);
+            EXPECT_EQ(dialog.countLabel(3)->text(), QString::number(c.stored));
+        });
+        EXPECT_EQ(stored().scrambleCount(3), c.slider);
+    }
+}
+
+TEST_F(Options, EachSliderDrivesItsOwnCountLabel) {
+    OptionsDialog dialog(settings(), app_->window());
+    dialog.show();
+    QSlider* xLarge = dialog.control<QSlider>(1006);
+    xLarge->setValue(77);
+    EXPECT_EQ(dialog.control<QLabel>(1014)->text(), "77");
+    EXPECT_NE(dialog.control<QLabel>(1013)->text(), "77");
+    // Keyboard changes show too, not only thumb drags.
+    QTest::keyClick(dialog.slider(0), Qt::Key_Right);
+    EXPECT_EQ(dialog.countLabel(0)->text(), QString::number(dialog.slider(0)->value()));
+    EXPECT_EQ(dialog.control<QLabel>(OptionsDialog::kTitle)->text(), "zelvo v1.0 Options");
+}
+
+// Every text must fit the control the layout gives it.
+void expectTextsFit(const TemplateDialog& dialog) {
+    for (const QWidget* child : dialog.findChildren<QWidget*>()) {
+        const QFontMetrics metrics(child->font());
+        if (auto* label = qobject_cast<const QLabel*>(child)) {
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
+                << label->text().toStdString();
+        } else if (auto* button = qobject_cast<const QPushButton*>(child)) {
+            EXPECT_LE(metrics.horizontalAdvance(button->text()) + 8, button->width())
+                << button->text().toStdString();
+        } else if (auto* box = qobject_cast<const QCheckBox*>(child)) {
+            EXPECT_LE(box->sizeHint().width(), box->width()) << box->text().toStdString();
+        } else if (auto* combo = qobject_cast<const QComboBox*>(child)) {
+            EXPECT_LE(combo->sizeHint().width(), combo->width());
+        }
+    }
+}
+
+TEST_F(Options, TextsFitTheirControls) {
+    settings().setScrambleCount(0, 100);
+    OptionsDialog options(settings(), app_->window());
+    options.show();
+    expectTextsFit(options);
+    NewGameDialog newGame(app_->window());
+    newGame.show();
+    expectTextsFit(newGame);
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "ScreensFixture.h"
+
+#include "platform/Prompter.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+constexpr int kClick = 274;
+constexpr size_t kLoadGameButton = 2;
+
+class Menu : public ScreensTest {
+  protected:
+    Menu() { skipIntro(); }
+    bool command(int id) { return app_->dispatchCommand(id, 0, 0); }
+};
+
+TEST_F(Menu, PlayGameStartsTheLevelTableAndMovesOnByTheHelpSetting) {
+    for (const bool help : {false, true}) {
+        SCOPED_TRACE(help ? "help on" : "help off");
+        controller_->switchTo(ScreenId::Menu);
+        settings().setAlwaysShowHelp(help);
+        settings().setMuteSoundEffects(false);
+        sound_.plays.clear();
+        GameSetup::instance().setResumeLevel(7);
+
+        EXPECT_TRUE(command(MenuScreen::kPlayGame));
+        ASSERT_EQ(sound_.plays.size(), 1u);
+        EXPECT_EQ(sound_.plays[0].id, kClick);
+        EXPECT_TRUE(sound_.plays[0].async);
+        EXPECT_EQ(GameSetup::instance().mode(), 2);
+        EXPECT_EQ(GameSetup::instance().resumeLevel(), 0);
+        EXPECT_FALSE(GameSetup::instance().resume());
+        EXPECT_EQ(current(), help ? ScreenId::Help : ScreenId::Game);
+        EXPECT_FALSE(menu().button(0).isVisible());
+    }
+}
+
+TEST_F(Menu, MutedClicksAreNotHeard) {
+    settings().setMuteSoundEffects(true);
+    settings().setAlwaysShowHelp(false);
+    EXPECT_TRUE(command(MenuScreen::kPlayGame));
+    EXPECT_TRUE(sound_.plays.empty());
+}
+
+TEST_F(Menu, HelpScreenLeadsToTheGameOnAnyRelease) {
+    settings().setAlwaysShowHelp(true);
+    command(MenuScreen::kPlayGame);
+    ASSERT_EQ(current(), ScreenId::Help);
+    app_->dispatchMouseDown(MouseKeys::RightButton, 5, 5);
+    EXPECT_EQ(current(), ScreenId::Help);
+    app_->dispatchMouseUp(0, 5, 5);
+    EXPECT_EQ(current(), ScreenId::Game);
+}
+
+TEST_F(Menu, LoadGameIsUsableOnlyWithASavedGameAndResumesIt) {
+    EXPECT_FALSE(menu().button(kLoadGameButton).isEnabled());
+
+    // A game saved while the game screen was current.
+    controller_->switchTo(ScreenId::Game);
+    settings().setSavedGame("4;5;6");
+    settings().setLevel(3);
+    settings().setPlayed(42);
+    controller_->switchTo(ScreenId::Menu);
+    EXPECT_TRUE(menu().button(kLoadGameButton).isEnabled());
+
+    settings().setAlwaysShowHelp(false);
+    EXPECT_TRUE(command(MenuScreen::kLoadGame));
+    const GameSetup& setup = GameSetup::instance();
+    EXPECT_TRUE(setup.resume());
+    EXPECT_EQ(setup.resumeLevel(), 3);
+    EXPECT_EQ(setup.resumePlayed(), 42);
+    EXPECT_EQ(setup.resumeLayout(), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(current(), ScreenId::Game);
+}
+
+TEST_F(Menu, PlayLevelMovesOnOnlyWhenTheDialogSaysPlay) {
+    settings().setAlwaysShowHelp(false);
+    prompter_.dialogAnswers = {QDialog::Rejected};
+    EXPECT_TRUE(command(MenuScreen::kPlayLevel));
+    EXPECT_EQ(current(), ScreenId::Menu);
+    EXPECT_TRUE(menu().button(0).isVisible());
+
+    prompter_.dialogAnswers = {QDialog::Accepted};
+    EXPECT_TRUE(command(MenuScreen::kPlayLevel));
+    EXPECT_EQ(current(), ScreenId::Game);
+    EXPECT_EQ(prompter_.dialogsRun, 2);
+}
+
+TEST_F(Menu, QuitPlaysTheClickToItsEndThenEndsTheLoopWithZero) {
+    settings().setMuteSoundEffects(false);
+    EXPECT_TRUE(command(MenuScreen::kQuit));
+    ASSERT_EQ(sound_.plays.size(), 1u);
+    EXPECT_EQ(sound_.plays[0].id, kClick);
+    EXPECT_FALSE(sound_.plays[0].async);
+    EXPECT_TRUE(prompter_.boxes.empty());
+
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, [&loop] { loop.exit(99); }); // bound the wait only
+    EXPECT_EQ(loop.exec(), 0);
+}
+
+TEST_F(Menu, UnknownCommandIsNotHandledAndSilent) {
+    settings().setMuteSoundEffects(false);
+    EXPECT_FALSE(command(4242));
+    EXPECT_TRUE(sound_.plays.empty());
+    EXPECT_EQ(current(), ScreenId::Menu);
+}
+
+} // namespace
