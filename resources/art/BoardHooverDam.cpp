@@ -16,13 +16,13 @@ constexpr double RiverTop = 292; // the tailrace begins below the powerhouse
 // The canyon narrows from the rim down to the dam's foot, then opens toward us.
 double canyonLeft(double y) {
     if (y < RiverTop)
-        return 78 + (y - 60) * 0.30 + 6 * std::sin(y / 23.0);
+        return 78 + (y - 60) * 0.30 + 2.5 * std::sin(y / 23.0);
     return 78 + (RiverTop - 60) * 0.30 - (y - RiverTop) * 1.9;
 }
 
 double canyonRight(double y) {
     if (y < RiverTop)
-        return 262 - (y - 60) * 0.28 + 5 * std::sin(y / 19.0 + 1);
+        return 262 - (y - 60) * 0.28 + 2 * std::sin(y / 19.0 + 1);
     return 262 - (RiverTop - 60) * 0.28 + (y - RiverTop) * 1.7;
 }
 
@@ -160,6 +160,28 @@ void drawIntakeTowers(QPainter& painter) {
     }
 }
 
+// The road along the crest: a parapet line and a row of lamp posts.
+void drawParapet(QPainter& painter) {
+    QPainterPath rail;
+    for (double x = canyonLeft(90); x <= canyonRight(90); x += 2) {
+        if (rail.isEmpty())
+            rail.moveTo(x, crestY(x) + 1);
+        else
+            rail.lineTo(x, crestY(x) + 1);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(120, 112, 100), 1.2));
+    painter.drawPath(rail);
+    for (double x = canyonLeft(90) + 8; x < canyonRight(90) - 4; x += 13) {
+        const double y = crestY(x);
+        painter.setPen(QPen(QColor(70, 66, 60), 0.9));
+        painter.drawLine(QPointF(x, y), QPointF(x, y - 6));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(250, 236, 180));
+        painter.drawEllipse(QPointF(x, y - 6.5), 1.2, 1.2);
+    }
+}
+
 void drawPowerhouse(QPainter& painter, BoardRandom& random) {
     const double left = canyonLeft(DamBase) + 2, right = canyonRight(DamBase) - 2;
     const QRectF roof(left, DamBase, right - left, 12);
@@ -236,6 +258,7 @@ QImage BoardScenes::hooverDam() {
         QPainter painter(&pixels.image());
         painter.setRenderHint(QPainter::Antialiasing);
         drawIntakeTowers(painter);
+        drawParapet(painter);
         drawPowerhouse(painter, random);
         drawShrubs(painter, random);
         drawPylon(painter, 34, rimY(34) + 4, 42);
