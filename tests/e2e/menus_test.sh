@@ -11,7 +11,8 @@ fi
 
 work=$(mktemp -d)
 pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# ZELVO_E2E_KEEP=folder keeps the screenshots there for looking at.
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${ZELVO_E2E_KEEP:-}" ] && cp "$work"/*.png "$ZELVO_E2E_KEEP"/; rm -rf "$work"' EXIT
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 
@@ -63,7 +64,7 @@ skip_intro() {
   menu_showing && fail "the menu showed before the intro was skipped"
   click 268 60
   for _ in $(seq 1 100); do
-    menu_showing && return 0
+    menu_showing && cp "$work/menu.png" "$work/menu-seen.png" && return 0
     alive
     sleep 0.2
   done
@@ -93,7 +94,7 @@ for _ in $(seq 1 100); do
 done
 menu_showing && fail "PLAY GAME did not leave the menu"
 settle help
-[ "$(differing menu help)" -gt 50000 ] || fail "the help screen looks like the menu"
+[ "$(differing menu-seen help)" -gt 50000 ] || fail "the help screen looks like the menu"
 
 click 268 237
 changes=0
