@@ -280,13 +280,15 @@ bool Puzzle::restoreLayout(std::span<const int> layout) {
         if (v >= 0 && v < tileCount())
             restored[i] = tiles_[size_t(v)].get();
     }
-    // A damaged layout may name one tile twice and lose another, or put a tile
-    // into a cell that never holds one; such a board is never applied.
+    // A damaged layout may name one tile twice and lose another, put a tile into
+    // a cell that never holds one, or turn a triangle upside down; such a board
+    // is never applied.
     std::vector<int> seen(tiles_.size(), 0);
     for (size_t i = 0; i < restored.size(); ++i) {
         if (!restored[i])
             continue;
-        if (!board_[i])
+        const CellPos cell{int(i) % columns_, int(i) / columns_};
+        if (!board_[i] || !fitsCell(*restored[i], cell))
             return false;
         if (++seen[size_t(restored[i]->homeIndex())] > 1)
             return false;
@@ -296,3 +298,5 @@ bool Puzzle::restoreLayout(std::span<const int> layout) {
     board_ = std::move(restored);
     return true;
 }
+
+bool Puzzle::fitsCell(const Tile&, CellPos) const { return true; }

@@ -71,6 +71,9 @@ class Puzzle {
     // in a cell that held none; returns whether it was.
     bool restoreLayout(std::span<const int> layout);
 
+    // Whether the tile may stand in the cell at all (triangles keep their orientation).
+    virtual bool fitsCell(const Tile& tile, CellPos cell) const;
+
   protected:
     bool inGrid(CellPos cell) const {
         return cell.column >= 0 && cell.column < columns_ && cell.row >= 0 && cell.row < rows_;

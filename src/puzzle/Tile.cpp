@@ -21,7 +21,7 @@ bool truncatePosition(float value, int& out) {
 
 Tile::Tile(const Surface& mask, const Surface& source, const Rect& sourceRect, Picture& overlay,
            bool flipped)
-    : mask_(mask), width_(sourceRect.width()), height_(sourceRect.height()) {
+    : mask_(mask), width_(sourceRect.width()), height_(sourceRect.height()), flipped_(flipped) {
     scratch_ = mask_;
     if (flipped)
         stretchBlt(mask_.dc(), 0, 0, width_, height_, mask.dc(), 0, height_ - 1, width_, -height_,

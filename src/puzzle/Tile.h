@@ -8,7 +8,7 @@
 #include "platform/Picture.h"
 
 class Tile {
-public:
+  public:
     // The overlay is flipped and flipped back for a flipped (downward) tile.
     Tile(const Surface& mask, const Surface& source, const Rect& sourceRect, Picture& overlay,
          bool flipped);
@@ -19,13 +19,14 @@ public:
     int id() const { return id_; }
     void setId(int id) { id_ = id; }
     int homeIndex() const { return homeIndex_; }
+    bool isFlipped() const { return flipped_; }
     void setHomeIndex(int index) { homeIndex_ = index; }
     int width() const { return width_; }
     int height() const { return height_; }
     const Surface& image() const { return image_; }
     const Surface& mask() const { return mask_; }
 
-private:
+  private:
     Surface image_;
     Surface mask_;
     Surface scratch_;
@@ -33,4 +34,5 @@ private:
     int height_ = 0;
     int id_ = -1;
     int homeIndex_ = -1;
+    bool flipped_ = false;
 };

@@ -210,3 +210,8 @@ bool TrianglePuzzle::drawPattern(int n, int firstPiece, const std::vector<Surfac
     }
     return true;
 }
+
+// Downward cells are those with column + row odd; only flipped tiles fit them.
+bool TrianglePuzzle::fitsCell(const Tile& tile, CellPos cell) const {
+    return tile.isFlipped() == ((cell.column + cell.row) % 2 != 0);
+}

@@ -4,7 +4,7 @@
 #include "puzzle/Puzzle.h"
 
 class TrianglePuzzle : public Puzzle {
-public:
+  public:
     using Puzzle::Puzzle;
 
     NeighbourFlags getNeighbours(CellPos cell) const override;
@@ -14,6 +14,7 @@ public:
     Direction directionBetween(CellPos from, CellPos to) const override;
     Point cellCentre(CellPos cell) const override;
     Point cellCorner(CellPos cell) const override;
+    bool fitsCell(const Tile& tile, CellPos cell) const override;
     bool createTiles(int n, const Surface& mask, const Surface& background,
                      Picture& overlay) override;
     // Upward pieces for cells with column + row even, downward pieces otherwise.

@@ -168,3 +168,25 @@ TEST(TriangleBoard, HitTestOutsideTheBigTriangleFindsNoTile) {
 }
 
 } // namespace
+
+// A hand-edited save must not turn a triangle upside down: such a layout is
+// refused and the board stays as it was; exchanging two tiles of one
+// orientation is fine.
+TEST(TriangleBoard, RestoreKeepsEveryTriangleInACellOfItsOrientation) {
+    auto puzzle = buildBoard(triangleExtraLarge());
+    std::vector<int> layout(size_t(puzzle->columns() * puzzle->rows()));
+    ASSERT_TRUE(puzzle->exportLayout(layout.data(), int(layout.size())));
+    const std::vector<int> home = layout;
+
+    std::vector<int> upsideDown = home;
+    std::swap(upsideDown[0], upsideDown[1]); // (0, 0) points up, (1, 0) down
+    EXPECT_FALSE(puzzle->restoreLayout(upsideDown));
+    ASSERT_TRUE(puzzle->exportLayout(layout.data(), int(layout.size())));
+    EXPECT_EQ(layout, home);
+
+    std::vector<int> sameOrientation = home;
+    std::swap(sameOrientation[0], sameOrientation[2]); // both point up
+    EXPECT_TRUE(puzzle->restoreLayout(sameOrientation));
+    ASSERT_TRUE(puzzle->exportLayout(layout.data(), int(layout.size())));
+    EXPECT_EQ(layout, sameOrientation);
+}
