@@ -22,16 +22,28 @@ int averageCharWidth(const QFontMetrics& metrics) {
 
 } // namespace
 
-QFont TemplateDialog::dialogFont() {
+namespace {
+// DejaVu Sans sets these labels wider, against its average letter, than the
+// layouts were drawn for; measuring the units one pixel up keeps every text
+// inside its control without touching the layouts.
+constexpr int kTextPixels = 10;
+constexpr int kLayoutPixels = 11;
+
+QFont dejaVuSans(int pixels) {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(pixels);
     return font;
+}
+} // namespace
+
+QFont TemplateDialog::dialogFont() {
+    return dejaVuSans(kTextPixels);
 }
 
 TemplateDialog::TemplateDialog(const DialogTemplateData& layout, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setFont(dialogFont());
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(dejaVuSans(kLayoutPixels));
     baseX_ = std::max(1, averageCharWidth(metrics));
     baseY_ = std::max(1, metrics.height());
     setFixedSize(unitsToPixelsX(layout.width), unitsToPixelsY(layout.height));
