@@ -72,10 +72,10 @@ void PuzzleView::loadToolbarImages() {
 }
 
 void PuzzleView::buildToolbar() {
-    const auto build = [this](ShapedButton& button, const ToolbarButtonSpec& spec,
+    const auto build = [this](ShapedButton& button, const ToolbarButtonSpec& layout,
                               const ButtonImageSet& images) {
-        button.create(app(), spec.rect, spec.commandId, &images, ellipseRegion(spec.ellipse));
-        button.setTooltip(QString::fromLatin1(spec.tooltip));
+        button.create(app(), layout.rect, layout.commandId, &images, ellipseRegion(layout.ellipse));
+        button.setTooltip(QString::fromLatin1(layout.tooltip));
     };
     build(leaveButton_, kLeaveSpec, leaveImages_);
     build(helpButton_, kHelpSpec, helpImages_);

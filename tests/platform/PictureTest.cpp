@@ -59,28 +59,28 @@ TEST(PictureDecode, TiffKeepsAssociatedAlphaExactly) {
 }
 
 TestEncoder::GifSpec overlayLike(bool interlaced) {
-    TestEncoder::GifSpec spec;
-    spec.width = 5;
-    spec.height = 11; // enough rows for every interlace pass
-    spec.palette = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(12, 34, 56), qRgb(250, 0, 5)};
-    spec.transparentIndex = 1;
-    spec.interlaced = interlaced;
-    for (int y = 0; y < spec.height; ++y)
-        for (int x = 0; x < spec.width; ++x)
-            spec.indices.push_back(std::uint8_t(x == 0 || y == 0 ? 0 : (x + y) % 4));
-    return spec;
+    TestEncoder::GifSpec gifLayout;
+    gifLayout.width = 5;
+    gifLayout.height = 11; // enough rows for every interlace pass
+    gifLayout.palette = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(12, 34, 56), qRgb(250, 0, 5)};
+    gifLayout.transparentIndex = 1;
+    gifLayout.interlaced = interlaced;
+    for (int y = 0; y < gifLayout.height; ++y)
+        for (int x = 0; x < gifLayout.width; ++x)
+            gifLayout.indices.push_back(std::uint8_t(x == 0 || y == 0 ? 0 : (x + y) % 4));
+    return gifLayout;
 }
 
 TEST(PictureDecode, GifHonoursTheTransparentIndexInEitherRowOrder) {
     for (const bool interlaced : {false, true}) {
-        const TestEncoder::GifSpec spec = overlayLike(interlaced);
-        const Picture picture = Picture::decode(TestEncoder::gif(spec), PictureFormat::Gif);
-        ASSERT_EQ(picture.width(), spec.width);
-        ASSERT_EQ(picture.height(), spec.height);
-        for (int y = 0; y < spec.height; ++y)
-            for (int x = 0; x < spec.width; ++x) {
-                const int index = spec.indices[size_t(y * spec.width + x)];
-                const QRgb expected = index == 1 ? 0 : spec.palette[size_t(index)];
+        const TestEncoder::GifSpec gifLayout = overlayLike(interlaced);
+        const Picture picture = Picture::decode(TestEncoder::gif(gifLayout), PictureFormat::Gif);
+        ASSERT_EQ(picture.width(), gifLayout.width);
+        ASSERT_EQ(picture.height(), gifLayout.height);
+        for (int y = 0; y < gifLayout.height; ++y)
+            for (int x = 0; x < gifLayout.width; ++x) {
+                const int index = gifLayout.indices[size_t(y * gifLayout.width + x)];
+                const QRgb expected = index == 1 ? 0 : gifLayout.palette[size_t(index)];
                 EXPECT_EQ(picture.image().pixel(x, y), expected)
                     << x << "," << y << (interlaced ? " interlaced" : "");
             }

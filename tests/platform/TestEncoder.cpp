@@ -124,43 +124,43 @@ QByteArray TestEncoder::tiff(const QImage& source) {
     return file.bytes;
 }
 
-QByteArray TestEncoder::gif(const GifSpec& spec) {
+QByteArray TestEncoder::gif(const GifSpec& gifLayout) {
     std::vector<GifColorType> colours;
-    for (const QRgb c : spec.palette)
+    for (const QRgb c : gifLayout.palette)
         colours.push_back({GifByteType(qRed(c)), GifByteType(qGreen(c)), GifByteType(qBlue(c))});
     ColorMapObject* map = GifMakeMapObject(int(colours.size()), colours.data());
     QByteArray bytes;
     int error = 0;
     GifFileType* gif = EGifOpen(&bytes, gifWrite, &error);
     EGifSetGifVersion(gif, true);
-    EGifPutScreenDesc(gif, spec.width, spec.height, 8, 0, map);
-    if (spec.transparentIndex >= 0) {
+    EGifPutScreenDesc(gif, gifLayout.width, gifLayout.height, 8, 0, map);
+    if (gifLayout.transparentIndex >= 0) {
         GraphicsControlBlock control{};
         control.DisposalMode = DISPOSAL_UNSPECIFIED;
         control.DelayTime = 0;
-        control.TransparentColor = spec.transparentIndex;
+        control.TransparentColor = gifLayout.transparentIndex;
         GifByteType extension[4] = {};
         const size_t length = EGifGCBToExtension(&control, extension);
         EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, int(length), extension);
     }
-    EGifPutImageDesc(gif, 0, 0, spec.width, spec.height, spec.interlaced, nullptr);
+    EGifPutImageDesc(gif, 0, 0, gifLayout.width, gifLayout.height, gifLayout.interlaced, nullptr);
     // An interlaced file stores every eighth row first, then the rows between.
     std::vector<int> order;
-    if (spec.interlaced) {
+    if (gifLayout.interlaced) {
         const int start[] = {0, 4, 2, 1};
         const int step[] = {8, 8, 4, 2};
         for (int pass = 0; pass < 4; ++pass)
-            for (int y = start[pass]; y < spec.height; y += step[pass])
+            for (int y = start[pass]; y < gifLayout.height; y += step[pass])
                 order.push_back(y);
     } else {
-        for (int y = 0; y < spec.height; ++y)
+        for (int y = 0; y < gifLayout.height; ++y)
             order.push_back(y);
     }
-    std::vector<GifPixelType> line(size_t(spec.width));
+    std::vector<GifPixelType> line(size_t(gifLayout.width));
     for (const int y : order) {
-        std::copy_n(spec.indices.begin() + std::ptrdiff_t(y) * spec.width, spec.width,
-                    line.begin());
-        EGifPutLine(gif, line.data(), spec.width);
+        std::copy_n(gifLayout.indices.begin() + std::ptrdiff_t(y) * gifLayout.width,
+                    gifLayout.width, line.begin());
+        EGifPutLine(gif, line.data(), gifLayout.width);
     }
     EGifCloseFile(gif, &error);
     GifFreeMapObject(map);

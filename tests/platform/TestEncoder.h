@@ -22,5 +22,5 @@ class TestEncoder {
         int transparentIndex = -1;         // -1: no graphic control extension
         bool interlaced = false;
     };
-    static QByteArray gif(const GifSpec& spec);
+    static QByteArray gif(const GifSpec& gifLayout);
 };
