@@ -86,6 +86,21 @@ TEST_F(NewGame, CancelLeavesTheSetUpAndTheMenuAsTheyWere) {
     EXPECT_EQ(current(), ScreenId::Menu);
 }
 
+TEST_F(NewGame, EnterPlaysAndEscapeCancels) {
+    GameSetup::instance().setMode(2);
+    NewGameDialog escaped(app_->window());
+    escaped.show();
+    QTest::keyClick(&escaped, Qt::Key_Escape);
+    EXPECT_EQ(escaped.result(), QDialog::Rejected);
+    EXPECT_EQ(GameSetup::instance().mode(), 2);
+
+    NewGameDialog entered(app_->window());
+    entered.show();
+    QTest::keyClick(&entered, Qt::Key_Return);
+    EXPECT_EQ(entered.result(), QDialog::Accepted);
+    EXPECT_EQ(GameSetup::instance().mode(), 0);
+}
+
 TEST_F(NewGame, ListsHoldTheirItemsInOrder) {
     NewGameDialog dialog(app_->window());
     auto items = [&](int id) {
