@@ -107,19 +107,6 @@ bool HexPuzzle::getLine(CellPos from, Direction d, std::span<CellPos> out, int& 
     return count > 0;
 }
 
-bool HexPuzzle::draw(Canvas& target, const Rect*) {
-    for (int r = 0; r < rows_; ++r) {
-        for (int c = 0; c < columns_; ++c) {
-            const size_t i = size_t(indexOf({c, r}));
-            if (Tile* tile = board_[i]) {
-                const Point corner = cellCorner({c, r});
-                tile->draw(target, corner.x, corner.y, transparency_[i]);
-            }
-        }
-    }
-    return true;
-}
-
 CellPos HexPuzzle::cellAtPoint(BoardPoint p) const {
     const HexMetrics m(cellWidth_, cellHeight_);
     const int third = cellWidth_ / 3;

@@ -12,7 +12,6 @@ public:
 
     NeighbourFlags getNeighbours(CellPos cell) const override;
     bool getLine(CellPos from, Direction d, std::span<CellPos> out, int& count) const override;
-    bool draw(Canvas& target, const Rect* updateRect) override;
     CellPos cellAtPoint(BoardPoint p) const override;
     Direction directionBetween(CellPos from, CellPos to) const override;
     Point cellCentre(CellPos cell) const override;

@@ -226,13 +226,16 @@ bool Puzzle::checkSolved(int* percent) const {
     return solved;
 }
 
+// Every kind draws its tiles at their cell corners, bottom row first and left
+// to right, so that where boxes overlap the later tile lies on top.
 bool Puzzle::draw(Canvas& target, const Rect*) {
     for (int r = 0; r < rows_; ++r) {
-        const int y = originY_ + (rows_ - 1 - r) * cellHeight_;
         for (int c = 0; c < columns_; ++c) {
             const size_t i = size_t(indexOf({c, r}));
-            if (Tile* tile = board_[i])
-                tile->draw(target, originX_ + c * cellWidth_, y, transparency_[i]);
+            if (Tile* tile = board_[i]) {
+                const Point corner = cellCorner({c, r});
+                tile->draw(target, corner.x, corner.y, transparency_[i]);
+            }
         }
     }
     return true;

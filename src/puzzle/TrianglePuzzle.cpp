@@ -98,19 +98,6 @@ bool TrianglePuzzle::getLine(CellPos from, Direction d, std::span<CellPos> out, 
     return count > 0;
 }
 
-bool TrianglePuzzle::draw(Canvas& target, const Rect*) {
-    for (int r = 0; r < rows_; ++r) {
-        for (int c = 0; c < columns_; ++c) {
-            const size_t i = size_t(indexOf({c, r}));
-            if (Tile* tile = board_[i]) {
-                const Point corner = cellCorner({c, r});
-                tile->draw(target, corner.x, corner.y, transparency_[i]);
-            }
-        }
-    }
-    return true;
-}
-
 CellPos TrianglePuzzle::cellAtPoint(BoardPoint p) const {
     if (cellWidth_ <= 0 || cellHeight_ <= 0)
         return {};
