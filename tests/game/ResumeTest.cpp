@@ -20,13 +20,14 @@ class ResumeTest : public GameScreenTest {
         loadSaved("-1", level, 0, 0);
         return layout();
     }
-    // Home with the first two tiles and the last two tiles exchanged.
+    // Home with the first and third tiles and the last two tiles exchanged: on a
+    // triangle board each pair points the same way, so the layout is a real position.
     static std::vector<int> shuffled(std::vector<int> cells) {
         std::vector<size_t> filled;
         for (size_t i = 0; i < cells.size(); ++i)
             if (cells[i] >= 0)
                 filled.push_back(i);
-        std::swap(cells[filled[0]], cells[filled[1]]);
+        std::swap(cells[filled[0]], cells[filled[2]]);
         std::swap(cells[filled[filled.size() - 2]], cells[filled.back()]);
         return cells;
     }
