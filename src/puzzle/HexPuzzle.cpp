@@ -217,24 +217,10 @@ bool HexPuzzle::createTiles(int n, const Surface& mask, const Surface& backgroun
 
 bool HexPuzzle::drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
                             Surface& background) {
-    const PatternTable table = PatternTables::find(TileShapeKind::Hexagon, n);
-    if (!table.cells)
-        return false;
-    setPattern(table);
-    const Surface* first = pieceAt(pieces, firstPiece);
-    if (!first)
-        return true;
-    const auto [pw, ph] = first->size();
-    const int rows = table.rows;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < n; ++c) {
-            const int colour = table.cells[r * n + c];
-            if (colour == -1)
-                continue;
-            const int x = (isOdd(r) ? (2 * pw) / 3 : 0) + c * ((4 * pw) / 3);
-            if (const Surface* p = pieceAt(pieces, firstPiece + colour))
-                p->drawTransparent(background.dc(), x, (ph / 2) * (rows - 1 - r), kKeyGreen);
-        }
-    }
-    return true;
+    return paintPattern(TileShapeKind::Hexagon, n, firstPiece, pieces, background,
+                        [&pieces](CellPos cell, int pw, int ph, int rows) {
+                            const int x =
+                                (isOdd(cell.row) ? (2 * pw) / 3 : 0) + cell.column * ((4 * pw) / 3);
+                            return PiecePlace{&pieces, {x, (ph / 2) * (rows - 1 - cell.row)}};
+                        });
 }

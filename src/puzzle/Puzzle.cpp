@@ -100,21 +100,31 @@ bool Puzzle::createTiles(int n, const Surface& mask, const Surface& background, 
 
 bool Puzzle::drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
                          Surface& background) {
-    const PatternTable table = PatternTables::find(TileShapeKind::Square, n);
+    return paintPattern(TileShapeKind::Square, n, firstPiece, pieces, background,
+                        [&pieces, n](CellPos cell, int pw, int ph, int) {
+                            return PiecePlace{&pieces, {cell.column * pw, (n - 1 - cell.row) * ph}};
+                        });
+}
+
+bool Puzzle::paintPattern(TileShapeKind kind, int n, int firstPiece,
+                          const std::vector<Surface>& firstPieces, Surface& background,
+                          const PiecePlacer& place) {
+    const PatternTable table = PatternTables::find(kind, n);
     if (!table.cells)
         return false;
     setPattern(table);
-    const Surface* first = pieceAt(pieces, firstPiece);
+    const Surface* first = pieceAt(firstPieces, firstPiece);
     if (!first)
         return true;
     const auto [pw, ph] = first->size();
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            const int colour = table.cells[r * n + c];
+    for (int r = 0; r < table.rows; ++r) {
+        for (int c = 0; c < table.columns; ++c) {
+            const int colour = table.cells[r * table.columns + c];
             if (colour == -1)
                 continue;
-            if (const Surface* p = pieceAt(pieces, firstPiece + colour))
-                p->drawTransparent(background.dc(), c * pw, (n - 1 - r) * ph, kKeyGreen);
+            const PiecePlace spot = place({c, r}, pw, ph, table.rows);
+            if (const Surface* piece = pieceAt(*spot.pieces, firstPiece + colour))
+                piece->drawTransparent(background.dc(), spot.at.x, spot.at.y, kKeyGreen);
         }
     }
     return true;
@@ -302,4 +312,6 @@ bool Puzzle::restoreLayout(std::span<const int> layout) {
     return true;
 }
 
-bool Puzzle::fitsCell(const Tile&, CellPos) const { return true; }
+bool Puzzle::fitsCell(const Tile&, CellPos) const {
+    return true;
+}

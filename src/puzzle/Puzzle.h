@@ -11,6 +11,7 @@
 #include "puzzle/PatternTables.h"
 #include "puzzle/Tile.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <utility>
@@ -82,6 +83,18 @@ class Puzzle {
     void showError(const char* text, const char* caption) const;
     // The colour piece at index, or null when the list has none there.
     static const Surface* pieceAt(const std::vector<Surface>& pieces, int index);
+    // Where a cell's colour piece goes on the background, and from which list.
+    struct PiecePlace {
+        const std::vector<Surface>* pieces;
+        Point at;
+    };
+    using PiecePlacer =
+        std::function<PiecePlace(CellPos cell, int pieceWidth, int pieceHeight, int rows)>;
+    // Records the kind's table for n and copies the piece of every coloured cell
+    // onto the background where place says; false when there is no such table.
+    bool paintPattern(TileShapeKind kind, int n, int firstPiece,
+                      const std::vector<Surface>& firstPieces, Surface& background,
+                      const PiecePlacer& place);
     // Empties every cell and destroys the tiles, before a new set-up.
     void discardTiles();
     // Makes a tile, gives it id and home index i, records it and places it.

@@ -176,26 +176,13 @@ bool TrianglePuzzle::createTiles(int n, const Surface& mask, const Surface& back
 
 bool TrianglePuzzle::drawPattern(int n, int firstPiece, const std::vector<Surface>& upPieces,
                                  const std::vector<Surface>& downPieces, Surface& background) {
-    const PatternTable table = PatternTables::find(TileShapeKind::Triangle, n);
-    if (!table.cells)
-        return false;
-    setPattern(table);
-    const Surface* first = pieceAt(upPieces, firstPiece);
-    if (!first)
-        return true;
-    const auto [pw, ph] = first->size();
-    const int rows = table.rows;
-    for (int r = 0; r < rows; ++r) {
-        for (int c = r; c <= n - 1 - r; ++c) {
-            const int colour = table.cells[r * n + c];
-            if (colour == -1)
-                continue;
-            const auto& pieces = pointsUp({c, r}) ? upPieces : downPieces;
-            if (const Surface* p = pieceAt(pieces, firstPiece + colour))
-                p->drawTransparent(background.dc(), c * (pw / 2), (rows - 1 - r) * ph, kKeyGreen);
-        }
-    }
-    return true;
+    // Cells outside the big triangle are -1 in the table and get no piece.
+    return paintPattern(
+        TileShapeKind::Triangle, n, firstPiece, upPieces, background,
+        [&](CellPos cell, int pw, int ph, int rows) {
+            const auto& pieces = pointsUp(cell) ? upPieces : downPieces;
+            return PiecePlace{&pieces, {cell.column * (pw / 2), (rows - 1 - cell.row) * ph}};
+        });
 }
 
 // Downward cells are those with column + row odd; only flipped tiles fit them.
