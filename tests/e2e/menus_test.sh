@@ -16,6 +16,8 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${ZELVO_E2E_KEEP:-}" ] && 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 
+source "$(dirname "$0")/lib.sh"
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Client pixels are relative to the window; the screen is grabbed whole.
@@ -33,14 +35,7 @@ alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended early"; }
 start() {
   "$zelvo" &
   pid=$!
-  wid=""
-  for _ in $(seq 1 300); do
-    wid=$(xdotool search --onlyvisible --name '^zelvo v1\.0$' 2>/dev/null | head -n 1)
-    [ -n "$wid" ] && break
-    alive
-    sleep 0.2
-  done
-  [ -n "$wid" ] || fail "no window"
+  wid=$(find_game_window "$pid") || fail "no window"
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   wx=$X wy=$Y
 }
@@ -119,13 +114,9 @@ pid=""
 start
 skip_intro
 click 488 389
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && fail "quit did not end the program"
-wait "$pid"
+wait_for_exit "$pid"
 rc=$?
+[ "$rc" -ne 124 ] || fail "quit did not end the program"
 pid=""
 [ "$rc" -eq 0 ] || fail "exit code $rc after quit"
 echo "menus test passed"

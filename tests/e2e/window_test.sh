@@ -10,6 +10,8 @@ if [ -z "${ZELVO_E2E_INNER:-}" ]; then
   ZELVO_E2E_INNER=1 exec timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
+source "$(dirname "$0")/lib.sh"
+
 fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 
 home=$(mktemp -d)
@@ -19,14 +21,7 @@ export HOME=$home XDG_CONFIG_HOME=$home/.config
 "$zelvo" &
 pid=$!
 
-wid=""
-for _ in $(seq 1 300); do
-  wid=$(xdotool search --onlyvisible --name '^zelvo v1\.0$' 2>/dev/null | head -n 1)
-  [ -n "$wid" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
-  sleep 0.2
-done
-[ -n "$wid" ] || fail "no visible window titled \"zelvo v1.0\""
+wid=$(find_game_window "$pid") || fail "no visible window titled \"zelvo v1.0\""
 
 info=$(xwininfo -id "$wid")
 grep -q 'Map State: IsViewable' <<<"$info" || fail "window not mapped: $info"
@@ -38,12 +33,8 @@ grep -q 'minimum size: 537 by 474' <<<"$hints" || fail "no minimum size 537 x 47
 grep -q 'maximum size: 537 by 474' <<<"$hints" || fail "no maximum size 537 x 474: $hints"
 
 "$close_window" "$wid" || fail "could not ask the window to close"
-for _ in $(seq 1 150); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after its window was closed"
-wait "$pid"
+wait_for_exit "$pid"
 rc=$?
+[ "$rc" -ne 124 ] || fail "the program did not end after its window was closed"
 [ "$rc" -eq 0 ] || fail "exit code $rc after closing the window"
 echo "window test passed"
