@@ -2,7 +2,7 @@
 // layout as the menu does it, then restored onto a freshly set up board of a
 // level picked by the first byte. The board must always keep every tile in
 // exactly one cell, and a layout is either applied exactly or not at all.
-#include "game/LevelTable.h"
+#include "play/LevelTable.h"
 #include "platform/Picture.h"
 #include "puzzle/HexPuzzle.h"
 #include "puzzle/Puzzle.h"

@@ -10,6 +10,8 @@
 #include "store/Settings.h"
 
 #include <QDialog>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QRegion>
 #include <climits>
 #include <new>
@@ -34,6 +36,11 @@ constexpr ToolbarButtonSpec kPauseSpec{
     1231, {422, 366, 464, 408}, {2, 2, 42, 42}, "Pause the game"};
 constexpr ToolbarButtonSpec kMuteSpec{
     1230, {435, 415, 462, 442}, {2, 2, 27, 27}, "Toggle muting of sound effects"};
+constexpr ToolbarButtonSpec kUndoSpec{1233, {377, 340, 406, 369}, {2, 2, 27, 27}, "Undo"};
+constexpr ToolbarButtonSpec kRedoSpec{1234, {409, 340, 438, 369}, {2, 2, 27, 27}, "Redo"};
+// Faces by state: disabled, normal, pressed.
+constexpr int kUndoFaces[3] = {306, 307, 308};
+constexpr int kRedoFaces[3] = {309, 310, 311};
 
 QRegion ellipseRegion(const Rect& r) {
     return QRegion(r.left, r.top, r.width(), r.height(), QRegion::Ellipse);
@@ -55,6 +62,7 @@ PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
     boardSurface_ = Surface(kBoardSize, kBoardSize);
     loadToolbarImages();
     buildToolbar();
+    addShortcuts();
 }
 
 PuzzleView::~PuzzleView() {
@@ -69,6 +77,8 @@ void PuzzleView::loadToolbarImages() {
     loadButtonFaces(pauseImages_, 265, 267, 266);
     loadButtonFaces(helpImages_, 256, 258, 257);
     loadButtonFaces(leaveImages_, 268, 270, 269);
+    loadButtonFaces(undoImages_, kUndoFaces[0], kUndoFaces[1], kUndoFaces[2]);
+    loadButtonFaces(redoImages_, kRedoFaces[0], kRedoFaces[1], kRedoFaces[2]);
 }
 
 void PuzzleView::buildToolbar() {
@@ -81,10 +91,30 @@ void PuzzleView::buildToolbar() {
     build(helpButton_, kHelpSpec, helpImages_);
     build(optionsButton_, kOptionsSpec, optionsImages_);
     build(pauseButton_, kPauseSpec, pauseImages_);
+    build(undoButton_, kUndoSpec, undoImages_);
+    build(redoButton_, kRedoSpec, redoImages_);
     // Toggled means sound on: the speaker face.
     muteButton_.createToggle(app(), kMuteSpec.rect, kMuteSpec.commandId, &soundOffImages_,
                              &soundOnImages_, !muted_, ellipseRegion(kMuteSpec.ellipse));
     muteButton_.setTooltip(QString::fromLatin1(kMuteSpec.tooltip));
+}
+
+// The keys act like the buttons, and only while the game screen is shown.
+void PuzzleView::addShortcuts() {
+    if (!app().window())
+        return;
+    const auto add = [this](QList<QKeySequence> keys, int commandId) {
+        auto* shortcut = new QShortcut(app().window()); // owned by the window
+        shortcut->setKeys(keys);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, [this, commandId] {
+            if (controller().current() == ScreenId::Game)
+                onCommand(commandId, 0, 0);
+        });
+    };
+    add({QKeySequence(Qt::CTRL | Qt::Key_Z)}, kUndoCommand);
+    add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        kRedoCommand);
 }
 
 std::array<ShapedButton*, 5> PuzzleView::toolbarInEnableOrder() {
@@ -101,6 +131,10 @@ const ShapedButton& PuzzleView::toolbarButton(int commandId) const {
         return pauseButton_;
     case kMuteCommand:
         return muteButton_;
+    case kUndoCommand:
+        return undoButton_;
+    case kRedoCommand:
+        return redoButton_;
     default:
         return leaveButton_;
     }
@@ -109,16 +143,20 @@ const ShapedButton& PuzzleView::toolbarButton(int commandId) const {
 void PuzzleView::setToolbarEnabled(bool on) {
     for (ShapedButton* button : toolbarInEnableOrder())
         button->setEnabled(on);
+    undoButton_.setEnabled(on && level_ && level_->canUndo());
+    redoButton_.setEnabled(on && level_ && level_->canRedo());
 }
 
 void PuzzleView::setToolbarVisible(bool on) {
     for (ShapedButton* button : toolbarInEnableOrder())
         button->setVisible(on);
+    undoButton_.setVisible(on);
+    redoButton_.setVisible(on);
 }
 
 bool PuzzleView::activate() {
     if (gameInProgress_) {
-        setToolbarEnabled(!busy_);
+        syncPlayState();
         invalidateAll();
     } else {
         beginGame();
@@ -132,12 +170,22 @@ bool PuzzleView::deactivate() {
     return true;
 }
 
-void PuzzleView::startClock() {
-    app().addTimer(kClockTimer, 1000, &controller());
+bool PuzzleView::levelInPlay() const {
+    return gameInProgress_ && level_ && level_->phase() == Level::Phase::Playing &&
+           !level_->isPaused() && !settingUp();
 }
 
-void PuzzleView::stopClock() {
-    app().removeTimer(kClockTimer);
+void PuzzleView::syncPlayState() {
+    setToolbarEnabled(levelInPlay());
+    syncClock();
+}
+
+void PuzzleView::syncClock() {
+    const bool run = levelInPlay() && !clockHeld_;
+    if (run && !clockRunning())
+        app().addTimer(kClockTimer, 1000, &controller());
+    else if (!run && clockRunning())
+        app().removeTimer(kClockTimer);
 }
 
 bool PuzzleView::clockRunning() const {
@@ -166,9 +214,8 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
         animationTick();
         return true;
     case kClockTimer:
-        // A tampered saved time must not overflow.
-        if (elapsedSeconds_ < INT_MAX)
-            ++elapsedSeconds_;
+        if (level_)
+            level_->tickClock();
         invalidateAll();
         return true;
     default:
@@ -177,15 +224,16 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
 }
 
 void PuzzleView::setPaused(bool on) {
-    paused_ = on;
-    setToolbarEnabled(!on);
-    if (on) {
-        stopClock();
+    if (!level_)
+        return;
+    if (on)
+        finishMove();
+    level_->setPaused(on);
+    syncPlayState();
+    if (level_->isPaused())
         drawCentred(app().windowDC(), pausePicture_);
-    } else {
+    else
         invalidateAll();
-        startClock();
-    }
 }
 
 bool PuzzleView::showOptions() {
@@ -193,24 +241,54 @@ bool PuzzleView::showOptions() {
     return app().prompter().execDialog(dialog) == QDialog::Accepted;
 }
 
+// While a dialog stands over the board the clock stops; afterwards it runs
+// again only if the level is still in play.
+class PuzzleView::ClockHold {
+  public:
+    explicit ClockHold(PuzzleView& view) : view_(view) {
+        view_.clockHeld_ = true;
+        view_.syncClock();
+    }
+    ~ClockHold() {
+        view_.clockHeld_ = false;
+        view_.syncPlayState();
+    }
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+
+  private:
+    PuzzleView& view_;
+};
+
 bool PuzzleView::onCommand(int id, int, std::intptr_t) {
-    if (paused_)
+    if (isPaused())
         return false;
+    // The toolbar's commands act on a level in play; a move in flight lands first.
+    if (id != kLeaveCommand && id != kMuteCommand && !levelInPlay())
+        return false;
+    if (id == kUndoCommand || id == kRedoCommand) {
+        stepThroughHistory(id);
+        return true;
+    }
     app().playSound(kClickSound, SoundFlags::Async, muted_);
     switch (id) {
     case kHelpCommand:
+        finishMove();
         controller().switchTo(ScreenId::Help);
         break;
-    case kOptionsCommand:
-        stopClock();
+    case kOptionsCommand: {
+        finishMove();
+        ClockHold hold(*this);
         showOptions();
-        startClock();
         break;
+    }
     case kMuteCommand:
         muted_ = !muted_;
         break;
     case kPauseCommand:
-        setPaused(true);
+        finishMove();
+        if (levelInPlay())
+            setPaused(true);
         break;
     case kLeaveCommand:
         if (onClose())
@@ -222,68 +300,46 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
     return true;
 }
 
+// An undo or redo travels the same road as a move: a reversal undoes itself.
+void PuzzleView::stepThroughHistory(int commandId) {
+    finishMove();
+    if (!level_)
+        return;
+    const std::optional<Move> move = commandId == kUndoCommand ? level_->undo() : level_->redo();
+    if (move)
+        animateMove(*move);
+}
+
 bool PuzzleView::onClose() {
-    // Only a clock that was running comes back on No: a board still being
-    // scrambled or already solved keeps its clock stopped.
-    const bool resumeClock = clockRunning() && !paused_ && !waitingForStart_;
-    if (!paused_ && !waitingForStart_)
-        stopClock();
+    if (!gameInProgress_)
+        return true;
+    finishMove();
+    ClockHold hold(*this);
     Prompter& prompter = app().prompter();
     const unsigned question = MessageBox::YesNo | MessageBox::IconQuestion;
     if (prompter.centredMessageBox(app().window(), "Are you sure you want to quit zelvo?",
-                                   "Quit zelvo?", question) != MessageBox::IdYes) {
-        if (resumeClock)
-            startClock();
+                                   "Quit zelvo?", question) != MessageBox::IdYes)
         return false;
-    }
-    if (GameSetup::instance().mode() == 0 || !puzzle_)
+    if (!run_.isLevelTable() || !level_)
         return true;
     if (prompter.centredMessageBox(app().window(), "Save your progress before exiting?",
                                    "Save game?", question) != MessageBox::IdYes)
         return true;
     if (saveGame())
         return true;
-    if (prompter.centredMessageBox(
-            app().window(),
-            "There is not enough memory to save your game.  You may try to save your game "
-            "again after you close any other applications you may have open.  Do you still "
-            "wish to exit your game?",
-            "Can not save.  Exit anyway?", question) == MessageBox::IdYes)
-        return true;
-    if (resumeClock)
-        startClock();
-    return false;
-}
-
-std::vector<int> PuzzleView::layoutForSave() const {
-    std::vector<int> layout(size_t(puzzle_->columns()) * size_t(puzzle_->rows()), -1);
-    puzzle_->exportLayout(layout.data(), int(layout.size()));
-    // A move still in flight is saved as made: its tiles stand at their targets.
-    if (lineAnimating_) {
-        for (int j = 0; j < lineCount_; ++j) {
-            const CellPos cell = lineTargets_[size_t(j)];
-            if (lineTiles_[size_t(j)] && cell.column >= 0 && cell.column < puzzle_->columns() &&
-                cell.row >= 0 && cell.row < puzzle_->rows())
-                layout[size_t(cell.row * puzzle_->columns() + cell.column)] =
-                    lineTiles_[size_t(j)]->homeIndex();
-        }
-    }
-    return layout;
+    return prompter.centredMessageBox(
+               app().window(),
+               "There is not enough memory to save your game.  You may try to save your game "
+               "again after you close any other applications you may have open.  Do you still "
+               "wish to exit your game?",
+               "Can not save.  Exit anyway?", question) == MessageBox::IdYes;
 }
 
 bool PuzzleView::saveGame() {
-    std::vector<int> layout;
     try {
-        layout = layoutForSave();
+        run_.save(*level_, settings_);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    const std::string text = SavedGameText::joinIntegers(layout);
-    const int moves = lineAnimating_ && moveCount_ < INT_MAX ? moveCount_ + 1 : moveCount_;
-    settings_.setSavedGame(text.c_str());
-    settings_.setPlayed(elapsedSeconds_);
-    settings_.setLevel(nextLevel_ - 1);
-    settings_.setMoves(moves);
-    settings_.save();
     return true;
 }

@@ -5,15 +5,18 @@
 #include "app/ButtonImageSet.h"
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
-#include "app/Surface.h"
-#include "game/LevelTable.h"
+#include "platform/Surface.h"
+#include "play/LevelTable.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
 #include "puzzle/BoardTypes.h"
+#include "play/Level.h"
+#include "play/LevelRun.h"
 #include "puzzle/Puzzle.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +33,10 @@ class PuzzleView : public Screen {
     static constexpr int kMuteCommand = 1230;
     static constexpr int kPauseCommand = 1231;
     static constexpr int kLeaveCommand = 1232;
+    static constexpr int kUndoCommand = 1233;
+    static constexpr int kRedoCommand = 1234;
     static constexpr int kBoardSize = 336;
-    static constexpr int kLineCapacity = 1000;
+    static constexpr int kLineCapacity = Level::kLineCapacity;
 
     PuzzleView(ScreenController& controller, GameApp& app);
     ~PuzzleView() override;
@@ -57,8 +62,6 @@ class PuzzleView : public Screen {
     // Screen helpers.
     void setToolbarEnabled(bool on);
     void setToolbarVisible(bool on);
-    void startClock();
-    void stopClock();
     void invalidateAll();
     void invalidateBoard();
     void drawCentred(Canvas& dc, const Picture& picture) const;
@@ -67,6 +70,8 @@ class PuzzleView : public Screen {
 
     // Play.
     void drawMoveFeedback(Canvas& dc);
+    // The cell under a window pixel; none where no tile is drawn.
+    CellPos cellAtWindowPoint(unsigned x, unsigned y) const;
 
     // Graphics.
     void drawPreview(Canvas& dc) const;
@@ -76,47 +81,59 @@ class PuzzleView : public Screen {
 
     // What the screen shows and holds, for the status display's readers and tests.
     const Puzzle* puzzle() const { return puzzle_.get(); }
-    const LevelEntry* currentEntry() const;
+    const Level* level() const { return level_.get(); }
+    const LevelEntry* currentEntry() const { return run_.current(); }
     Point boardOrigin() const { return boardOrigin_; }
-    int nextLevel() const { return nextLevel_; }
+    int nextLevel() const { return run_.nextLevel(); }
     bool gameInProgress() const { return gameInProgress_; }
-    int elapsedSeconds() const { return elapsedSeconds_; }
-    int moveCount() const { return moveCount_; }
-    int percentCorrect() const { return percentCorrect_; }
-    int scrambleLeft() const { return scrambleLeft_; }
+    int elapsedSeconds() const { return level_ ? level_->seconds() : 0; }
+    int moveCount() const { return shownMoves_; }
+    int percentCorrect() const { return shownPercent_; }
+    int scrambleLeft() const { return level_ ? level_->scrambleLeft() : 0; }
     float fadeLevel() const { return fadeLevel_; }
-    bool isBusy() const { return busy_; }
-    bool isPaused() const { return paused_; }
-    bool isSolved() const { return solved_; }
-    bool isWaitingForStart() const { return waitingForStart_; }
+    bool isBusy() const { return settingUp() || lineAnimating_; }
+    bool isPaused() const { return level_ && level_->isPaused(); }
+    bool isSolved() const { return level_ && level_->isSolved() && !lineAnimating_; }
+    bool isWaitingForStart() const {
+        return level_ && level_->phase() == Level::Phase::WaitingForStart && !settingUp();
+    }
     bool isMoveAnimating() const { return lineAnimating_; }
-    bool isMovePrepared() const { return movePrepared_; }
+    bool isMovePrepared() const { return preparedMove_.has_value(); }
     bool isMuted() const { return muted_; }
+    // The level is being played: started, not paused, not solved; a move in
+    // flight counts. The toolbar is enabled exactly then, and the clock runs.
+    bool levelInPlay() const;
     const Surface& boardSurface() const { return boardSurface_; }
     const Surface& previewSurface() const { return previewSurface_; }
     const ShapedButton& toolbarButton(int commandId) const;
 
   private:
+    class ClockHold;
+
     // Set-up.
-    int startingLevel() const;
     void clearMoveState();
     void chooseArrows(int shape);
-    void restoreSavedLayout(int tileSize);
     template <class Kind> Kind* constructPuzzle();
     void showSetupError(const char* text, const char* caption);
     bool saveGame();
-    std::vector<int> layoutForSave() const;
+    bool settingUp() const;
+
+    // The clock and toolbar follow the level's state.
+    void syncPlayState();
+    void syncClock();
     bool clockRunning() const;
+    void refreshStatus();
+    void showLevelLayout();
 
     // Moves.
     BoardPoint toBoardPoint(unsigned x, unsigned y) const;
     bool acceptsPlay() const;
     void fadeInTick();
-    void makeRandomMove();
     void fadeTick();
     void startFade(float animatedStep, float quickStep);
-    void startMove();
+    void animateMove(const Move& move);
     void animationTick();
+    void finishMove();
     int animationSteps() const;
 
     // Painting.
@@ -129,6 +146,8 @@ class PuzzleView : public Screen {
     void loadGraphics();
     void loadToolbarImages();
     void buildToolbar();
+    void addShortcuts();
+    void stepThroughHistory(int commandId);
     void makeBoardSurface(int background);
     void makePreview();
     std::array<ShapedButton*, 5> toolbarInEnableOrder();
@@ -164,29 +183,27 @@ class PuzzleView : public Screen {
     ButtonImageSet pauseImages_;
     ButtonImageSet helpImages_;
     ButtonImageSet leaveImages_;
+    ButtonImageSet undoImages_;
+    ButtonImageSet redoImages_;
     ShapedButton leaveButton_;
     ShapedButton helpButton_;
     ShapedButton optionsButton_;
     ShapedButton pauseButton_;
     ShapedButton muteButton_;
+    ShapedButton undoButton_;
+    ShapedButton redoButton_;
 
-    // Level state.
-    std::array<LevelEntry, 2> customLevels_ = customTable;
-    const LevelEntry* currentTable_ = nullptr;
-    int nextLevel_ = 0;
+    // The game and its level: the rules, and the board that shows them.
+    LevelRun run_;
+    std::unique_ptr<Level> level_;
+    std::unique_ptr<Puzzle> puzzle_;
     bool gameInProgress_ = false;
     Point boardOrigin_{27, 78};
-    std::unique_ptr<Puzzle> puzzle_;
-    int elapsedSeconds_ = 0;
-    int moveCount_ = 0;
-    int percentCorrect_ = 0;
-    int scrambleLeft_ = 0;
-    bool busy_ = false;
-    bool paused_ = false;
-    bool solved_ = false;
-    bool waitingForStart_ = false;
+    int shownMoves_ = 0;
+    int shownPercent_ = 0;
+    bool clockHeld_ = false; // a dialog over the board stops the clock
 
-    // Move state.
+    // Press, drag and the move in flight.
     CellPos pressCell_;
     CellPos dragCell_;
     bool dragValid_ = false;
@@ -194,15 +211,15 @@ class PuzzleView : public Screen {
     NeighbourFlags arrowFlags_{};
     const std::array<Picture, 8>* arrowImages_ = &squareArrows_;
     const std::array<Point, 8>* arrowOffsets_ = nullptr;
-    bool movePrepared_ = false;
+    std::optional<Move> preparedMove_;
     int lineCount_ = 0;
     std::array<CellPos, kLineCapacity> lineCells_{};
     std::array<Tile*, kLineCapacity> lineTiles_{};
     std::array<PointF, kLineCapacity> linePos_{};
     std::array<PointF, kLineCapacity> lineStep_{};
-    std::array<CellPos, kLineCapacity> lineTargets_{};
     int stepCounter_ = 0;
     bool lineAnimating_ = false;
+    bool fadingIn_ = false;
     float fadeLevel_ = 1.0f;
     float fadeStep_ = 0.0f;
     bool fading_ = false;

@@ -2,10 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "platform/GameRandom.h"
 #include "store/Settings.h"
-
-#include <climits>
 
 namespace {
 constexpr int kMoveSound = 275;
@@ -15,25 +12,22 @@ constexpr float kPressStep = 0.025f;
 constexpr float kQuickPressStep = 0.6f;
 constexpr int kAnimatedSteps = 20;
 constexpr int kQuickSteps = 8;
-constexpr int kHexagon = 2;
 } // namespace
 
+// Pixel rows count up from the board's bottom row, as the board's hit test takes them.
 BoardPoint PuzzleView::toBoardPoint(unsigned x, unsigned y) const {
-    const int wx = int(x);
-    const int wy = int(y);
-    BoardPoint p{wx - boardOrigin_.x, 0};
-    const LevelEntry* entry = currentEntry();
-    if (entry && entry->shape == kHexagon) {
-        const int h = puzzle_->cellSize().second;
-        p.y = h * ((puzzle_->rows() + 1) / 2) + boardOrigin_.y - wy;
-    } else {
-        p.y = boardOrigin_.y + kBoardSize - wy;
-    }
-    return p;
+    if (!puzzle_)
+        return {};
+    return {int(x) - boardOrigin_.x, boardOrigin_.y + puzzle_->drawnHeight() - 1 - int(y)};
+}
+
+CellPos PuzzleView::cellAtWindowPoint(unsigned x, unsigned y) const {
+    return puzzle_ ? puzzle_->cellAtPoint(toBoardPoint(x, y)) : CellPos{};
 }
 
 bool PuzzleView::acceptsPlay() const {
-    return !busy_ && !paused_ && !solved_ && !waitingForStart_;
+    return gameInProgress_ && puzzle_ && level_ && level_->acceptsPlay() && !lineAnimating_ &&
+           !settingUp();
 }
 
 int PuzzleView::animationSteps() const {
@@ -42,54 +36,24 @@ int PuzzleView::animationSteps() const {
 
 void PuzzleView::fadeInTick() {
     // Only a board being prepared listens to this timer.
-    if (!puzzle_ || !busy_ || lineAnimating_)
+    if (!puzzle_ || !level_ || !settingUp())
         return;
     if (fadeLevel_ < 1.0f) {
         fadeLevel_ += settings_.animation() ? kFadeInStep : 1.0f;
         if (fadeLevel_ >= 1.0f)
             fadeLevel_ = 1.0f;
         puzzle_->setAllTransparency(fadeLevel_);
-    } else if (scrambleLeft_ > 0) {
-        makeRandomMove();
-        --scrambleLeft_;
-    } else {
-        waitingForStart_ = true;
+    } else if (level_->phase() == Level::Phase::SettingUp) {
+        level_->scrambleStep();
+        showLevelLayout();
+    }
+    if (fadeLevel_ >= 1.0f && level_->phase() != Level::Phase::SettingUp) {
+        fadingIn_ = false;
         app().removeTimer(kFadeTimer);
-        fadeLevel_ = 1.0f;
-        busy_ = false;
-        puzzle_->checkSolved(&percentCorrect_);
+        refreshStatus();
+        syncPlayState();
     }
     invalidateBoard();
-}
-
-void PuzzleView::makeRandomMove() {
-    if (puzzle_->columns() <= 0 || puzzle_->rows() <= 0)
-        return;
-    GameRandom& random = GameRandom::shared();
-    const int first = random.next() % 8;
-    const CellPos cell{random.next() % puzzle_->columns(), random.next() % puzzle_->rows()};
-    const NeighbourFlags flags = puzzle_->getNeighbours(cell);
-    Direction direction = Directions::None;
-    for (int k = 1; k < 8; ++k) {
-        const int candidate = (first + k) % 8;
-        if (flags[size_t(candidate)] != 0) {
-            direction = candidate;
-            break;
-        }
-    }
-    if (direction == Directions::None)
-        return;
-    if (!puzzle_->getLine(cell, direction, lineCells_, lineCount_))
-        return;
-    const int n = lineCount_;
-    for (int j = 0; j < n; ++j) {
-        lineTiles_[size_t(j)] = puzzle_->tileAt(lineCells_[size_t(j)]);
-        puzzle_->placeTile(nullptr, lineCells_[size_t(j)]);
-    }
-    for (int j = 0; j < n; ++j) {
-        lineTargets_[size_t(j)] = lineCells_[size_t(n - 1 - j)];
-        puzzle_->placeTile(lineTiles_[size_t(j)], lineTargets_[size_t(j)]);
-    }
 }
 
 void PuzzleView::startFade(float animatedStep, float quickStep) {
@@ -101,19 +65,18 @@ void PuzzleView::startFade(float animatedStep, float quickStep) {
 }
 
 bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
-    if (!acceptsPlay()) {
-        // A drag that outlasts this refused press must not move the line of an older one.
-        pressCell_ = CellPos{};
+    // A drag that outlasts a refused press must not move the line of an older one.
+    pressCell_ = CellPos{};
+    preparedMove_.reset();
+    if (!acceptsPlay())
         return false;
-    }
     dragValid_ = false;
     arrowAnchor_ = {-1, -1};
-    if (!puzzle_)
-        return false;
-    pressCell_ = puzzle_->cellAtPoint(toBoardPoint(x, y));
-    if (puzzle_->tileAt(pressCell_)) {
-        arrowAnchor_ = puzzle_->cellCentre(pressCell_);
-        arrowFlags_ = puzzle_->getNeighbours(pressCell_);
+    const CellPos cell = cellAtWindowPoint(x, y);
+    if (puzzle_->tileAt(cell)) {
+        pressCell_ = cell;
+        arrowAnchor_ = puzzle_->cellCentre(cell);
+        arrowFlags_ = puzzle_->getNeighbours(cell);
         startFade(-kPressStep, -kQuickPressStep);
     } else {
         startFade(kPressStep, kQuickPressStep);
@@ -124,11 +87,9 @@ bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
 bool PuzzleView::onMouseDrag(unsigned, unsigned x, unsigned y) {
     if (!acceptsPlay())
         return false;
-    dragValid_ = false;
-    if (!puzzle_)
-        return false;
-    dragCell_ = puzzle_->cellAtPoint(toBoardPoint(x, y));
-    dragValid_ = puzzle_->tileAt(dragCell_) != nullptr;
+    dragCell_ = cellAtWindowPoint(x, y);
+    // Only a press on a tile chooses a line.
+    dragValid_ = puzzle_->tileAt(pressCell_) && puzzle_->tileAt(dragCell_);
     if (!fading_)
         fadeTick();
     return true;
@@ -146,39 +107,45 @@ void PuzzleView::fadeTick() {
         }
     }
     puzzle_->setAllTransparency(fadeLevel_);
-    movePrepared_ = false;
-    if (dragValid_ && !busy_) {
-        const Direction d = puzzle_->directionBetween(pressCell_, dragCell_);
-        if (d != Directions::None && puzzle_->getLine(pressCell_, d, lineCells_, lineCount_)) {
+    preparedMove_.reset();
+    if (dragValid_ && acceptsPlay()) {
+        preparedMove_ = level_->moveBetween(pressCell_, dragCell_);
+        if (preparedMove_) {
+            lineCount_ = level_->lineOf(*preparedMove_, lineCells_);
             for (int j = 0; j < lineCount_; ++j)
                 puzzle_->setTransparency(1.0f, lineCells_[size_t(j)]);
-            movePrepared_ = true;
         }
     }
     invalidateAll();
 }
 
 bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
-    if (paused_ || solved_ || waitingForStart_) {
+    if (isPaused() || isSolved() || isWaitingForStart()) {
         overlayClick(x, y);
         return false;
     }
     dragValid_ = false;
     arrowAnchor_ = {-1, -1};
-    if (busy_ || !puzzle_)
+    if (!acceptsPlay())
         return false;
-    if (movePrepared_) {
-        startMove();
+    if (preparedMove_) {
+        const Move move = *preparedMove_;
+        preparedMove_.reset();
+        if (level_->play(move))
+            animateMove(move);
         return true;
     }
     startFade(kPressStep, kQuickPressStep);
     return true;
 }
 
-void PuzzleView::startMove() {
+// The rules have made the move already; the tiles on screen travel from their
+// cells to the mirrored places of the line.
+void PuzzleView::animateMove(const Move& move) {
     const int steps = animationSteps();
     if (!settings_.animation())
         puzzle_->setAllTransparency(1.0f);
+    lineCount_ = level_->lineOf(move, lineCells_);
     const int n = lineCount_;
     for (int j = 0; j < n; ++j) {
         const CellPos cell = lineCells_[size_t(j)];
@@ -190,49 +157,46 @@ void PuzzleView::startMove() {
     for (int j = 0; j < n; ++j) {
         const size_t from = size_t(j);
         const size_t to = size_t(n - 1 - j);
-        lineTargets_[from] = lineCells_[to];
         lineStep_[from] = {(linePos_[to].x - linePos_[from].x) / float(steps),
                            (linePos_[to].y - linePos_[from].y) / float(steps)};
     }
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
-    busy_ = true;
-    movePrepared_ = false;
     stepCounter_ = 0;
     lineAnimating_ = true;
     app().addTimer(kMoveTimer, 20, &controller());
+    syncPlayState();
 }
 
 void PuzzleView::animationTick() {
     if (!lineAnimating_ || !puzzle_)
         return;
-    const int steps = animationSteps();
     for (int j = 0; j < lineCount_; ++j) {
         linePos_[size_t(j)].x += lineStep_[size_t(j)].x;
         linePos_[size_t(j)].y += lineStep_[size_t(j)].y;
     }
-    ++stepCounter_;
-    if (stepCounter_ < steps) {
+    if (++stepCounter_ < animationSteps()) {
         invalidateAll();
         return;
     }
+    finishMove();
+}
+
+// Sets the move in flight down at once, where the rules already have it.
+void PuzzleView::finishMove() {
+    if (!lineAnimating_)
+        return;
     app().removeTimer(kMoveTimer);
-    if (moveCount_ < INT_MAX)
-        ++moveCount_;
     lineAnimating_ = false;
-    busy_ = false;
-    for (int j = 0; j < lineCount_; ++j)
-        puzzle_->placeTile(lineTiles_[size_t(j)], lineTargets_[size_t(j)]);
+    lineTiles_.fill(nullptr);
+    showLevelLayout();
     if (fading_) {
         app().removeTimer(kPressTimer);
         fading_ = false;
     }
     fadeLevel_ = 1.0f;
     puzzle_->setAllTransparency(1.0f);
-    solved_ = puzzle_->checkSolved(&percentCorrect_);
-    if (solved_) {
-        stopClock();
-        setToolbarEnabled(false);
-    }
+    refreshStatus();
+    syncPlayState();
     invalidateAll();
 }
 

@@ -34,12 +34,6 @@ std::string PuzzleView::formatClock(int seconds) {
     return text;
 }
 
-const LevelEntry* PuzzleView::currentEntry() const {
-    if (!currentTable_ || nextLevel_ < 1)
-        return nullptr;
-    return &currentTable_[nextLevel_ - 1];
-}
-
 void PuzzleView::drawCentred(Canvas& dc, const Picture& picture) const {
     picture.drawAt(dc, boardOrigin_.x + 168 - picture.width() / 2,
                    boardOrigin_.y + 168 - picture.height() / 2);
@@ -66,21 +60,21 @@ void PuzzleView::drawStatus(Canvas& dc) const {
     dc.setFont(statusFont(13));
     dc.drawText(entry->name, kNameRect, TextAlign::Centre);
     dc.setFont(statusFont(11));
-    dc.drawText(formatNumber(percentCorrect_), kPercentRect, TextAlign::Right);
-    dc.drawText(formatNumber(moveCount_), kMovesRect, TextAlign::Centre);
+    dc.drawText(formatNumber(shownPercent_), kPercentRect, TextAlign::Right);
+    dc.drawText(formatNumber(shownMoves_), kMovesRect, TextAlign::Centre);
     dc.drawText(entry->label, kLabelRect, TextAlign::Right);
-    dc.drawText(formatClock(elapsedSeconds_), kTimeRect, TextAlign::Centre);
+    dc.drawText(formatClock(elapsedSeconds()), kTimeRect, TextAlign::Centre);
 }
 
 void PuzzleView::drawOverlays(Canvas& dc) const {
-    if (paused_)
+    if (isPaused())
         drawCentred(dc, pausePicture_);
-    if (solved_) {
+    if (isSolved()) {
         const LevelEntry* entry = currentEntry();
         if (entry && entry->winPicture >= 0 && entry->winPicture < 4)
             drawCentred(dc, completionPictures_[size_t(entry->winPicture)]);
     }
-    if (waitingForStart_)
+    if (isWaitingForStart())
         drawCentred(dc, startPicture_);
 }
 
@@ -94,16 +88,13 @@ bool PuzzleView::onBoard(unsigned x, unsigned y) const {
 void PuzzleView::overlayClick(unsigned x, unsigned y) {
     if (!onBoard(x, y))
         return;
-    if (paused_)
+    if (isPaused())
         setPaused(false);
-    if (solved_) {
-        solved_ = false;
+    if (isSolved())
         startLevel();
-    }
-    if (waitingForStart_) {
-        waitingForStart_ = false;
-        setToolbarEnabled(true);
-        startClock();
+    if (isWaitingForStart()) {
+        level_->start();
+        syncPlayState();
         invalidateAll();
     }
 }

@@ -21,38 +21,20 @@ constexpr std::array<Point, 8> kTriangleArrowOffsets = {
     {{0, 0}, {0, -27}, {6, -4}, {-2, 10}, {0, 0}, {-23, 10}, {-35, -4}, {-24, -25}}};
 } // namespace
 
-int PuzzleView::startingLevel() const {
-    const GameSetup& setup = GameSetup::instance();
-    if (!setup.resume())
-        return 0;
-    // A saved level the table does not hold starts the table afresh.
-    const int level = setup.resumeLevel();
-    return level >= 0 && level < kLevelCount ? level : 0;
-}
-
 void PuzzleView::beginGame() {
     app().setBackgroundImage(backgroundPicture_);
-    GameSetup& setup = GameSetup::instance();
-    if (setup.mode() != 0) {
-        currentTable_ = levelTable.data();
-        nextLevel_ = startingLevel();
-    } else {
-        currentTable_ = customLevels_.data();
-        const CustomChoice& choice = setup.customChoice();
-        customLevels_[0].shape = choice.shape;
-        customLevels_[0].tileSize = choice.size;
-        customLevels_[0].background = choice.background;
-    }
+    run_.begin(GameSetup::instance(), settings_);
     gameInProgress_ = true;
     startLevel();
-    setToolbarEnabled(false);
+    syncPlayState();
 }
 
 void PuzzleView::clearMoveState() {
     // Nothing of the previous level may keep ticking into this one.
+    app().removeTimer(kFadeTimer);
     app().removeTimer(kPressTimer);
     app().removeTimer(kMoveTimer);
-    stopClock();
+    fadingIn_ = false;
     fading_ = false;
     lineAnimating_ = false;
     arrowFlags_ = {};
@@ -64,94 +46,89 @@ void PuzzleView::clearMoveState() {
     lineTiles_.fill(nullptr);
     linePos_.fill(PointF{});
     lineStep_.fill(PointF{});
-    lineTargets_.fill(CellPos{});
     lineCount_ = 0;
     stepCounter_ = 0;
-    movePrepared_ = false;
+    preparedMove_.reset();
 }
 
 void PuzzleView::showSetupError(const char* text, const char* caption) {
     app().prompter().messageBox(nullptr, text, caption, MessageBox::Ok | MessageBox::IconError);
 }
 
+bool PuzzleView::settingUp() const {
+    return fadingIn_ || (level_ && level_->phase() == Level::Phase::SettingUp);
+}
+
 bool PuzzleView::startLevel() {
+    level_.reset();
     puzzle_.reset();
-    if (!currentTable_)
+    clearMoveState();
+    if (!run_.isActive())
         return true;
-    const LevelEntry& entry = currentTable_[nextLevel_];
-    if (!entry.name) {
+    const LevelEntry* entry = run_.upcoming();
+    if (!entry) {
         returnToMenu();
         return true;
     }
-    paused_ = false;
-    solved_ = false;
-    waitingForStart_ = false;
-    busy_ = false;
-    app().removeTimer(kFadeTimer);
-    setToolbarEnabled(false);
-
-    GameSetup& setup = GameSetup::instance();
-    elapsedSeconds_ = setup.resume() ? setup.resumePlayed() : 0;
-    moveCount_ = setup.resume() ? settings_.moves() : 0;
-    percentCorrect_ = 0;
+    shownMoves_ = 0;
+    shownPercent_ = 0;
     boardOrigin_ = kDefaultOrigin;
-    clearMoveState();
+    syncPlayState();
 
-    if (entry.shape < 0 || entry.shape > 2) {
+    if (entry->shape < 0 || entry->shape > 2) {
         showSetupError("Failed to create puzzle: Invalid Shape.", "Error");
         return false;
     }
-    if (entry.tileSize < 0 || entry.tileSize > 4) {
+    if (entry->tileSize < 0 || entry->tileSize > 4) {
         showSetupError("Failed to create puzzle: Invalid Size.", "Error");
         return false;
     }
-    makeBoardSurface(entry.background);
-    chooseArrows(entry.shape);
+    makeBoardSurface(entry->background);
+    chooseArrows(entry->shape);
     bool created = false;
-    switch (entry.shape) {
+    switch (entry->shape) {
     case 2:
-        created = createHexagonPuzzle(entry.tileSize);
+        created = createHexagonPuzzle(entry->tileSize);
         break;
     case 1:
-        created = createSquarePuzzle(entry.tileSize);
+        created = createSquarePuzzle(entry->tileSize);
         break;
     default:
-        created = createTrianglePuzzle(entry.tileSize);
+        created = createTrianglePuzzle(entry->tileSize);
         break;
     }
-    if (created) {
-        puzzle_->setOrigin(boardOrigin_.x, boardOrigin_.y);
-        makePreview();
-        puzzle_->setAllTransparency(0.01f);
-        if (setup.resume())
-            restoreSavedLayout(entry.tileSize);
-        else
-            scrambleLeft_ = settings_.scrambleCount(entry.tileSize);
-        fadeLevel_ = 0.0f;
-        busy_ = true;
-        app().addTimer(kFadeTimer, 25, &controller());
-        if (settings_.animation())
-            app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
-        invalidateAll();
+    level_ = run_.startUpcoming(settings_);
+    GameSetup::instance().setResume(false);
+    if (!created || !level_) {
+        level_.reset();
+        puzzle_.reset();
+        return false;
     }
-    ++nextLevel_;
-    setup.setResume(false);
-    return created;
+    puzzle_->setOrigin(boardOrigin_.x, boardOrigin_.y);
+    makePreview();
+    showLevelLayout();
+    puzzle_->setAllTransparency(0.01f);
+    shownMoves_ = level_->moveCount();
+    fadeLevel_ = 0.0f;
+    fadingIn_ = true;
+    app().addTimer(kFadeTimer, 25, &controller());
+    if (settings_.animation())
+        app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
+    syncPlayState();
+    invalidateAll();
+    return true;
 }
 
-void PuzzleView::restoreSavedLayout(int tileSize) {
-    scrambleLeft_ = 0;
-    const auto& saved = GameSetup::instance().resumeLayout();
-    // Exactly one entry per cell, whatever the saved text held.
-    std::vector<int> layout(size_t(puzzle_->columns()) * size_t(puzzle_->rows()), -1);
-    if (saved)
-        std::copy_n(saved->begin(), std::min(saved->size(), layout.size()), layout.begin());
-    if (saved && puzzle_->restoreLayout(layout))
+void PuzzleView::showLevelLayout() {
+    if (puzzle_ && level_)
+        puzzle_->restoreLayout(level_->layout());
+}
+
+void PuzzleView::refreshStatus() {
+    if (!level_)
         return;
-    // A layout that cannot be a position of this board: play the level afresh.
-    scrambleLeft_ = settings_.scrambleCount(tileSize);
-    elapsedSeconds_ = 0;
-    moveCount_ = 0;
+    shownMoves_ = level_->moveCount();
+    shownPercent_ = level_->percentCorrect();
 }
 
 void PuzzleView::chooseArrows(int shape) {
@@ -165,9 +142,11 @@ void PuzzleView::chooseArrows(int shape) {
 }
 
 void PuzzleView::returnToMenu() {
-    nextLevel_ = 0;
+    run_.end();
+    clearMoveState();
     controller().switchTo(ScreenId::Menu);
     gameInProgress_ = false;
+    syncPlayState();
 }
 
 template <class Kind> Kind* PuzzleView::constructPuzzle() {
@@ -185,7 +164,7 @@ bool PuzzleView::createHexagonPuzzle(int tileSize) {
         return false;
     }
     HexPuzzle* hex = constructPuzzle<HexPuzzle>();
-    if (currentTable_[nextLevel_].background == 0)
+    if (run_.upcoming()->background == 0)
         hex->drawPattern(n, tileSize * 5, hexPatterns_, boardSurface_);
     hex->createTiles(n, hexMasks_[size_t(tileSize)], boardSurface_, hexOverlays_[size_t(tileSize)]);
     if (tileSize == 2)
@@ -203,7 +182,7 @@ bool PuzzleView::createSquarePuzzle(int tileSize) {
         return false;
     }
     Puzzle* square = constructPuzzle<Puzzle>();
-    if (currentTable_[nextLevel_].background == 0)
+    if (run_.upcoming()->background == 0)
         square->drawPattern(n, tileSize * 5, squarePatterns_, boardSurface_);
     square->createTiles(n, squareMasks_[size_t(tileSize)], boardSurface_,
                         squareOverlays_[size_t(tileSize)]);
@@ -217,7 +196,7 @@ bool PuzzleView::createTrianglePuzzle(int tileSize) {
         return false;
     }
     TrianglePuzzle* triangle = constructPuzzle<TrianglePuzzle>();
-    if (currentTable_[nextLevel_].background == 0)
+    if (run_.upcoming()->background == 0)
         triangle->drawPattern(n, tileSize * 5, trianglePatterns_, triangleDownPatterns_,
                               boardSurface_);
     triangle->createTiles(n, triangleMasks_[size_t(tileSize)], boardSurface_,

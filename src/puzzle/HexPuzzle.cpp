@@ -107,38 +107,9 @@ bool HexPuzzle::getLine(CellPos from, Direction d, std::span<CellPos> out, int& 
     return count > 0;
 }
 
-CellPos HexPuzzle::cellAtPoint(BoardPoint p) const {
-    const HexMetrics m(cellWidth_, cellHeight_);
-    const int third = cellWidth_ / 3;
-    if (third <= 0 || m.halfRow <= 0)
-        return {};
-    const int c = p.x / third;
-    const int f = p.y / m.halfRow;
-    CellPos cell;
-    if ((c - 1) % 4 == 0) {
-        cell = {(c - 1) / 4, 2 * (f / 2)};
-    } else if ((c + 1) % 4 == 0) {
-        cell = {c / 4, 2 * ((f - 1) / 2) + 1};
-    } else {
-        // A strip of slanted edges: compare with a line of one pixel across per pixel up.
-        const int xr = p.x % m.spacing;
-        const int yr = p.y % cellHeight_;
-        const int q = c / 4;
-        const int H = m.halfRow;
-        if (c % 4 == 0) {
-            if (!isOdd(f))
-                cell = xr > H - yr ? CellPos{q, f} : CellPos{q - 1, f - 1};
-            else
-                cell = xr > yr - H ? CellPos{q, f - 1} : CellPos{q - 1, f};
-        } else {
-            const int x2 = xr - m.shift;
-            if (!isOdd(f))
-                cell = x2 > yr ? CellPos{q, f - 1} : CellPos{q, f};
-            else
-                cell = x2 > 2 * H - yr ? CellPos{q, f} : CellPos{q, f - 1};
-        }
-    }
-    return inGrid(cell) ? cell : CellPos{};
+int HexPuzzle::drawnHeight() const {
+    // Half-rows overlap: the bottom row's top edge lies (rows - 1) half cells down.
+    return (rows_ - 1) * cellHeight_ / 2 + cellHeight_;
 }
 
 Direction HexPuzzle::directionBetween(CellPos from, CellPos to) const {
@@ -191,10 +162,8 @@ Point HexPuzzle::cellCorner(CellPos cell) const {
             originY_ + ((rows_ - cell.row - 1) * cellHeight_) / 2};
 }
 
-bool HexPuzzle::createTiles(int n, const Surface& mask, const Surface& background,
-                            Picture& overlay) {
+bool HexPuzzle::buildTiles(int n, int cw, int ch, const TileMaker& make) {
     discardTiles();
-    const auto [cw, ch] = mask.size();
     const int rows = rowsFor(n);
     if (!createBoard({n, rows}))
         return false;
@@ -206,7 +175,7 @@ bool HexPuzzle::createTiles(int n, const Surface& mask, const Surface& backgroun
             const int left = (isOdd(r) ? m.shift : 0) + c * m.spacing;
             const int top = topOfRow0 - r * (ch / 2);
             const Rect source{left, top, left + cw, top + ch};
-            addTile(std::make_unique<Tile>(mask, background, source, overlay, false), {c, r});
+            addTile(make(source, false), {c, r});
         }
     }
     applyPattern();

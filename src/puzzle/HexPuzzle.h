@@ -12,12 +12,14 @@ public:
 
     NeighbourFlags getNeighbours(CellPos cell) const override;
     bool getLine(CellPos from, Direction d, std::span<CellPos> out, int& count) const override;
-    CellPos cellAtPoint(BoardPoint p) const override;
     Direction directionBetween(CellPos from, CellPos to) const override;
     Point cellCentre(CellPos cell) const override;
     Point cellCorner(CellPos cell) const override;
-    bool createTiles(int n, const Surface& mask, const Surface& background,
-                     Picture& overlay) override;
+    TileShapeKind shapeKind() const override { return TileShapeKind::Hexagon; }
+    int drawnHeight() const override;
     bool drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
                      Surface& background) override;
+
+  protected:
+    bool buildTiles(int n, int cellWidth, int cellHeight, const TileMaker& make) override;
 };

@@ -1,6 +1,7 @@
 #include "puzzle/Puzzle.h"
 
 #include "platform/Prompter.h"
+#include "puzzle/TileShape.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -79,8 +80,28 @@ void Puzzle::addTile(std::unique_ptr<Tile> tile, CellPos cell) {
 }
 
 bool Puzzle::createTiles(int n, const Surface& mask, const Surface& background, Picture& overlay) {
-    discardTiles();
     const auto [cw, ch] = mask.size();
+    return buildTiles(n, cw, ch, [&](const Rect& source, bool downward) {
+        return std::make_unique<Tile>(mask, background, source, overlay, downward);
+    });
+}
+
+bool Puzzle::createCells(int n, int cellWidth, int cellHeight) {
+    return buildTiles(n, cellWidth, cellHeight, [](const Rect& source, bool downward) {
+        return std::make_unique<Tile>(source.width(), source.height(), downward);
+    });
+}
+
+bool Puzzle::selectPattern(int n) {
+    const PatternTable table = PatternTables::find(shapeKind(), n);
+    if (!table.cells)
+        return false;
+    setPattern(table);
+    return true;
+}
+
+bool Puzzle::buildTiles(int n, int cw, int ch, const TileMaker& make) {
+    discardTiles();
     if (!createBoard({n, n})) {
         showError("Failed to initialize the square puzzle with size.", "Puzzle");
         return false;
@@ -90,7 +111,7 @@ bool Puzzle::createTiles(int n, const Surface& mask, const Surface& background, 
         for (int c = 0; c < n; ++c) {
             const int top = (n - 1 - r) * ch;
             const Rect source{c * cw, top, c * cw + cw, top + ch};
-            addTile(std::make_unique<Tile>(mask, background, source, overlay, false), {c, r});
+            addTile(make(source, false), {c, r});
         }
     }
     setCellSize(cw, ch);
@@ -254,8 +275,25 @@ bool Puzzle::draw(Canvas& target, const Rect*) {
 CellPos Puzzle::cellAtPoint(BoardPoint p) const {
     if (cellWidth_ <= 0 || cellHeight_ <= 0)
         return {};
-    const CellPos cell{p.x / cellWidth_, p.y / cellHeight_};
-    return inGrid(cell) ? cell : CellPos{};
+    // The pixel counted from the board's top-left corner, as tiles are drawn.
+    const int x = p.x;
+    const int y = drawnHeight() - 1 - p.y;
+    // A row's boxes share their top edge, so most rows are passed over at once.
+    for (int r = 0; r < rows_; ++r) {
+        const int dy = y - (cellCorner({0, r}).y - originY_);
+        if (dy < 0 || dy >= cellHeight_)
+            continue;
+        for (int c = 0; c < columns_; ++c) {
+            const CellPos cell{c, r};
+            const int dx = x - (cellCorner(cell).x - originX_);
+            if (dx < 0 || dx >= cellWidth_ || !isBoardCell(cell))
+                continue;
+            if (TileShape::covers(shapeKind(), cellWidth_, cellHeight_, isDownwardCell(cell), dx,
+                                  dy))
+                return cell;
+        }
+    }
+    return {};
 }
 
 Direction Puzzle::directionBetween(CellPos from, CellPos to) const {
@@ -286,22 +324,24 @@ bool Puzzle::exportLayout(int* out, int capacity) const {
 }
 
 bool Puzzle::restoreLayout(std::span<const int> layout) {
-    std::vector<Tile*> restored = board_;
-    const size_t entries = std::min(layout.size(), restored.size());
-    for (size_t i = 0; i < entries; ++i) {
-        const int v = layout[i];
-        if (v >= 0 && v < tileCount())
-            restored[i] = tiles_[size_t(v)].get();
-    }
-    // A damaged layout may name one tile twice and lose another, put a tile into
-    // a cell that never holds one, or turn a triangle upside down; such a board
-    // is never applied.
+    // Every cell of the board names its tile; a shorter layout is no position.
+    if (layout.size() < board_.size())
+        return false;
+    // A damaged layout may leave a cell empty, name one tile twice and lose
+    // another, put a tile into a cell that never holds one, or turn a triangle
+    // upside down; such a board is never applied.
+    std::vector<Tile*> restored(board_.size(), nullptr);
     std::vector<int> seen(tiles_.size(), 0);
     for (size_t i = 0; i < restored.size(); ++i) {
-        if (!restored[i])
-            continue;
+        const int v = layout[i];
+        const bool namesTile = v >= 0 && v < tileCount();
         const CellPos cell{int(i) % columns_, int(i) / columns_};
-        if (!board_[i] || !fitsCell(*restored[i], cell))
+        if (namesTile != isBoardCell(cell))
+            return false;
+        if (!namesTile)
+            continue;
+        restored[i] = tiles_[size_t(v)].get();
+        if (!fitsCell(*restored[i], cell))
             return false;
         if (++seen[size_t(restored[i]->homeIndex())] > 1)
             return false;

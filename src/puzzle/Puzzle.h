@@ -3,10 +3,10 @@
 // cells to window pixels and back, the lines along which tiles move and the
 // solved test. Puzzle itself is the square tessellation; HexPuzzle and
 // TrianglePuzzle replace the eight geometric operations.
-#include "app/Surface.h"
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
+#include "platform/Surface.h"
 #include "puzzle/BoardTypes.h"
 #include "puzzle/PatternTables.h"
 #include "puzzle/Tile.h"
@@ -33,14 +33,28 @@ class Puzzle {
     virtual bool getLine(CellPos from, Direction d, std::span<CellPos> out, int& count) const;
     virtual bool checkSolved(int* percent) const;
     virtual bool draw(Canvas& target, const Rect* updateRect);
+    // The cell whose drawn tile covers the pixel p, counted from the board's
+    // left edge and up from its bottom row of pixels (0 is that row); none
+    // where no tile of the board is drawn.
     virtual CellPos cellAtPoint(BoardPoint p) const;
     virtual Direction directionBetween(CellPos from, CellPos to) const;
     virtual Point cellCentre(CellPos cell) const;
     virtual Point cellCorner(CellPos cell) const;
 
     // Cuts the tiles out of the 336 x 336 background with the grid parameter n.
-    virtual bool createTiles(int n, const Surface& mask, const Surface& background,
-                             Picture& overlay);
+    bool createTiles(int n, const Surface& mask, const Surface& background, Picture& overlay);
+    // The same board with tiles that carry no pixels: for the rules of play.
+    bool createCells(int n, int cellWidth = 0, int cellHeight = 0);
+    // Takes the kind's pattern table for n without painting it (false: none).
+    bool selectPattern(int n);
+
+    virtual TileShapeKind shapeKind() const { return TileShapeKind::Square; }
+    // Whether the cell is part of the board, holding a tile when none is in flight.
+    virtual bool isBoardCell(CellPos cell) const { return inGrid(cell); }
+    // Whether the cell's tile is drawn upside down.
+    virtual bool isDownwardCell(CellPos) const { return false; }
+    // Height in pixels of the drawn board, from its top edge to its bottom one.
+    virtual int drawnHeight() const { return rows_ * cellHeight_; }
     // Paints a pattern level's pieces onto the background and records the table
     // (square and hexagon; TrianglePuzzle takes upward and downward pieces).
     virtual bool drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
@@ -66,20 +80,23 @@ class Puzzle {
 
     // The home index of the tile in each cell (-1 for none), row 0 first.
     bool exportLayout(int* out, int capacity) const;
-    // Puts tiles back from such a layout, reading at most columns x rows entries;
-    // -1 and values that are not home indices leave their cell as it is. Applied
-    // only if afterwards every tile stands in exactly one cell and no tile stands
-    // in a cell that held none; returns whether it was.
+    // Puts tiles back from such a layout, reading columns x rows entries: each
+    // cell that holds a tile must name one, cells that hold none are left empty.
+    // Applied only if afterwards every tile stands in exactly one cell that fits
+    // it; returns whether it was. A shorter layout is refused.
     bool restoreLayout(std::span<const int> layout);
 
     // Whether the tile may stand in the cell at all (triangles keep their orientation).
     virtual bool fitsCell(const Tile& tile, CellPos cell) const;
 
-  protected:
     bool inGrid(CellPos cell) const {
         return cell.column >= 0 && cell.column < columns_ && cell.row >= 0 && cell.row < rows_;
     }
+  protected:
     int indexOf(CellPos cell) const { return cell.row * columns_ + cell.column; }
+    // Makes the tiles of a board, a source rectangle and orientation at a time.
+    using TileMaker = std::function<std::unique_ptr<Tile>(const Rect& source, bool downward)>;
+    virtual bool buildTiles(int n, int cellWidth, int cellHeight, const TileMaker& make);
     void showError(const char* text, const char* caption) const;
     // The colour piece at index, or null when the list has none there.
     static const Surface* pieceAt(const std::vector<Surface>& pieces, int index);

@@ -7,8 +7,7 @@ namespace {
 // Inside test for a convex outline listed clockwise on screen (y down): the
 // point is inside when it lies right of every edge. Pixel centres of the game's
 // sizes never fall on an edge, so strictness does not matter there.
-bool insideConvex(const std::vector<PointF>& poly, double px, double py) {
-    const size_t n = poly.size();
+bool insideConvex(const PointF* poly, size_t n, double px, double py) {
     for (size_t i = 0; i < n; ++i) {
         const PointF& a = poly[i];
         const PointF& b = poly[(i + 1) % n];
@@ -43,7 +42,17 @@ bool TileShape::covers(TileShapeKind kind, int width, int height, bool downward,
         return false;
     if (kind == TileShapeKind::Square)
         return true;
-    return insideConvex(outline(kind, width, height, downward), x + 0.5, y + 0.5);
+    // The hit test asks this for every pointer move: no allocation here.
+    const float w = float(width);
+    const float h = float(height);
+    if (kind == TileShapeKind::Hexagon) {
+        const PointF hexagon[] = {{0, h / 2}, {w / 3, 0},     {2 * w / 3, 0},
+                                  {w, h / 2}, {2 * w / 3, h}, {w / 3, h}};
+        return insideConvex(hexagon, 6, x + 0.5, y + 0.5);
+    }
+    const PointF up[] = {{w / 2, 0}, {w, h}, {0, h}};
+    const PointF down[] = {{0, 0}, {w, 0}, {w / 2, h}};
+    return insideConvex(downward ? down : up, 3, x + 0.5, y + 0.5);
 }
 
 bool TileShape::onOutline(TileShapeKind kind, int width, int height, bool downward, int x,

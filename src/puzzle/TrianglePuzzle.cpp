@@ -55,6 +55,9 @@ NeighbourFlags TrianglePuzzle::getNeighbours(CellPos cell) const {
 
 bool TrianglePuzzle::getLine(CellPos from, Direction d, std::span<CellPos> out, int& count) const {
     count = 0;
+    // A line runs through a tile of the board, never through a cell outside it.
+    if (!isBoardCell(from))
+        return false;
     const auto append = [&](long long c, long long r) {
         if (c < 0 || c >= columns_ || r < 0 || r >= rows_)
             return;
@@ -98,31 +101,12 @@ bool TrianglePuzzle::getLine(CellPos from, Direction d, std::span<CellPos> out, 
     return count > 0;
 }
 
-CellPos TrianglePuzzle::cellAtPoint(BoardPoint p) const {
-    if (cellWidth_ <= 0 || cellHeight_ <= 0)
-        return {};
-    const int c = 2 * (p.x / cellWidth_);
-    const int f = p.y / cellHeight_;
-    const int xr = p.x % cellWidth_;
-    const int y2 = (p.y % cellHeight_) / 2;
-    const int hw = cellWidth_ / 2;
-    const int hh = cellHeight_ / 2;
-    // The box of the even column c lies under the point; its slanted sides
-    // hand the corners over to the half-boxes of c - 1 and c + 1.
-    int column = c;
-    if (f % 2 != 0) {
-        if (xr < hw)
-            column = xr < hh - y2 ? c - 1 : c;
-        else
-            column = xr - hw > y2 ? c + 1 : c;
-    } else {
-        if (xr < hw)
-            column = xr < y2 ? c - 1 : c;
-        else
-            column = xr - hw > hh - y2 ? c + 1 : c;
-    }
-    const CellPos cell{column, f};
-    return inGrid(cell) ? cell : CellPos{};
+bool TrianglePuzzle::isBoardCell(CellPos cell) const {
+    return inGrid(cell) && cell.column >= cell.row && cell.column <= columns_ - 1 - cell.row;
+}
+
+bool TrianglePuzzle::isDownwardCell(CellPos cell) const {
+    return !pointsUp(cell);
 }
 
 Direction TrianglePuzzle::directionBetween(CellPos from, CellPos to) const {
@@ -147,11 +131,9 @@ Point TrianglePuzzle::cellCorner(CellPos cell) const {
             originY_ + (rows_ - cell.row - 1) * cellHeight_};
 }
 
-bool TrianglePuzzle::createTiles(int n, const Surface& mask, const Surface& background,
-                                 Picture& overlay) {
+bool TrianglePuzzle::buildTiles(int n, int cw, int ch, const TileMaker& make) {
     discardTiles();
     const int rows = (n + 1) / 2;
-    const auto [cw, ch] = mask.size();
     if (!createBoard({n, rows}))
         return false;
     tiles_.reserve(size_t(rows) * size_t(rows));
@@ -164,8 +146,7 @@ bool TrianglePuzzle::createTiles(int n, const Surface& mask, const Surface& back
             const int left = c * (cw / 2);
             const int top = (rows - 1 - r) * ch;
             const Rect source{left, top, left + cw, top + ch};
-            const bool downward = !pointsUp({c, r});
-            addTile(std::make_unique<Tile>(mask, background, source, overlay, downward), {c, r});
+            addTile(make(source, !pointsUp({c, r})), {c, r});
         }
     }
     applyPattern();

@@ -9,15 +9,19 @@ class TrianglePuzzle : public Puzzle {
 
     NeighbourFlags getNeighbours(CellPos cell) const override;
     bool getLine(CellPos from, Direction d, std::span<CellPos> out, int& count) const override;
-    CellPos cellAtPoint(BoardPoint p) const override;
     Direction directionBetween(CellPos from, CellPos to) const override;
     Point cellCentre(CellPos cell) const override;
     Point cellCorner(CellPos cell) const override;
     bool fitsCell(const Tile& tile, CellPos cell) const override;
-    bool createTiles(int n, const Surface& mask, const Surface& background,
-                     Picture& overlay) override;
+    TileShapeKind shapeKind() const override { return TileShapeKind::Triangle; }
+    // Cells inside the big triangle: column r to columns - 1 - r in row r.
+    bool isBoardCell(CellPos cell) const override;
+    bool isDownwardCell(CellPos cell) const override;
     // Upward pieces for cells with column + row even, downward pieces otherwise.
     bool drawPattern(int n, int firstPiece, const std::vector<Surface>& upPieces,
                      const std::vector<Surface>& downPieces, Surface& background);
     using Puzzle::drawPattern;
+
+  protected:
+    bool buildTiles(int n, int cellWidth, int cellHeight, const TileMaker& make) override;
 };

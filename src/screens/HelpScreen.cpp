@@ -34,3 +34,8 @@ bool HelpScreen::onMouseUp(unsigned, unsigned, unsigned) {
     controller().next(ScreenId::Help);
     return true;
 }
+
+bool HelpScreen::onClose() {
+    Screen* game = controller().screen(ScreenId::Game);
+    return game ? game->onClose() : true;
+}

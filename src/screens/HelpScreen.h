@@ -9,6 +9,8 @@ class HelpScreen : public Screen {
 
     bool onPaint(Canvas& dc, const Rect* updateRect) override;
     bool onMouseUp(unsigned keys, unsigned x, unsigned y) override;
+    // Closing the window here asks the game behind, if any, as its own screen would.
+    bool onClose() override;
     bool activate() override;
     bool deactivate() override;
 

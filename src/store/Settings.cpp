@@ -109,6 +109,7 @@ void Settings::readAll() {
     readNumber(store, "Moves", moves_);
     readNumber(store, "Animation", animation_);
     readText(store, "SavedGame", savedGame_);
+    readText(store, "SavedHistory", savedHistory_);
 }
 
 // QSettings writes through QSaveFile and, with atomic sync required, refuses to
@@ -121,6 +122,8 @@ bool Settings::writeAll() {
     store.setValue("AlwaysShowHelp", alwaysShowHelp_);
     store.setValue("MuteSoundEffects", muteSoundEffects_);
     store.setValue("SavedGame", QString::fromLatin1(savedGame_.value_or(std::string())));
+    if (savedHistory_)
+        store.setValue("SavedHistory", QString::fromLatin1(*savedHistory_));
     store.setValue("Level", level_);
     store.setValue("Played", played_);
     store.setValue("Moves", moves_);

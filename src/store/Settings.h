@@ -39,6 +39,9 @@ public:
     const std::optional<std::string>& savedGame() const { return savedGame_; }
     bool hasSavedGame() const { return savedGame_ && !savedGame_->empty(); }
     void setSavedGame(const char* text); // null stores an empty text
+    // The moves that led to the saved game, beside it; none in older files.
+    const std::optional<std::string>& savedHistory() const { return savedHistory_; }
+    void setSavedHistory(std::string text) { savedHistory_ = std::move(text); }
 
     const QString& filePath() const { return filePath_; }
 
@@ -56,4 +59,5 @@ private:
     int moves_ = 0;
     int animation_ = 1; // a current system: additional animation on
     std::optional<std::string> savedGame_;
+    std::optional<std::string> savedHistory_;
 };

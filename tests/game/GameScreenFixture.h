@@ -1,15 +1,18 @@
 #pragma once
-// A game window on the offscreen platform with the game screen as the only
-// screen, answered message boxes and recorded sounds. Events and timer ticks
+// A game window on the offscreen platform with the game and help screens,
+// answered message boxes and recorded sounds. Events and timer ticks
 // are driven by hand.
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "game/PuzzleView.h"
 #include "platform/GameRandom.h"
+#include "screens/HelpScreen.h"
 #include "store/GameSetup.h"
+#include "store/SavedGameText.h"
 #include "store/Settings.h"
 #include "support/TestDoubles.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -24,6 +27,8 @@ class GameScreenTest : public ::testing::Test {
         app_->show();
         controller_ = std::make_unique<ScreenController>(
             [](ScreenId id, ScreenController& controller, GameApp& app) -> std::unique_ptr<Screen> {
+                if (id == ScreenId::Help)
+                    return std::make_unique<HelpScreen>(controller, app);
                 if (id != ScreenId::Game)
                     return nullptr;
                 return std::make_unique<PuzzleView>(controller, app);
@@ -103,10 +108,49 @@ class GameScreenTest : public ::testing::Test {
         }
         return ticks;
     }
+    // LOAD GAME of a saved position of a table level (index 0..23).
+    void loadSaved(const std::string& text, int level, int played, int moves) {
+        settings().setSavedGame(text.c_str());
+        settings().setLevel(level);
+        settings().setPlayed(played);
+        settings().setMoves(moves);
+        playLevels(true);
+    }
+    // A table level resumed one reversal away from solved: the line through
+    // cell along d, reversed on the home board. Returns that layout.
+    std::vector<int> loadOneMoveFromHome(int level, CellPos cell, Direction d) {
+        loadSaved("-1", level, 0, 0); // starts afresh: home until scrambled
+        std::vector<int> position = layout();
+        std::array<CellPos, 64> line{};
+        int count = 0;
+        EXPECT_TRUE(puzzle().getLine(cell, d, line, count));
+        const int columns = puzzle().columns();
+        for (int j = 0; j < count / 2; ++j) {
+            const CellPos a = line[size_t(j)];
+            const CellPos b = line[size_t(count - 1 - j)];
+            std::swap(position[size_t(a.row * columns + a.column)],
+                      position[size_t(b.row * columns + b.column)]);
+        }
+        loadSaved(SavedGameText::joinIntegers(position), level, 0, 0);
+        EXPECT_EQ(layout(), position);
+        return position;
+    }
     std::vector<int> layout() {
         std::vector<int> cells(size_t(puzzle().columns() * puzzle().rows()));
         puzzle().exportLayout(cells.data(), int(cells.size()));
         return cells;
+    }
+    void command(int id) { controller_->onCommand(id, 0, 0); }
+    // The answers the next message boxes get, in order; earlier boxes are forgotten.
+    void answer(std::initializer_list<int> answers) {
+        prompter_.answers.assign(answers.begin(), answers.end());
+        prompter_.boxes.clear();
+    }
+    std::vector<QString> captions() {
+        std::vector<QString> result;
+        for (const auto& box : prompter_.boxes)
+            result.push_back(box.caption);
+        return result;
     }
     void paint() { app_->dispatchPaint({0, 0, app_->clientWidth(), app_->clientHeight()}); }
     bool clockRunning() { return app_->isTimerBound(PuzzleView::kClockTimer); }

@@ -164,14 +164,14 @@ TEST_F(LevelSetupTest, LevelStartSoundOnlyWithAnimation) {
     prepare();
 }
 
-TEST_F(LevelSetupTest, ScrambleCountZeroGoesStraightToTheStartPicture) {
+TEST_F(LevelSetupTest, ScrambleCountZeroScramblesOnceAndNeverStartsSolved) {
     settings().setScrambleCount(3, 0);
     playLevels();
+    EXPECT_EQ(view().scrambleLeft(), 1);
     tick(PuzzleView::kFadeTimer); // fade-in
     EXPECT_TRUE(view().isBusy());
-    tick(PuzzleView::kFadeTimer);
-    EXPECT_TRUE(view().isWaitingForStart());
+    prepare();
     EXPECT_FALSE(view().isBusy());
     EXPECT_FALSE(app_->isTimerBound(PuzzleView::kFadeTimer));
-    EXPECT_EQ(view().percentCorrect(), 100);
+    EXPECT_LT(view().percentCorrect(), 100);
 }

@@ -90,9 +90,11 @@ TEST_F(PlayTest, FirstLevelScrambleRepeatsAfterARestartOfTheGenerator) {
 }
 
 TEST_F(PlayTest, LineIsReversedEndForEnd) {
-    settings().setScrambleCount(1, 0);
-    playCustom(1, 1, 1); // Medium squares on a picture: 12 x 12, every tile distinct
+    // Hard Square Image: 12 x 12 medium squares, every tile distinct, one
+    // reversal of column 0 away from home.
+    loadOneMoveFromHome(16, {0, 0}, Directions::Up);
     prepareAndStart();
+    EXPECT_EQ(view().percentCorrect(), 100 * 132 / 144);
     const std::vector<int> before = layout();
     dragMove({2, 5}, {9, 5});
     EXPECT_EQ(animate(), 8);
@@ -101,14 +103,17 @@ TEST_F(PlayTest, LineIsReversedEndForEnd) {
         EXPECT_EQ(after[size_t(5 * 12 + c)], before[size_t(5 * 12 + 11 - c)]);
     EXPECT_EQ(view().moveCount(), 1);
     EXPECT_FALSE(view().isSolved());
-    EXPECT_EQ(view().percentCorrect(), 100 * 132 / 144);
-    // The same line again restores and solves it.
+    // The same line again restores it; column 0 then solves the board.
     dragMove({0, 0}, {0, 0}); // pressed and released on one cell: nothing moves
     EXPECT_FALSE(view().isMoveAnimating());
     dragMove({11, 5}, {0, 5});
     animate();
+    EXPECT_EQ(layout(), before);
+    dragMove({0, 11}, {0, 0});
+    animate();
     EXPECT_TRUE(view().isSolved());
-    EXPECT_EQ(view().moveCount(), 2);
+    EXPECT_EQ(view().percentCorrect(), 100);
+    EXPECT_EQ(view().moveCount(), 3);
 }
 
 TEST_F(PlayTest, OnlyADragOntoAnotherCellOfALinePreparesAMove) {

@@ -8,14 +8,8 @@
 
 class ResumeTest : public GameScreenTest {
   protected:
-    void loadSaved(const std::string& text, int level, int played, int moves) {
-        settings().setSavedGame(text.c_str());
-        settings().setLevel(level);
-        settings().setPlayed(played);
-        settings().setMoves(moves);
-        playLevels(true);
-    }
-    // The home layout of a level: a saved layout of "-1" changes no cell.
+    // The home layout of a level: a saved layout of "-1" places no tile, so the
+    // level starts afresh, home until its scramble runs.
     std::vector<int> homeLayout(int level) {
         loadSaved("-1", level, 0, 0);
         return layout();
@@ -71,6 +65,10 @@ TEST_F(ResumeTest, SavedLevelOutsideTheTableStartsAtTheFirstLevel) {
         EXPECT_STREQ(view().currentEntry()->name, "Easy Tri Tiles");
         EXPECT_EQ(view().nextLevel(), 1);
         EXPECT_TRUE(prompter_.boxes.empty());
+        // The save belongs to no level of the table: none of it comes along.
+        EXPECT_EQ(view().elapsedSeconds(), 0);
+        EXPECT_EQ(view().moveCount(), 0);
+        EXPECT_EQ(view().scrambleLeft(), settings().scrambleCount(3));
     }
 }
 
@@ -93,6 +91,11 @@ TEST_F(ResumeTest, LayoutThatCannotBeAPositionGivesAFreshScramble) {
         {"fewer tokens than cells, a tile in two cells", "5;4"},
         {"one tile everywhere", SavedGameText::joinIntegers(std::vector<int>(home.size(), 3))},
         {"garbage", "x;y;z"},
+        {"a single -1", "-1"},
+        {"only delimiters", ";;"},
+        {"a complete prefix, the rest missing", SavedGameText::joinIntegers(swappedPrefix)},
+        {"every cell but the last", SavedGameText::joinIntegers(std::vector<int>(
+                                        home.begin(), home.end() - 1))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,9 +109,4 @@ TEST_F(ResumeTest, LayoutThatCannotBeAPositionGivesAFreshScramble) {
         prepare();
         EXPECT_NE(layout(), home);
     }
-    // A short layout that is a position of its own is taken as it is.
-    loadSaved(SavedGameText::joinIntegers(swappedPrefix), 4, 99, 7);
-    EXPECT_EQ(view().scrambleLeft(), 0);
-    EXPECT_EQ(layout()[0], home[1]);
-    EXPECT_EQ(layout()[1], home[0]);
 }

@@ -3,20 +3,7 @@
 
 #include "store/SavedGameText.h"
 
-class ScreenStateTest : public GameScreenTest {
-  protected:
-    void command(int id) { controller_->onCommand(id, 0, 0); }
-    void answer(std::initializer_list<int> answers) {
-        prompter_.answers.assign(answers.begin(), answers.end());
-        prompter_.boxes.clear();
-    }
-    std::vector<QString> captions() {
-        std::vector<QString> result;
-        for (const auto& box : prompter_.boxes)
-            result.push_back(box.caption);
-        return result;
-    }
-};
+class ScreenStateTest : public GameScreenTest {};
 
 TEST_F(ScreenStateTest, PreparingWaitingPlayingPausedAndHelp) {
     playLevels();
@@ -183,39 +170,26 @@ TEST_F(ScreenStateTest, LeaveWithSaveThenLoadGameBringsBackTheSamePosition) {
 }
 
 TEST_F(ScreenStateTest, SavingDuringAMoveSavesTheMoveAsMade) {
-    settings().setScrambleCount(3, 0);
     settings().setAnimation(true);
-    playLevels();
-    view().startLevel(); // Easy Square Tiles, 6 x 6
+    loadOneMoveFromHome(1, {0, 0}, Directions::Up); // Easy Square Tiles, 6 x 6
     prepareAndStart();
+    std::vector<int> expected = layout();
+    std::reverse(expected.begin(), expected.begin() + 6);
     dragMove({0, 0}, {5, 0});
     ASSERT_TRUE(view().isMoveAnimating());
     answer({MessageBox::IdYes, MessageBox::IdYes});
     EXPECT_TRUE(view().onClose());
-    std::vector<int> expected(36);
-    for (int i = 0; i < 36; ++i)
-        expected[size_t(i)] = i < 6 ? 5 - i : i;
     EXPECT_EQ(*settings().savedGame(), SavedGameText::joinIntegers(expected));
     EXPECT_EQ(settings().moves(), 1);
     EXPECT_EQ(settings().level(), 1);
 }
 
 TEST_F(ScreenStateTest, LastLevelsCompletionClickReturnsToTheMenu) {
-    settings().setScrambleCount(0, 0);
-    GameSetup::instance().setMode(2);
-    GameSetup::instance().setResume(true);
-    GameSetup::instance().setResumeLevel(23);
-    GameSetup::instance().setResumeLayout(std::vector<int>{});
-    showGame();
+    const CellPos a{4, 10};
+    loadOneMoveFromHome(23, a, Directions::Up);
     ASSERT_STREQ(view().currentEntry()->name, "Insane Hex Image");
     prepareAndStart();
-    // Reverse one line twice: the second move solves it.
-    const CellPos a{4, 10};
-    const CellPos b = otherEndOfALine(a);
-    dragMove(a, b);
-    animate();
-    ASSERT_FALSE(view().isSolved());
-    dragMove(a, b);
+    dragMove(a, otherEndOfALine(a)); // the one move that solves it
     animate();
     ASSERT_TRUE(view().isSolved());
     EXPECT_EQ(view().currentEntry()->winPicture, 3);
@@ -258,18 +232,14 @@ TEST_F(ScreenStateTest, NothingOfALevelLeftInFlightReachesTheNextOne) {
     EXPECT_EQ(view().moveCount(), 0);
 }
 
-TEST_F(ScreenStateTest, PausedDuringTheSolvingMoveTheNextLevelStillWaitsForItsStart) {
-    settings().setScrambleCount(3, 0);
-    playLevels();
-    view().startLevel(); // Easy Square Tiles, unscrambled
+TEST_F(ScreenStateTest, APauseDuringTheSolvingMoveIsRefusedAndTheNextLevelWaitsForItsStart) {
+    loadOneMoveFromHome(1, {2, 0}, Directions::Up); // Easy Square Tiles
     prepareAndStart();
     dragMove({2, 0}, {2, 5});
-    animate();
-    dragMove({2, 0}, {2, 5});
-    command(PuzzleView::kPauseCommand);
+    command(PuzzleView::kPauseCommand); // the solved level is not paused
     animate();
     ASSERT_TRUE(view().isSolved());
-    ASSERT_TRUE(view().isPaused());
+    ASSERT_FALSE(view().isPaused());
     clickBoard();
     EXPECT_STREQ(view().currentEntry()->name, "Easy Hex Tiles");
     EXPECT_TRUE(view().isBusy());

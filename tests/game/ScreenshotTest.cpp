@@ -73,12 +73,9 @@ TEST_F(ScreenshotTest, LineBeingDragged) {
 }
 
 TEST_F(ScreenshotTest, SolvedWithCompletionPicture) {
-    settings().setScrambleCount(3, 0);
-    startAt(4);
+    loadOneMoveFromHome(4, {0, 0}, Directions::Right);
     prepareAndStart();
     shoot("game-square-waiting-started");
-    dragMove({0, 0}, {5, 0});
-    animate();
     dragMove({0, 0}, {5, 0});
     animate();
     ASSERT_TRUE(view().isSolved());

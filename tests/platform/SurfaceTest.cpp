@@ -1,4 +1,4 @@
-#include "app/Surface.h"
+#include "platform/Surface.h"
 #include "PixelPatterns.h"
 
 #include <gtest/gtest.h>

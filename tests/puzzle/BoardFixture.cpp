@@ -97,5 +97,5 @@ std::vector<Direction> axesOf(TileShapeKind kind) {
 }
 
 BoardPoint toBoardPoint(const BoardGeometry& geometry, Point windowPoint) {
-    return {windowPoint.x, geometry.height - windowPoint.y};
+    return {windowPoint.x, geometry.height - 1 - windowPoint.y};
 }

@@ -11,6 +11,10 @@ const BoardGeometry& hexSmall() {
     return boardGeometry(TileShapeKind::Hexagon, 0);
 }
 
+const BoardGeometry& hexMedium() {
+    return boardGeometry(TileShapeKind::Hexagon, 1);
+}
+
 TEST(HexBoard, RowCountFollowsTheColumnCount) {
     struct Case {
         int columns, rows;
@@ -143,33 +147,22 @@ TEST(HexBoard, CornersAndCentresInTheWindow) {
     EXPECT_EQ(puzzle->cellCorner({4, 11}), (Point{315, 102}));
 }
 
-TEST(HexBoard, HitTestAtTheHalfRowsAboveAndBelowTheOddRows) {
-    auto puzzle = buildBoard(hexSmall()); // third 8, half-row 12
-    // x = 28 lies in the middle strip of the odd hexagons of column 0.
-    EXPECT_EQ(puzzle->cellAtPoint({28, 5}), (CellPos{0, 1}));
-    EXPECT_EQ(puzzle->cellAtPoint({28, 14}), (CellPos{0, 1}));
-    EXPECT_EQ(puzzle->cellAtPoint({28, 26 * 12 + 5}), (CellPos{0, 25}));
-    EXPECT_EQ(puzzle->cellAtPoint({28, 27 * 12 + 5}), CellPos{});
-    // Middle strip of an even hexagon.
-    EXPECT_EQ(puzzle->cellAtPoint({12, 5}), (CellPos{0, 0}));
-    EXPECT_EQ(puzzle->cellAtPoint({12, 30}), (CellPos{0, 2}));
-    // Beside the board.
-    EXPECT_EQ(puzzle->cellAtPoint({330, 5}), CellPos{});
-    EXPECT_EQ(puzzle->cellAtPoint({-40, 5}), CellPos{});
-}
-
-TEST(HexBoard, HitTestAcrossTheSlantedEdges) {
-    auto puzzle = buildBoard(hexSmall());
+TEST(HexBoard, HitTestFollowsTheDrawnSlantedEdges) {
+    auto puzzle = buildBoard(hexMedium()); // 48-pixel boxes, 13 rows, drawn 336 high
     struct Case {
         BoardPoint p;
         CellPos cell;
     };
-    // The strip x 16..23 holds the right edge of even hexagon 0 and the left
-    // edge of odd hexagon 0; the strip x 32..39 the right edge of odd hexagon 0
-    // and the left edge of even hexagon 1. Below the odd row there is no cell.
+    // Board y counts up from the bottom pixel row: y = 335 - (pixels down from the top).
     const Case cases[] = {
-        {{17, 13}, {0, 0}},  {{22, 2}, {-1, -1}}, {{22, 22}, {0, 1}}, {{17, 20}, {0, 0}},
-        {{33, 2}, {-1, -1}}, {{39, 8}, {1, 0}},   {{33, 20}, {0, 1}}, {{38, 14}, {1, 0}},
+        {{135, 174}, {2, 6}},   // just inside the upper-left edge of (2, 6)
+        {{129, 174}, {1, 7}},   // just outside it, in the odd hexagon to the upper left
+        {{0, 335 - 24}, {0, 12}}, // the left corner of the top-left hexagon
+        {{0, 335 - 40}, {}},    // below that corner: no hexagon is drawn there
+        {{-1, 335 - 24}, {}},   // left of the board
+        {{-27, 200}, {}},
+        {{24, 335}, {0, 12}},   // the top row of pixels
+        {{24, 336}, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(puzzle->cellAtPoint(c.p), c.cell) << c.p.x << "," << c.p.y;

@@ -141,14 +141,14 @@ TEST(SquareBoard, GetLineWritesNoMoreThanTheBufferHolds) {
     EXPECT_EQ(small[4], (CellPos{4, 0}));
 }
 
-TEST(SquareBoard, CellAtPointTruncatesTowardZero) {
+TEST(SquareBoard, CellAtPointIsTheCellDrawnOverThePixel) {
     auto puzzle = buildBoard(squareSmall()); // 14 x 14 cells of 24 pixels
     struct Case {
         BoardPoint p;
         CellPos cell;
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0}},      {{23, 23}, {0, 0}},   {{24, 0}, {1, 0}},      {{-23, -23}, {0, 0}},
+        {{0, 0}, {0, 0}},      {{23, 23}, {0, 0}},   {{24, 0}, {1, 0}},      {{-1, 5}, {-1, -1}},
         {{-24, 5}, {-1, -1}},  {{5, -24}, {-1, -1}}, {{335, 335}, {13, 13}}, {{336, 10}, {-1, -1}},
         {{10, 336}, {-1, -1}}, {{100, 50}, {4, 2}},
     };
@@ -228,7 +228,7 @@ std::vector<int> homeLayout(int cells) {
     return layout;
 }
 
-TEST(SavedLayout, RestoreAppliesPermutationsAndKeepsCellsOfUnusableEntries) {
+TEST(SavedLayout, RestoreAppliesPermutations) {
     auto puzzle = buildBoard(squareLarge());
     std::vector<int> layout = homeLayout(64);
     std::swap(layout[0], layout[63]);
@@ -237,17 +237,14 @@ TEST(SavedLayout, RestoreAppliesPermutationsAndKeepsCellsOfUnusableEntries) {
     EXPECT_EQ(puzzle->tileAt({0, 0})->homeIndex(), 63);
     EXPECT_EQ(puzzle->tileAt({7, 7})->homeIndex(), 0);
     EXPECT_EQ(puzzle->tileAt({2, 1})->homeIndex(), 20);
-
-    // -1 and numbers that are not home indices leave what the cell holds.
-    auto fresh = buildBoard(squareLarge());
-    std::vector<int> partial(64, -1);
-    partial[5] = 64;
-    partial[6] = -1000;
-    EXPECT_TRUE(fresh->restoreLayout(partial));
-    EXPECT_TRUE(fresh->checkSolved(nullptr));
+    // Entries past the last cell are never read, even ones that would corrupt the board.
+    std::vector<int> longLayout = homeLayout(64);
+    longLayout.insert(longLayout.end(), {5, 5, 5});
+    EXPECT_TRUE(puzzle->restoreLayout(longLayout));
+    EXPECT_TRUE(puzzle->checkSolved(nullptr));
 }
 
-TEST(SavedLayout, RestoreRefusesLayoutsThatPutATileInTwoCells) {
+TEST(SavedLayout, RestoreRefusesLayoutsThatAreNoPosition) {
     struct Case {
         const char* what;
         std::vector<int> layout;
@@ -255,38 +252,30 @@ TEST(SavedLayout, RestoreRefusesLayoutsThatPutATileInTwoCells) {
     std::vector<int> repeated = homeLayout(64);
     repeated[3] = 40; // tile 40 twice, tile 3 nowhere
     std::vector<int> allOne(64, 7);
-    std::vector<int> repeatedOverKept(64, -1);
-    repeatedOverKept[0] = 1; // cell 1 keeps tile 1 as well
+    std::vector<int> oneLeftEmpty = homeLayout(64);
+    oneLeftEmpty[5] = -1;
+    std::vector<int> notAnIndex = homeLayout(64);
+    notAnIndex[6] = 64;
+    std::vector<int> shortByOne = homeLayout(63);
     const Case cases[] = {
         {"repeated index", repeated},
         {"one index everywhere", allOne},
-        {"index repeated over a kept cell", repeatedOverKept},
+        {"a cell left as it was", oneLeftEmpty},
+        {"a number that is no tile", notAnIndex},
+        {"one entry short", shortByOne},
+        {"a single -1", {-1}},
+        {"empty", {}},
     };
     for (const Case& c : cases) {
         auto puzzle = buildBoard(squareLarge());
-        std::vector<int> before(64);
-        puzzle->exportLayout(before.data(), 64);
+        std::vector<int> layout = homeLayout(64);
+        std::swap(layout[0], layout[1]);
+        ASSERT_TRUE(puzzle->restoreLayout(layout));
         EXPECT_FALSE(puzzle->restoreLayout(c.layout)) << c.what;
         std::vector<int> after(64);
         puzzle->exportLayout(after.data(), 64);
-        EXPECT_EQ(after, before) << c.what;
+        EXPECT_EQ(after, layout) << c.what;
     }
-}
-
-TEST(SavedLayout, RestoreReadsAtMostOneEntryPerCell) {
-    auto puzzle = buildBoard(squareLarge());
-    // A short layout changes only the cells it reaches.
-    std::vector<int> shortLayout = {1, 0};
-    EXPECT_TRUE(puzzle->restoreLayout(shortLayout));
-    EXPECT_EQ(puzzle->tileAt({0, 0})->homeIndex(), 1);
-    EXPECT_EQ(puzzle->tileAt({1, 0})->homeIndex(), 0);
-    EXPECT_EQ(puzzle->tileAt({2, 0})->homeIndex(), 2);
-    // Entries past the last cell are never read, even ones that would corrupt the board.
-    std::vector<int> longLayout = homeLayout(64);
-    longLayout.insert(longLayout.end(), {5, 5, 5});
-    EXPECT_TRUE(puzzle->restoreLayout(longLayout));
-    EXPECT_TRUE(puzzle->checkSolved(nullptr));
-    EXPECT_TRUE(puzzle->restoreLayout({}));
 }
 
 } // namespace

@@ -97,8 +97,9 @@ TEST(TriangleBoard, LinesOfTheExtraLargeBoard) {
         {{3, 0}, 0, {}},
         {{3, 0}, 4, {}},
         {{3, 0}, 8, {}},
-        // A press outside the board still has lines by the formulas.
-        {{-1, -1}, 1, risingFromApex},
+        // A cell outside the board has no line through it.
+        {{-1, -1}, 1, {}},
+        {{0, 1}, 5, {}},
         {{-1, -1}, 3, {}},
         {{-1, -1}, 2, {}},
     };
@@ -158,9 +159,7 @@ TEST(TriangleBoard, HitTestOutsideTheBigTriangleFindsNoTile) {
     auto puzzle = buildBoard(geometry); // 84-pixel cells
     // Row 1 starts at x = 42 with an upward tile whose left side rises to x = 84.
     for (BoardPoint p : {BoardPoint{10, 100}, BoardPoint{40, 90}, BoardPoint{50, 160}}) {
-        const CellPos cell = puzzle->cellAtPoint(p);
-        EXPECT_TRUE(cell == (CellPos{0, 1}) || cell == CellPos{}) << p.x << "," << p.y;
-        EXPECT_EQ(puzzle->tileAt(cell), nullptr);
+        EXPECT_EQ(puzzle->cellAtPoint(p), CellPos{}) << p.x << "," << p.y;
     }
     EXPECT_EQ(puzzle->cellAtPoint({-90, 10}), CellPos{});
     EXPECT_EQ(puzzle->cellAtPoint({10, 340}), CellPos{});

@@ -1,4 +1,4 @@
-#include "game/LevelTable.h"
+#include "play/LevelTable.h"
 
 const std::array<LevelEntry, kLevelCount + 1> levelTable = {{
     {"1", "Easy Tri Tiles", 0, 3, 0, 1},

@@ -1,0 +1,199 @@
+#include "play/Level.h"
+
+#include "platform/GameRandom.h"
+#include "puzzle/HexPuzzle.h"
+#include "puzzle/TrianglePuzzle.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace {
+// A scramble that ends on a solved board goes on; boards that every move
+// leaves solved cannot exist with the pattern tables, but the loop stays bounded.
+constexpr int kMaxExtraScrambles = 1000;
+} // namespace
+
+std::unique_ptr<Puzzle> Level::makeBoard(int shape) {
+    switch (shape) {
+    case 0:
+        return std::make_unique<TrianglePuzzle>();
+    case 2:
+        return std::make_unique<HexPuzzle>();
+    default:
+        return std::make_unique<Puzzle>();
+    }
+}
+
+std::unique_ptr<Level> Level::create(const LevelEntry& entry) {
+    if (entry.shape < 0 || entry.shape > 2)
+        return nullptr;
+    const int n = gridParameter(entry.shape, entry.tileSize);
+    if (n == 0)
+        return nullptr;
+    std::unique_ptr<Puzzle> board = makeBoard(entry.shape);
+    if (entry.background == 0)
+        board->selectPattern(n);
+    if (!board->createCells(n))
+        return nullptr;
+    return std::unique_ptr<Level>(new Level(entry, std::move(board)));
+}
+
+Level::Level(const LevelEntry& entry, std::unique_ptr<Puzzle> board)
+    : entry_(entry), board_(std::move(board)) {
+    judge();
+}
+
+void Level::beginScramble(int count) {
+    phase_ = Phase::SettingUp;
+    scrambleLeft_ = std::max(0, count);
+}
+
+bool Level::resume(std::span<const int> layout, int seconds, int moves,
+                   const std::string& history) {
+    if (!board_->restoreLayout(layout))
+        return false;
+    phase_ = Phase::SettingUp;
+    scrambleLeft_ = 0;
+    seconds_ = std::max(0, seconds);
+    const int counted = std::max(0, moves);
+    auto saved = History::fromText(
+        history, [this](const Move& m) { return lineOf(m, std::span<CellPos>()) > 0; });
+    // A history longer than the moves counted cannot have led here.
+    if (saved && saved->depth() <= counted)
+        history_ = std::move(*saved);
+    movesBefore_ = counted - history_.depth();
+    judge();
+    return true;
+}
+
+void Level::scrambleStep() {
+    if (phase_ != Phase::SettingUp)
+        return;
+    if (scrambleLeft_ > 0) {
+        randomMove();
+        --scrambleLeft_;
+    } else if (board_->checkSolved(nullptr) && extraScrambles_ < kMaxExtraScrambles) {
+        randomMove();
+        ++extraScrambles_;
+    } else {
+        phase_ = Phase::WaitingForStart;
+    }
+    judge();
+}
+
+void Level::start() {
+    if (phase_ == Phase::WaitingForStart)
+        phase_ = Phase::Playing;
+}
+
+// The seed's draw order: a direction to start from, then the column, then the row.
+void Level::randomMove() {
+    const int columns = board_->columns();
+    const int rows = board_->rows();
+    if (columns <= 0 || rows <= 0)
+        return;
+    GameRandom& random = GameRandom::shared();
+    const int first = random.next() % 8;
+    const CellPos cell{random.next() % columns, random.next() % rows};
+    const NeighbourFlags flags = board_->getNeighbours(cell);
+    for (int k = 1; k < 8; ++k) {
+        const int d = (first + k) % 8;
+        if (flags[size_t(d)] == 0)
+            continue;
+        const Move move = Move::along(cell, d);
+        if (lineOf(move, std::span<CellPos>()) > 0) {
+            reverse(move);
+            scramble_.push_back(move);
+        }
+        return;
+    }
+}
+
+std::optional<Move> Level::moveBetween(CellPos pressed, CellPos dragged) const {
+    if (!acceptsPlay() || !board_->tileAt(pressed) || !board_->tileAt(dragged))
+        return std::nullopt;
+    const Direction d = board_->directionBetween(pressed, dragged);
+    if (d == Directions::None)
+        return std::nullopt;
+    const Move move = Move::along(pressed, d);
+    if (lineOf(move, std::span<CellPos>()) == 0)
+        return std::nullopt;
+    return move;
+}
+
+int Level::lineOf(const Move& move, std::span<CellPos> out) const {
+    if (!board_->isBoardCell(move.cell) || move.axis < Directions::Up ||
+        move.axis > Directions::DownRight)
+        return 0;
+    std::array<CellPos, kLineCapacity> cells{};
+    int count = 0;
+    board_->getLine(move.cell, move.axis, cells, count);
+    std::copy_n(cells.begin(), std::min(size_t(count), out.size()), out.begin());
+    return count;
+}
+
+void Level::reverse(const Move& move) {
+    std::array<CellPos, kLineCapacity> cells{};
+    const int n = lineOf(move, cells);
+    std::array<Tile*, kLineCapacity> tiles{};
+    for (int j = 0; j < n; ++j)
+        tiles[size_t(j)] = board_->tileAt(cells[size_t(j)]);
+    for (int j = 0; j < n; ++j)
+        board_->placeTile(tiles[size_t(j)], cells[size_t(n - 1 - j)]);
+}
+
+bool Level::play(const Move& move) {
+    if (!acceptsPlay() || lineOf(move, std::span<CellPos>()) == 0)
+        return false;
+    reverse(move);
+    history_.record(move);
+    judge();
+    return true;
+}
+
+std::optional<Move> Level::undo() {
+    if (!canUndo())
+        return std::nullopt;
+    const auto move = history_.undo();
+    reverse(*move);
+    judge();
+    return move;
+}
+
+std::optional<Move> Level::redo() {
+    if (!canRedo())
+        return std::nullopt;
+    const auto move = history_.redo();
+    reverse(*move);
+    judge();
+    return move;
+}
+
+void Level::judge() {
+    const bool solved = board_->checkSolved(&percent_);
+    if (solved && phase_ == Phase::Playing) {
+        phase_ = Phase::Solved;
+        paused_ = false;
+    }
+}
+
+void Level::setPaused(bool on) {
+    paused_ = on && phase_ == Phase::Playing;
+}
+
+void Level::tickClock() {
+    if (clockRuns() && seconds_ < INT_MAX)
+        ++seconds_;
+}
+
+int Level::moveCount() const {
+    const long long count = (long long)movesBefore_ + history_.depth();
+    return count > INT_MAX ? INT_MAX : int(count);
+}
+
+std::vector<int> Level::layout() const {
+    std::vector<int> cells(size_t(board_->columns()) * size_t(board_->rows()), -1);
+    board_->exportLayout(cells.data(), int(cells.size()));
+    return cells;
+}

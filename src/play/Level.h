@@ -1,0 +1,88 @@
+#pragma once
+// The rules of one level, free of the screen: the arrangement of the tiles,
+// the scramble that made it, the player's moves with undo and redo, the solved
+// test and per cent, the move count and the clock's count. No widget, timer or
+// pixel: the game screen calls these and draws what they hold.
+#include "play/History.h"
+#include "play/LevelTable.h"
+#include "play/Move.h"
+#include "puzzle/Puzzle.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class Level {
+  public:
+    enum class Phase {
+        SettingUp,       // being scrambled
+        WaitingForStart, // scrambled, the clock not started
+        Playing,
+        Solved,
+    };
+    static constexpr int kLineCapacity = 1000;
+
+    // The entry's board with every tile home, before any scramble; null when
+    // the entry names no board.
+    static std::unique_ptr<Level> create(const LevelEntry& entry);
+    // An empty board of a shape (0 triangle, 1 square, 2 hexagon).
+    static std::unique_ptr<Puzzle> makeBoard(int shape);
+
+    // Set-up: count random moves, one per scrambleStep, and more while the
+    // board is still solved.
+    void beginScramble(int count);
+    // Set-up from a saved position: true when the layout is one of this board.
+    // A history that does not fit the position is dropped.
+    bool resume(std::span<const int> layout, int seconds, int moves, const std::string& history);
+    void scrambleStep();
+    void start(); // the player's click on the start picture
+
+    // The move that a press on one cell and a drag to another choose, if any.
+    std::optional<Move> moveBetween(CellPos pressed, CellPos dragged) const;
+    // The cells of a move's line, in order; their number (0 for no line).
+    int lineOf(const Move& move, std::span<CellPos> out) const;
+    bool play(const Move& move); // false when play is not accepted or there is no line
+    std::optional<Move> undo();
+    std::optional<Move> redo();
+    bool canUndo() const { return acceptsPlay() && history_.canUndo(); }
+    bool canRedo() const { return acceptsPlay() && history_.canRedo(); }
+
+    void setPaused(bool on);
+    void tickClock(); // a second of play, counted only while the clock runs
+
+    Phase phase() const { return phase_; }
+    bool isPaused() const { return paused_; }
+    bool acceptsPlay() const { return phase_ == Phase::Playing && !paused_; }
+    bool clockRuns() const { return acceptsPlay(); }
+    bool isSolved() const { return phase_ == Phase::Solved; }
+    int percentCorrect() const { return percent_; }
+    int moveCount() const;
+    int seconds() const { return seconds_; }
+    int scrambleLeft() const { return scrambleLeft_; }
+    const std::vector<Move>& scramble() const { return scramble_; }
+    const History& history() const { return history_; }
+    const Puzzle& board() const { return *board_; }
+    const LevelEntry& entry() const { return entry_; }
+
+    // The home index of the tile in each cell, -1 for none, row 0 first.
+    std::vector<int> layout() const;
+
+  private:
+    Level(const LevelEntry& entry, std::unique_ptr<Puzzle> board);
+    void reverse(const Move& move);
+    void randomMove();
+    void judge();
+
+    LevelEntry entry_;
+    std::unique_ptr<Puzzle> board_;
+    Phase phase_ = Phase::SettingUp;
+    bool paused_ = false;
+    int scrambleLeft_ = 0;
+    int extraScrambles_ = 0;
+    std::vector<Move> scramble_;
+    History history_;
+    int movesBefore_ = 0; // moves of a resumed game that its history does not hold
+    int seconds_ = 0;
+    int percent_ = 0;
+};

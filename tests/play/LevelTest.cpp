@@ -1,0 +1,236 @@
+// The rules of one level, played with no application object and no window.
+#include "play/Level.h"
+#include "play/LevelRun.h"
+#include "platform/GameRandom.h"
+#include "store/GameSetup.h"
+#include "store/SavedGameText.h"
+#include "store/Settings.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+// Every shape and size, as pictures and as coloured patterns.
+std::vector<LevelEntry> everyBoard() {
+    std::vector<LevelEntry> entries;
+    for (int shape = 0; shape < 3; ++shape)
+        for (int size = 0; size < 4; ++size)
+            for (int background : {0, 3})
+                entries.push_back({"--", "Custom Level", shape, size, background, 0});
+    return entries;
+}
+
+std::string nameOf(const LevelEntry& e) {
+    return "shape " + std::to_string(e.shape) + " size " + std::to_string(e.tileSize) +
+           (e.background == 0 ? " pattern" : " picture");
+}
+
+std::unique_ptr<Level> scrambledLevel(const LevelEntry& entry, int moves) {
+    auto level = Level::create(entry);
+    EXPECT_TRUE(level);
+    level->beginScramble(moves);
+    for (int i = 0; i < 5000 && level->phase() == Level::Phase::SettingUp; ++i)
+        level->scrambleStep();
+    EXPECT_EQ(level->phase(), Level::Phase::WaitingForStart);
+    level->start();
+    return level;
+}
+
+// Moves a player might make: lines through random tiles along random axes.
+Move someMove(const Level& level, std::mt19937& random) {
+    const Puzzle& board = level.board();
+    while (true) {
+        const CellPos cell{int(random() % unsigned(board.columns())),
+                           int(random() % unsigned(board.rows()))};
+        const Move move{cell, int(random() % 4)};
+        if (board.tileAt(cell) && level.lineOf(move, {}) > 0)
+            return move;
+    }
+}
+
+class LevelRules : public testing::Test {
+  protected:
+    LevelRules() { GameRandom::shared().restart(); }
+};
+
+TEST_F(LevelRules, EveryBoardIsSolvedByTakingItsScrambleBack) {
+    for (const LevelEntry& entry : everyBoard()) {
+        SCOPED_TRACE(nameOf(entry));
+        auto level = scrambledLevel(entry, 20);
+        const std::vector<Move> scramble = level->scramble();
+        ASSERT_FALSE(level->isSolved());
+        ASSERT_GE(scramble.size(), 1u);
+        for (auto it = scramble.rbegin(); it != scramble.rend() && !level->isSolved(); ++it)
+            EXPECT_TRUE(level->play(*it));
+        EXPECT_TRUE(level->isSolved());
+        EXPECT_EQ(level->percentCorrect(), 100);
+        EXPECT_FALSE(level->clockRuns());
+        EXPECT_FALSE(level->canUndo());
+        EXPECT_FALSE(level->play(scramble.front())); // a solved level takes no move
+    }
+}
+
+TEST_F(LevelRules, UndoAndRedoWalkThePathAndANewMoveDropsTheRedoBranch) {
+    auto level = scrambledLevel(levelTable[7], 30); // Med Square Tiles
+    std::mt19937 random(7);
+    const std::vector<int> start = level->layout();
+    std::vector<std::vector<int>> after;
+    std::vector<Move> moves;
+    for (int i = 0; i < 3; ++i) {
+        moves.push_back(someMove(*level, random));
+        ASSERT_TRUE(level->play(moves.back()));
+        after.push_back(level->layout());
+    }
+    EXPECT_EQ(level->moveCount(), 3);
+    EXPECT_EQ(level->undo(), moves[2]);
+    EXPECT_EQ(level->undo(), moves[1]);
+    EXPECT_EQ(level->layout(), after[0]);
+    EXPECT_EQ(level->moveCount(), 1);
+    EXPECT_EQ(level->redo(), moves[1]);
+    EXPECT_EQ(level->layout(), after[1]);
+    EXPECT_EQ(level->moveCount(), 2);
+    EXPECT_TRUE(level->canRedo());
+
+    Move other = someMove(*level, random);
+    while (other == moves[2])
+        other = someMove(*level, random);
+    ASSERT_TRUE(level->play(other));
+    EXPECT_FALSE(level->canRedo());
+    EXPECT_FALSE(level->redo());
+    EXPECT_EQ(level->moveCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(level->undo());
+    EXPECT_FALSE(level->undo()); // never into the scramble
+    EXPECT_EQ(level->layout(), start);
+    EXPECT_EQ(level->moveCount(), 0);
+}
+
+TEST_F(LevelRules, UndoingEveryMoveOfARandomGameReturnsTheScrambledStart) {
+    std::mt19937 random(11);
+    for (const LevelEntry& entry : everyBoard()) {
+        SCOPED_TRACE(nameOf(entry));
+        auto level = scrambledLevel(entry, 15);
+        const std::vector<int> start = level->layout();
+        int played = 0;
+        for (int i = 0; i < 40 && !level->isSolved(); ++i)
+            played += level->play(someMove(*level, random)) ? 1 : 0;
+        if (level->isSolved())
+            continue; // a random game that happens to solve its board cannot be undone
+        EXPECT_EQ(level->moveCount(), played);
+        while (level->undo()) {
+        }
+        EXPECT_EQ(level->layout(), start);
+        EXPECT_EQ(level->moveCount(), 0);
+    }
+}
+
+TEST_F(LevelRules, PauseStopsPlayAndTheClock) {
+    auto level = scrambledLevel(levelTable[1], 10);
+    level->tickClock();
+    level->setPaused(true);
+    level->tickClock();
+    std::mt19937 random(3);
+    EXPECT_FALSE(level->play(someMove(*level, random)));
+    level->setPaused(false);
+    level->tickClock();
+    EXPECT_EQ(level->seconds(), 2);
+}
+
+TEST_F(LevelRules, ASavedGameKeepsItsHistory) {
+    auto level = scrambledLevel(levelTable[4], 25); // Easy Square Image
+    const std::vector<int> start = level->layout();
+    std::mt19937 random(5);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(level->play(someMove(*level, random)));
+    level->undo();
+    LevelRun run;
+    const SavedPosition saved = [&] {
+        // The run stands on the level after this one was started.
+        GameSetup setup;
+        setup.setMode(2);
+        setup.setResume(true);
+        setup.setResumeLevel(4);
+        setup.setResumeLayout(std::vector<int>{-1});
+        Settings settings(nullptr, "/nonexistent/zelvo-test.conf");
+        run.begin(setup, settings);
+        run.startUpcoming(settings);
+        return run.savedPosition(*level);
+    }();
+    EXPECT_EQ(saved.level, 4);
+    EXPECT_EQ(saved.moves, 5);
+    EXPECT_EQ(saved.layout, SavedGameText::joinIntegers(level->layout()));
+
+    auto resumed = Level::create(levelTable[4]);
+    int count = 0;
+    SavedGameText::splitIntegers(saved.layout.c_str(), ";", nullptr, 0, count);
+    std::vector<int> cells(static_cast<size_t>(count));
+    SavedGameText::splitIntegers(saved.layout.c_str(), ";", cells.data(), count, count);
+    ASSERT_TRUE(resumed->resume(cells, saved.played, saved.moves, saved.history));
+    resumed->scrambleStep();
+    resumed->start();
+    EXPECT_EQ(resumed->moveCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(resumed->undo());
+    EXPECT_FALSE(resumed->canUndo());
+    EXPECT_EQ(resumed->layout(), start);
+}
+
+TEST_F(LevelRules, ADamagedHistoryIsDroppedAndThePositionStillLoads) {
+    auto level = scrambledLevel(levelTable[1], 10); // Easy Square Tiles, 6 x 6
+    const std::vector<int> position = level->layout();
+    const struct {
+        const char* what;
+        std::string history;
+        int moves;
+    } cases[] = {
+        {"not numbers", "x;y", 5},
+        {"two numbers", "1,2", 5},
+        {"an axis no board has", "1,2,7", 5},
+        {"an axis the square has not", "1,2,1", 5},
+        {"a cell off the board", "9,0,0", 5},
+        {"a negative cell", "-1,0,0", 5},
+        {"an empty move", "1,2,0;;3,3,2", 5},
+        {"more moves than were counted", "1,2,0;3,3,2", 1},
+        {"trailing garbage", "1,2,0x", 5},
+        {"a huge number", "99999999999,0,0", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto resumed = Level::create(levelTable[1]);
+        ASSERT_TRUE(resumed->resume(position, 30, c.moves, c.history));
+        resumed->scrambleStep();
+        resumed->start();
+        EXPECT_EQ(resumed->layout(), position);
+        EXPECT_FALSE(resumed->canUndo());
+        EXPECT_EQ(resumed->moveCount(), c.moves);
+        EXPECT_EQ(resumed->seconds(), 30);
+    }
+}
+
+TEST_F(LevelRules, ARunSavesOnlyRealPositions) {
+    GameSetup setup;
+    setup.setMode(2);
+    Settings settings(nullptr, "/nonexistent/zelvo-test.conf");
+    LevelRun run;
+    run.begin(setup, settings);
+    auto level = run.startUpcoming(settings); // Easy Tri Tiles, being set up
+    SavedPosition saved = run.savedPosition(*level);
+    EXPECT_EQ(saved.level, 0);
+    EXPECT_EQ(saved.layout, LevelRun::kFreshLayout);
+
+    while (level->phase() == Level::Phase::SettingUp)
+        level->scrambleStep();
+    level->start();
+    saved = run.savedPosition(*level);
+    EXPECT_EQ(saved.layout, SavedGameText::joinIntegers(level->layout()));
+
+    for (auto it = level->scramble().rbegin(); !level->isSolved(); ++it)
+        level->play(*it);
+    saved = run.savedPosition(*level);
+    EXPECT_EQ(saved.level, 1); // the next level, afresh
+    EXPECT_EQ(saved.layout, LevelRun::kFreshLayout);
+    EXPECT_EQ(saved.moves, 0);
+}
+
+} // namespace
