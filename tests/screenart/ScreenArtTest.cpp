@@ -297,7 +297,7 @@ TEST(ScreenArt, MutedSpeakerDiffersFromTheSpeaker) {
 
 TEST(ScreenArt, RedoIsUndoTurnedRound) {
     const Region region = ellipseRegion(QRectF(2, 2, 25, 25));
-    for (const auto& [undoNumber, redoNumber] : {std::pair{318, 321}, std::pair{317, 320}}) {
+    for (const auto& [undoNumber, redoNumber] : {std::pair{318, 321}, std::pair{316, 319}}) {
         const QImage undo = ScreenArt::toolbarButton(undoNumber);
         const QImage redo = ScreenArt::toolbarButton(redoNumber);
         const double apart = meanDifference(undo, redo, region);
@@ -417,8 +417,8 @@ TEST(ScreenArt, GameBackgroundKeepsTheGamesAreasClear) {
     for (const QRect& area : textAreas) {
         EXPECT_GT(meanLuminance(screen, area), 200.0) << area.x() << "," << area.y();
     }
-    // Every button sits in a hollow, darker than the bare plate in the corner.
-    const double plate = meanLuminance(screen, QRect(500, 420, 12, 12));
+    // Every button sits in a hollow, darker than the bare plate beside them.
+    const double plate = meanLuminance(screen, QRect(506, 380, 12, 12));
     const std::vector<QPoint> socketCentres = {{511, 351}, {403, 397}, {417, 425}, {444, 388},
                                                {449, 429}, {477, 416}, {486, 386}};
     for (const QPoint& centre : socketCentres) {
