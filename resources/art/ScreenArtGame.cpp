@@ -16,17 +16,26 @@ const QRect previewBox(405, 185, 110, 110);
 // Light grounds the game writes its dark status text on.
 const QColor porcelain(236, 240, 246);
 
-// The five toolbar buttons: their rectangles and the inset of their round region.
+// The toolbar buttons' windows and the round regions inside them, given as the
+// game places them (left, top, right, bottom; right and bottom exclusive).
+// A recess is cut under each region.
 struct SocketPlace {
-    QRect button;
-    int inset;
+    QRect window;
+    QRect ellipse; // in the window's own pixels
 };
-constexpr std::array<SocketPlace, 5> sockets = {{
-    {QRect(389, 383, 27, 27), 2},
-    {QRect(403, 411, 27, 27), 2},
-    {QRect(422, 366, 42, 42), 2},
-    {QRect(435, 415, 27, 27), 2},
-    {QRect(496, 336, 29, 29), 2},
+constexpr SocketPlace socketAt(int left, int top, int right, int bottom, int regionFrom,
+                               int regionTo) {
+    return {QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
+            QRect(QPoint(regionFrom, regionFrom), QPoint(regionTo - 1, regionTo - 1))};
+}
+constexpr std::array<SocketPlace, 7> sockets = {{
+    socketAt(496, 336, 525, 365, 2, 29), // leave
+    socketAt(389, 383, 416, 410, 2, 27), // help
+    socketAt(403, 411, 430, 438, 2, 27), // options
+    socketAt(422, 366, 464, 408, 2, 42), // pause
+    socketAt(435, 415, 462, 442, 2, 27), // mute
+    socketAt(463, 402, 490, 429, 2, 27), // undo
+    socketAt(472, 372, 499, 399, 2, 27), // redo
 }};
 
 void paintGround(QPainter& painter) {
@@ -174,9 +183,8 @@ void paintStatusPanel(QPainter& painter) {
 void paintToolbarPlate(QPainter& painter) {
     paintRaisedPlate(painter, QRectF(380, 324, 152, 128), 16);
     for (const SocketPlace& place : sockets) {
-        const QRectF region =
-            QRectF(place.button).adjusted(place.inset, place.inset, -place.inset, -place.inset);
-        ScreenBrush::socket(painter, region.center(), region.width() / 2.0 + 1.5);
+        const QRectF region = QRectF(place.ellipse.translated(place.window.topLeft()));
+        ScreenBrush::socket(painter, region.center(), region.width() / 2.0 + 0.5);
     }
 }
 

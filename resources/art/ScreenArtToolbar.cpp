@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Symbol { SoundOn, SoundOff, Help, Options, Pause, Leave };
+enum class Symbol { SoundOn, SoundOff, Help, Options, Pause, Leave, Undo, Redo };
 enum class FaceState { Normal, Pressed, Disabled };
 
 struct ToolbarFace {
@@ -19,25 +19,19 @@ struct ToolbarFace {
     FaceState state;
 };
 
-constexpr std::array<ToolbarFace, 18> toolbarFaces = {{
-    {255, Symbol::SoundOn, FaceState::Normal},
-    {272, Symbol::SoundOn, FaceState::Pressed},
-    {271, Symbol::SoundOn, FaceState::Disabled},
-    {256, Symbol::Help, FaceState::Disabled},
-    {257, Symbol::Help, FaceState::Pressed},
-    {258, Symbol::Help, FaceState::Normal},
-    {259, Symbol::SoundOff, FaceState::Disabled},
-    {260, Symbol::SoundOff, FaceState::Pressed},
-    {261, Symbol::SoundOff, FaceState::Normal},
-    {262, Symbol::Options, FaceState::Disabled},
-    {263, Symbol::Options, FaceState::Pressed},
-    {264, Symbol::Options, FaceState::Normal},
-    {265, Symbol::Pause, FaceState::Disabled},
-    {266, Symbol::Pause, FaceState::Pressed},
-    {267, Symbol::Pause, FaceState::Normal},
-    {268, Symbol::Leave, FaceState::Disabled},
-    {269, Symbol::Leave, FaceState::Pressed},
-    {270, Symbol::Leave, FaceState::Normal},
+constexpr std::array<ToolbarFace, 24> toolbarFaces = {{
+    {255, Symbol::SoundOn, FaceState::Normal},    {272, Symbol::SoundOn, FaceState::Pressed},
+    {271, Symbol::SoundOn, FaceState::Disabled},  {256, Symbol::Help, FaceState::Disabled},
+    {257, Symbol::Help, FaceState::Pressed},      {258, Symbol::Help, FaceState::Normal},
+    {259, Symbol::SoundOff, FaceState::Disabled}, {260, Symbol::SoundOff, FaceState::Pressed},
+    {261, Symbol::SoundOff, FaceState::Normal},   {262, Symbol::Options, FaceState::Disabled},
+    {263, Symbol::Options, FaceState::Pressed},   {264, Symbol::Options, FaceState::Normal},
+    {265, Symbol::Pause, FaceState::Disabled},    {266, Symbol::Pause, FaceState::Pressed},
+    {267, Symbol::Pause, FaceState::Normal},      {268, Symbol::Leave, FaceState::Disabled},
+    {269, Symbol::Leave, FaceState::Pressed},     {270, Symbol::Leave, FaceState::Normal},
+    {316, Symbol::Undo, FaceState::Disabled},     {317, Symbol::Undo, FaceState::Pressed},
+    {318, Symbol::Undo, FaceState::Normal},       {319, Symbol::Redo, FaceState::Disabled},
+    {320, Symbol::Redo, FaceState::Pressed},      {321, Symbol::Redo, FaceState::Normal},
 }};
 
 // The recess colour the faces sit on; their rims are smoothed against it.
@@ -97,6 +91,27 @@ QPainterPath gearPath() {
     return gear.subtracted(hole);
 }
 
+// A hooked arrow: the head points left at the top, the shaft turns down and
+// back round the right, so it reads as going back. Redo mirrors it.
+SymbolShape turnArrow(bool back) {
+    SymbolShape shape;
+    shape.strokes.moveTo(-2.5, -3.5);
+    shape.strokes.lineTo(1.0, -3.5);
+    shape.strokes.arcTo(QRectF(-4.0, -3.5, 10.0, 10.0), 90, -180);
+    shape.strokes.lineTo(-3.5, 6.5);
+    shape.solids.addPolygon(
+        QPolygonF({QPointF(-9.0, -3.5), QPointF(-2.5, -9.0), QPointF(-2.5, 2.0)}));
+    shape.solids.closeSubpath();
+    // Centre the drawing in its box, then turn it for redo.
+    QTransform place = QTransform::fromTranslate(0.9, 0.6);
+    if (!back) {
+        place = place * QTransform::fromScale(-1, 1);
+    }
+    shape.strokes = place.map(shape.strokes);
+    shape.solids = place.map(shape.solids);
+    return shape;
+}
+
 SymbolShape symbolShape(Symbol symbol) {
     SymbolShape shape;
     switch (symbol) {
@@ -140,6 +155,10 @@ SymbolShape symbolShape(Symbol symbol) {
                        QPointF(2.5, 5.5), QPointF(2.5, 1.8), QPointF(-4, 1.8)}));
         shape.solids.closeSubpath();
         break;
+    case Symbol::Undo:
+        return turnArrow(true);
+    case Symbol::Redo:
+        return turnArrow(false);
     }
     return shape;
 }

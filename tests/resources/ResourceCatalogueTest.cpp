@@ -141,7 +141,7 @@ TEST(ResourceCatalogue, EveryNumberTheGameUsesIsPacked) {
         {"JPEG", 278, 280}, {"JPEG", 291, 299}, {"TIFF", 194, 209},   {"TIFF", 282, 290},
         {"TIFF", 306, 308}, {"TIFF", 313, 315}, {"GIF", 210, 221},    {"GIF", 255, 272},
         {"GIF", 300, 302},  {"GIF", 304, 305},  {"BITMAP", 133, 192}, {"BITMAP", 222, 253},
-        {"WAVE", 273, 275}, {"ICON", 107, 107},
+        {"GIF", 316, 321},  {"WAVE", 273, 275}, {"ICON", 107, 107},
     };
     for (const Range& r : ranges)
         for (int n = r.first; n <= r.last; ++n)
@@ -162,7 +162,7 @@ TEST(ResourceCatalogue, SpotSizesMatchTheLayouts) {
         {"JPEG", 278, 537, 474}, {"JPEG", 298, 336, 336}, {"TIFF", 194, 17, 31},
         {"TIFF", 208, 32, 18},   {"TIFF", 290, 165, 185}, {"TIFF", 315, 76, 78},
         {"GIF", 267, 43, 43},    {"GIF", 268, 31, 31},    {"GIF", 305, 262, 81},
-        {"GIF", 213, 84, 84},    {"GIF", 219, 48, 48},
+        {"GIF", 213, 84, 84},    {"GIF", 219, 48, 48},    {"GIF", 321, 29, 29},
     };
     for (const Size& s : sizes) {
         const Picture p = Resources::picture(s.type, s.number);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,9 +62,9 @@ struct ToolbarSet {
     int size;
 };
 
-const std::vector<ToolbarSet> toolbarSets = {{255, 272, 271, 29}, {258, 257, 256, 29},
-                                             {261, 260, 259, 29}, {264, 263, 262, 29},
-                                             {267, 266, 265, 43}, {270, 269, 268, 31}};
+const std::vector<ToolbarSet> toolbarSets = {
+    {255, 272, 271, 29}, {258, 257, 256, 29}, {261, 260, 259, 29}, {264, 263, 262, 29},
+    {267, 266, 265, 43}, {270, 269, 268, 31}, {318, 317, 316, 29}, {321, 320, 319, 29}};
 
 int alphaAt(const QImage& image, int x, int y) {
     return qAlpha(image.pixel(x, y));
@@ -195,7 +196,7 @@ TEST(ScreenArt, NumbersOutsideEachFamilyGiveNoPicture) {
     for (int number : {-1, 0, 281, 291, 305, 309, 312, 316}) {
         EXPECT_TRUE(ScreenArt::menuButton(number).isNull()) << number;
     }
-    for (int number : {-1, 254, 273, 282}) {
+    for (int number : {-1, 254, 273, 282, 315, 322}) {
         EXPECT_TRUE(ScreenArt::toolbarButton(number).isNull()) << number;
     }
     for (int number : {-1, 299, 303, 306}) {
@@ -292,6 +293,19 @@ TEST(ScreenArt, MutedSpeakerDiffersFromTheSpeaker) {
     const Region region = ellipseRegion(QRectF(2, 2, 25, 25));
     EXPECT_GT(meanDifference(ScreenArt::toolbarButton(255), ScreenArt::toolbarButton(261), region),
               4.0);
+}
+
+TEST(ScreenArt, RedoIsUndoTurnedRound) {
+    const Region region = ellipseRegion(QRectF(2, 2, 25, 25));
+    for (const auto& [undoNumber, redoNumber] : {std::pair{318, 321}, std::pair{316, 319}}) {
+        const QImage undo = ScreenArt::toolbarButton(undoNumber);
+        const QImage redo = ScreenArt::toolbarButton(redoNumber);
+        const double apart = meanDifference(undo, redo, region);
+        EXPECT_GT(apart, 4.0) << undoNumber;
+        // Only the ink's drop shadow keeps its side when mirrored.
+        EXPECT_LT(meanDifference(undo, redo.mirrored(true, false), region), 0.5 * apart)
+            << undoNumber;
+    }
 }
 
 namespace {
@@ -403,9 +417,14 @@ TEST(ScreenArt, GameBackgroundKeepsTheGamesAreasClear) {
     for (const QRect& area : textAreas) {
         EXPECT_GT(meanLuminance(screen, area), 200.0) << area.x() << "," << area.y();
     }
-    // The sockets are hollows, darker than the plate around the toolbar.
-    EXPECT_LT(meanLuminance(screen, QRect(438, 382, 12, 12)),
-              meanLuminance(screen, QRect(480, 400, 12, 12)) - 30);
+    // Every button sits in a hollow, darker than the bare plate beside them.
+    const double plate = meanLuminance(screen, QRect(506, 380, 12, 12));
+    const std::vector<QPoint> socketCentres = {{511, 351}, {403, 397}, {417, 425}, {444, 388},
+                                               {449, 429}, {477, 416}, {486, 386}};
+    for (const QPoint& centre : socketCentres) {
+        EXPECT_LT(meanLuminance(screen, QRect(centre - QPoint(5, 5), QSize(10, 10))), plate - 30)
+            << centre.x() << "," << centre.y();
+    }
 }
 
 TEST(ScreenArt, PaintingIsRepeatable) {

@@ -45,7 +45,9 @@ std::vector<PlacedButton> toolbar() {
             {QRect(403, 411, 27, 27), roundRegion(29), 264, 263, 262},
             {QRect(422, 366, 42, 42), roundRegion(43), 267, 266, 265},
             {QRect(435, 415, 27, 27), roundRegion(29), 255, 272, 271},
-            {QRect(496, 336, 29, 29), roundRegion(31), 270, 269, 268}};
+            {QRect(496, 336, 29, 29), roundRegion(31), 270, 269, 268},
+            {QRect(463, 402, 27, 27), roundRegion(29), 318, 317, 316},
+            {QRect(472, 372, 27, 27), roundRegion(29), 321, 320, 319}};
 }
 
 std::vector<PlacedButton> menuButtons() {
