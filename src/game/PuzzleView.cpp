@@ -11,8 +11,8 @@
 
 #include <QDialog>
 #include <QKeySequence>
-#include <QShortcut>
 #include <QRegion>
+#include <QShortcut>
 #include <climits>
 #include <new>
 
@@ -36,11 +36,12 @@ constexpr ToolbarButtonSpec kPauseSpec{
     1231, {422, 366, 464, 408}, {2, 2, 42, 42}, "Pause the game"};
 constexpr ToolbarButtonSpec kMuteSpec{
     1230, {435, 415, 462, 442}, {2, 2, 27, 27}, "Toggle muting of sound effects"};
-constexpr ToolbarButtonSpec kUndoSpec{1233, {377, 340, 406, 369}, {2, 2, 27, 27}, "Undo"};
-constexpr ToolbarButtonSpec kRedoSpec{1234, {409, 340, 438, 369}, {2, 2, 27, 27}, "Redo"};
+// They sit in the ring round pause; the art's hollows are painted at the same places.
+constexpr ToolbarButtonSpec kUndoSpec{1233, {463, 402, 490, 429}, {2, 2, 27, 27}, "Undo"};
+constexpr ToolbarButtonSpec kRedoSpec{1234, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo"};
 // Faces by state: disabled, normal, pressed.
-constexpr int kUndoFaces[3] = {306, 307, 308};
-constexpr int kRedoFaces[3] = {309, 310, 311};
+constexpr int kUndoFaces[3] = {316, 318, 317};
+constexpr int kRedoFaces[3] = {319, 321, 320};
 
 QRegion ellipseRegion(const Rect& r) {
     return QRegion(r.left, r.top, r.width(), r.height(), QRegion::Ellipse);

@@ -5,13 +5,13 @@
 #include "app/ButtonImageSet.h"
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
-#include "platform/Surface.h"
-#include "play/LevelTable.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
-#include "puzzle/BoardTypes.h"
+#include "platform/Surface.h"
 #include "play/Level.h"
 #include "play/LevelRun.h"
+#include "play/LevelTable.h"
+#include "puzzle/BoardTypes.h"
 #include "puzzle/Puzzle.h"
 
 #include <array>

@@ -13,9 +13,7 @@ struct Move {
     bool operator==(const Move&) const = default;
 
     // The move along d's line through cell; both codes of an axis give the same move.
-    static Move along(CellPos cell, Direction d) {
-        return {cell, d >= 4 && d < 8 ? d - 4 : d};
-    }
+    static Move along(CellPos cell, Direction d) { return {cell, d >= 4 && d < 8 ? d - 4 : d}; }
     // "column,row,axis"
     std::string toText() const;
     // None unless the text is exactly three decimal numbers with an axis of 0..3.

@@ -4,7 +4,7 @@
 #include "puzzle/Puzzle.h"
 
 class HexPuzzle : public Puzzle {
-public:
+  public:
     using Puzzle::Puzzle;
 
     // Rows of a board with n columns: 2n+1 (n <= 3), 2n+3 (n <= 9), 2n+7.

@@ -10,7 +10,7 @@ struct PatternTable {
 };
 
 class PatternTables {
-public:
+  public:
     // n is the grid parameter: square 6, 8, 12, 14; hexagon 3, 4, 5, 10; triangle 7, 13, 15, 23.
     static PatternTable find(TileShapeKind kind, int n);
 };

@@ -92,6 +92,7 @@ class Puzzle {
     bool inGrid(CellPos cell) const {
         return cell.column >= 0 && cell.column < columns_ && cell.row >= 0 && cell.row < rows_;
     }
+
   protected:
     int indexOf(CellPos cell) const { return cell.row * columns_ + cell.column; }
     // Makes the tiles of a board, a source rectangle and orientation at a time.

@@ -2,10 +2,10 @@
 // One piece of the puzzle: the background inside its shape, black outside,
 // with a one-pixel outline; drawn opaque (mask AND, then image OR) or
 // translucent through its own scratch surface, so drawing allocates nothing.
-#include "platform/Surface.h"
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
+#include "platform/Surface.h"
 
 class Tile {
   public:
@@ -13,8 +13,7 @@ class Tile {
     Tile(const Surface& mask, const Surface& source, const Rect& sourceRect, Picture& overlay,
          bool flipped);
     // A tile with no pixels, for boards that only hold the rules of play.
-    Tile(int width, int height, bool flipped)
-        : width_(width), height_(height), flipped_(flipped) {}
+    Tile(int width, int height, bool flipped) : width_(width), height_(height), flipped_(flipped) {}
 
     void draw(Canvas& target, int x, int y, float transparency);
     void drawFloat(Canvas& target, float x, float y, float transparency);

@@ -20,8 +20,7 @@ bool insideConvex(const PointF* poly, size_t n, double px, double py) {
 
 } // namespace
 
-std::vector<PointF> TileShape::outline(TileShapeKind kind, int width, int height,
-                                       bool downward) {
+std::vector<PointF> TileShape::outline(TileShapeKind kind, int width, int height, bool downward) {
     const float w = float(width);
     const float h = float(height);
     switch (kind) {
@@ -55,8 +54,7 @@ bool TileShape::covers(TileShapeKind kind, int width, int height, bool downward,
     return insideConvex(downward ? down : up, 3, x + 0.5, y + 0.5);
 }
 
-bool TileShape::onOutline(TileShapeKind kind, int width, int height, bool downward, int x,
-                          int y) {
+bool TileShape::onOutline(TileShapeKind kind, int width, int height, bool downward, int x, int y) {
     if (!covers(kind, width, height, downward, x, y))
         return false;
     return !covers(kind, width, height, downward, x - 1, y) ||

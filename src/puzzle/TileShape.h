@@ -14,7 +14,7 @@
 #include <vector>
 
 class TileShape {
-public:
+  public:
     static std::vector<PointF> outline(TileShapeKind kind, int width, int height,
                                        bool downward = false);
     static bool covers(TileShapeKind kind, int width, int height, bool downward, int x, int y);

@@ -10,7 +10,7 @@
 class Prompter;
 
 class Settings {
-public:
+  public:
     // prompter: where the warning goes when the store can be neither opened nor
     // created (null: no box). filePath: the settings file; empty for the standard one.
     explicit Settings(Prompter* prompter = nullptr, QString filePath = {});
@@ -21,7 +21,7 @@ public:
     bool openKey();
     bool createKey();
 
-    int scrambleCount(int size) const; // -1 outside 0..3
+    int scrambleCount(int size) const;          // -1 outside 0..3
     void setScrambleCount(int size, int count); // ignored outside 0..3
     bool alwaysShowHelp() const { return alwaysShowHelp_ == 1; }
     void setAlwaysShowHelp(bool on) { alwaysShowHelp_ = on ? 1 : 0; }
@@ -45,7 +45,7 @@ public:
 
     const QString& filePath() const { return filePath_; }
 
-private:
+  private:
     void readAll();
     bool writeAll(); // false when the file could not be replaced
     Prompter* prompter_;

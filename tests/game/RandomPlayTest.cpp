@@ -11,7 +11,9 @@
 class RandomPlayTest : public GameScreenTest, public testing::WithParamInterface<unsigned> {
   protected:
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
-    unsigned coordinate(int origin) { return unsigned(origin - 20 + pick(PuzzleView::kBoardSize + 40)); }
+    unsigned coordinate(int origin) {
+        return unsigned(origin - 20 + pick(PuzzleView::kBoardSize + 40));
+    }
     int yesOrNo() { return pick(2) ? MessageBox::IdYes : MessageBox::IdNo; }
 
     void startSomeGame() {
@@ -59,7 +61,7 @@ class RandomPlayTest : public GameScreenTest, public testing::WithParamInterface
         case 8: {
             answer({yesOrNo(), yesOrNo(), yesOrNo()});
             prompter_.dialogAnswers.assign(1, pick(2) ? QDialog::Accepted : QDialog::Rejected);
-            command(PuzzleView::kHelpCommand + pick(5));
+            command(PuzzleView::kHelpCommand + pick(7)); // every toolbar command
             break;
         }
         default:
@@ -71,8 +73,7 @@ class RandomPlayTest : public GameScreenTest, public testing::WithParamInterface
     }
 
     void checkPromises() {
-        if (controller_->current() != ScreenId::Game || !view().gameInProgress() ||
-            !view().level())
+        if (controller_->current() != ScreenId::Game || !view().gameInProgress() || !view().level())
             return;
         const Level& level = *view().level();
         // Every tile in exactly one cell, in the rules and, once landed, on screen.

@@ -94,8 +94,8 @@ TEST_F(ResumeTest, LayoutThatCannotBeAPositionGivesAFreshScramble) {
         {"a single -1", "-1"},
         {"only delimiters", ";;"},
         {"a complete prefix, the rest missing", SavedGameText::joinIntegers(swappedPrefix)},
-        {"every cell but the last", SavedGameText::joinIntegers(std::vector<int>(
-                                        home.begin(), home.end() - 1))},
+        {"every cell but the last",
+         SavedGameText::joinIntegers(std::vector<int>(home.begin(), home.end() - 1))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -136,7 +136,7 @@ TEST_F(RightPlayTest, NoLevelStartsSolvedAndScramblesRepeat) {
 
 TEST_F(RightPlayTest, LeavingDuringTheSetUpSavesTheLevelToStartAfresh) {
     playLevels();
-    view().startLevel(); // Easy Square Tiles
+    view().startLevel();         // Easy Square Tiles
     for (int i = 0; i < 30; ++i) // faded in, partly scrambled
         tick(PuzzleView::kFadeTimer);
     ASSERT_TRUE(view().isBusy());
@@ -217,8 +217,8 @@ TEST_F(RightPlayTest, HelpDuringAMoveLetsTheMoveLandAndThePlayGoOn) {
 
 TEST_F(RightPlayTest, DialogsOverASolvingMoveLeaveTheClockStopped) {
     settings().setAnimation(true);
-    for (int id : {PuzzleView::kOptionsCommand, PuzzleView::kLeaveCommand,
-                   PuzzleView::kPauseCommand}) {
+    for (int id :
+         {PuzzleView::kOptionsCommand, PuzzleView::kLeaveCommand, PuzzleView::kPauseCommand}) {
         SCOPED_TRACE(id);
         loadOneMoveFromHome(1, {2, 0}, Directions::Up);
         prepareAndStart();

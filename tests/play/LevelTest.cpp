@@ -1,7 +1,7 @@
 // The rules of one level, played with no application object and no window.
 #include "play/Level.h"
-#include "play/LevelRun.h"
 #include "platform/GameRandom.h"
+#include "play/LevelRun.h"
 #include "store/GameSetup.h"
 #include "store/SavedGameText.h"
 #include "store/Settings.h"

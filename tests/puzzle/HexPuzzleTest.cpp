@@ -155,13 +155,12 @@ TEST(HexBoard, HitTestFollowsTheDrawnSlantedEdges) {
     };
     // Board y counts up from the bottom pixel row: y = 335 - (pixels down from the top).
     const Case cases[] = {
-        {{135, 174}, {2, 6}},   // just inside the upper-left edge of (2, 6)
-        {{129, 174}, {1, 7}},   // just outside it, in the odd hexagon to the upper left
+        {{135, 174}, {2, 6}},     // just inside the upper-left edge of (2, 6)
+        {{129, 174}, {1, 7}},     // just outside it, in the odd hexagon to the upper left
         {{0, 335 - 24}, {0, 12}}, // the left corner of the top-left hexagon
-        {{0, 335 - 40}, {}},    // below that corner: no hexagon is drawn there
-        {{-1, 335 - 24}, {}},   // left of the board
-        {{-27, 200}, {}},
-        {{24, 335}, {0, 12}},   // the top row of pixels
+        {{0, 335 - 40}, {}},      // below that corner: no hexagon is drawn there
+        {{-1, 335 - 24}, {}},     // left of the board
+        {{-27, 200}, {}},         {{24, 335}, {0, 12}}, // the top row of pixels
         {{24, 336}, {}},
     };
     for (const Case& c : cases)
