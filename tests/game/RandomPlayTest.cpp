@@ -84,8 +84,9 @@ class RandomPlayTest : public GameScreenTest, public testing::WithParamInterface
         }
         for (int count : seen)
             ASSERT_EQ(count, 1);
-        if (!view().isMoveAnimating())
+        if (!view().isMoveAnimating()) {
             ASSERT_EQ(layout(), level.layout());
+        }
         const bool inPlay = view().levelInPlay();
         ASSERT_EQ(clockRunning(), inPlay);
         ASSERT_EQ(toolbarEnabled(), inPlay);
