@@ -1,16 +1,19 @@
 #pragma once
-// The player's choices and the one saved game, kept in the user's settings
-// (QSettings NativeFormat, user scope, "Vantrope" / "Zelvo": an INI file on
-// Linux). "The key exists" means the settings file exists. Values reach the
-// file only through save(); a save replaces the file atomically.
+// The player's choices and the one saved game, kept in the user's settings:
+// on Linux an INI file (~/.config/Vantrope/Zelvo.conf), on Windows the
+// registry key HKEY_CURRENT_USER\Software\Vantrope\Zelvo. "The key exists"
+// means the file (or the key) exists. Values reach it only through save() and
+// saveWindowZoom(); a save replaces the file atomically.
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
 class Prompter;
+class QSettings;
 
 class Settings {
-public:
+  public:
     // prompter: where the warning goes when the store can be neither opened nor
     // created (null: no box). filePath: the settings file; empty for the standard one.
     explicit Settings(Prompter* prompter = nullptr, QString filePath = {});
@@ -21,7 +24,7 @@ public:
     bool openKey();
     bool createKey();
 
-    int scrambleCount(int size) const; // -1 outside 0..3
+    int scrambleCount(int size) const;          // -1 outside 0..3
     void setScrambleCount(int size, int count); // ignored outside 0..3
     bool alwaysShowHelp() const { return alwaysShowHelp_ == 1; }
     void setAlwaysShowHelp(bool on) { alwaysShowHelp_ = on ? 1 : 0; }
@@ -39,12 +42,20 @@ public:
     const std::optional<std::string>& savedGame() const { return savedGame_; }
     bool hasSavedGame() const { return savedGame_ && !savedGame_->empty(); }
     void setSavedGame(const char* text); // null stores an empty text
+    // The window's zoom as the player last chose it; 0 when never chosen. Not
+    // checked here: the window falls back to what fits for anything but 1 to 3.
+    int windowZoom() const { return windowZoom_; }
+    void setWindowZoom(int zoom) { windowZoom_ = zoom; }
+    // Writes the zoom alone, so a change of window size stores nothing else.
+    void saveWindowZoom();
 
     const QString& filePath() const { return filePath_; }
 
-private:
+  private:
     void readAll();
     bool writeAll(); // false when the file could not be replaced
+    bool usesRegistry() const;
+    std::unique_ptr<QSettings> openStore() const;
     Prompter* prompter_;
     QString filePath_;
     bool keyOpen_ = false;
@@ -56,4 +67,5 @@ private:
     int moves_ = 0;
     int animation_ = 1; // a current system: additional animation on
     std::optional<std::string> savedGame_;
+    int windowZoom_ = 0;
 };
