@@ -13,16 +13,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vantrope.com/zelvo)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The control file's description: a synopsis line, then the long text.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- zelvo cuts a square board into triangle, square or hexagon tiles that show
- a picture or a pattern of five colours, and scrambles it. Drag along a row,
- column or diagonal and the whole line of tiles is reversed end for end; put
- every tile home to solve the level.
- .
- 24 levels from Easy Tri Tiles to Insane Hex Image, a custom level of any
- shape, picture and tile size, a clock, a preview of the finished board, one
- saved game, and a window that can be shown at one, two or three times its
- size.")
+# The long description; CPack puts the summary above it as the synopsis and
+# indents the lines (an empty line becomes the paragraph mark).
+set(CPACK_PACKAGE_DESCRIPTION
+    "zelvo cuts a square board into triangle, square or hexagon tiles that show
+a picture or a pattern of five colours, and scrambles it. Drag along a row,
+column or diagonal and the whole line of tiles is reversed end for end; put
+every tile home to solve the level.
+
+24 levels from Easy Tri Tiles to Insane Hex Image, a custom level of any
+shape, picture and tile size, a clock, a preview of the finished board, one
+saved game, and a window that can be shown at one, two or three times its
+size.")
 include(CPack)

@@ -30,8 +30,8 @@ grep -q '^Icon=com.vantrope.zelvo$' "$root/share/applications/com.vantrope.zelvo
 
 # Nothing at run time from the build tree: no run path into it, and the
 # installed program answers on its own.
-if readelf -d "$root/bin/zelvo" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+if readelf -d "$root/games/zelvo" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
   fail "the installed program looks for libraries in the build tree"
 fi
-[ "$("$root/bin/zelvo" --version)" = "zelvo 1.0" ] || fail "the installed program does not run"
+[ "$("$root/games/zelvo" --version)" = "zelvo 1.0" ] || fail "the installed program does not run"
 echo "install test passed"

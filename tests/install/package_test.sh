@@ -20,11 +20,11 @@ diff <(sed 's|^|./usr/|' "$here/expected_files" | sort) \
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency found by shlibdeps"
 dpkg-deb -f "$deb" Description | sed -n 2p | grep -q . || fail "no long description"
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/zelvo >"$out/zelvo"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/zelvo >"$out/zelvo"
 file -b "$out/zelvo" | grep -q ', stripped' || fail "the program is not stripped"
 
 # Lintian: errors fail; the warnings we accept are suppressed by name.
-lintian --no-tag-display-limit --suppress-tags-from-file "$here/lintian_accepted" "$deb" \
+lintian --tag-display-limit 0 --suppress-tags-from-file "$here/lintian_accepted" "$deb" \
   >"$out/lintian.log" 2>&1
 rc=$?
 cat "$out/lintian.log"
