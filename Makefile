@@ -1,8 +1,9 @@
 # Two commands do everything: `make play` and `make check`.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 CMAKE_COMMON = -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play check build build-check bench fuzz deps format clean
+.PHONY: play check build build-check bench fuzz deps format clean install package
 
 deps:
 	@bash scripts/install-deps
@@ -24,6 +25,17 @@ check: build-check
 fuzz: deps
 	JOBS=$(JOBS) bash fuzz/run
 
+# Installs under PREFIX, below DESTDIR when it is given (a staging folder).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+# The Debian package, from an optimised build of the program alone.
+package: deps
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF $(CMAKE_COMMON) >/dev/null
+	cmake --build build-package -j $(JOBS)
+	cd build-package && cpack
+	@ls build-package/*.deb
+
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELVO_BENCH=ON $(CMAKE_COMMON) >/dev/null
 	cmake --build build-bench -j $(JOBS) --target zelvo_bench
@@ -33,4 +45,4 @@ format:
 	find src tests bench fuzz resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-check build-bench build-fuzz
+	rm -rf build build-check build-bench build-fuzz build-package

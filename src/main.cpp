@@ -1,6 +1,8 @@
-// zelvo: the entry point. The game object first (it loads the settings, which
+// zelvo: the entry point. The command line is read before Qt starts, so
+// --help and --version need no display. Then the game object first (it loads the settings, which
 // may warn before any window exists), then the screen controller, then the
 // event loop; afterwards the controller goes before the game object.
+#include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "app/MessageLoop.h"
 #include "app/ScreenController.h"
@@ -31,6 +33,12 @@ std::unique_ptr<Screen> makeScreen(ScreenId id, ScreenController& controller, Ga
 } // namespace
 
 int main(int argc, char** argv) {
+    const CommandLine commandLine(argc, argv);
+    if (commandLine.action() != CommandLine::Action::Play) {
+        const bool bad = commandLine.action() == CommandLine::Action::Error;
+        std::fputs(commandLine.text().c_str(), bad ? stderr : stdout);
+        return commandLine.exitCode();
+    }
     if (!MessageLoop::displayAvailable()) {
         std::fputs("zelvo: cannot open the game window: no display\n", stderr);
         return 1;

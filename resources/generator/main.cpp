@@ -1,9 +1,12 @@
 // Writes every resource of the catalogue into <out>/<TYPE>/<number>.<ext> and
 // the resource collection file <out>/zelvo_resources.qrc that packs them under
-// the alias "TYPE/number". The output depends on nothing but the sources.
+// the alias "TYPE/number", and the desktop's icon theme pictures into
+// <out>/hicolor/<size>x<size>/apps/. The output depends on nothing but the sources.
 #include "Catalogue.h"
 #include "ResourceBuilder.h"
+#include "art/ScreenArt.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -32,6 +35,28 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes) {
         return false;
     file.write(bytes);
     return file.commit();
+}
+
+// The sizes the icon theme looks for, painted from the same art as the window icon.
+constexpr int kDesktopIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+const char* const kDesktopIconName = "com.vantrope.zelvo";
+
+int writeDesktopIcons(const QDir& out) {
+    int failures = 0;
+    for (int size : kDesktopIconSizes) {
+        const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
+        const QString path = out.filePath(folder + QStringLiteral("/%1.png").arg(kDesktopIconName));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        const QImage icon = ScreenArt::icon(size);
+        if (icon.size() != QSize(size, size) || !icon.save(&buffer, "PNG") ||
+            !out.mkpath(folder) || !writeIfChanged(path, bytes)) {
+            std::fprintf(stderr, "resources: could not make %s\n", qPrintable(path));
+            ++failures;
+        }
+    }
+    return failures;
 }
 
 QByteArray collectionFile() {
@@ -66,6 +91,7 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
+    failures += writeDesktopIcons(out);
     // Always rewritten: its time stamp tells the build that packing is due.
     QSaveFile qrc(out.filePath(QStringLiteral("zelvo_resources.qrc")));
     if (!qrc.open(QIODevice::WriteOnly) || qrc.write(collectionFile()) < 0 || !qrc.commit()) {

@@ -3,6 +3,7 @@
 #include "app/FrameWidget.h"
 #include "app/GameApp.h"
 #include "app/TimerTable.h"
+#include "app/WindowZoom.h"
 #include "platform/Blit.h"
 #include "platform/Resources.h"
 
@@ -63,15 +64,30 @@ bool AppFrame::createWindow(int clientWidth, int clientHeight) {
     front_ = clientWidth_ > 0 && clientHeight_ > 0 ? Canvas(clientWidth_, clientHeight_) : Canvas();
     widget_ =
         std::make_unique<FrameWidget>(*this, clientWidth_, clientHeight_, windowFlagsFor(style_));
+    widget_->setZoom(zoom_);
     if (Resources::exists("ICON", kIconNumber))
         widget_->setWindowIcon(QIcon(Resources::path("ICON", kIconNumber)));
     return true;
 }
 
+bool AppFrame::setZoom(int zoom) {
+    if (!WindowZoom::isValid(zoom))
+        return false;
+    zoom_ = zoom;
+    if (widget_)
+        widget_->setZoom(zoom);
+    return true;
+}
+
+AppFrame* AppFrame::owning(const QWidget* window) {
+    const auto* widget = qobject_cast<const FrameWidget*>(window);
+    return widget ? &widget->frame() : nullptr;
+}
+
 bool AppFrame::show() {
     if (widget_) {
         widget_->show();
-        widget_->requestPaint(widget_->rect(), true);
+        widget_->requestPaint(widget_->clientRect(), true);
         widget_->paintPending(); // painted once before the listeners hear of it
     }
     for (size_t i = 0; i < listeners_.size(); ++i)
@@ -112,7 +128,7 @@ int AppFrame::timerInterval(int timerId) const {
 bool AppFrame::invalidate(const Rect* rect) {
     if (!widget_)
         return false;
-    widget_->requestPaint(rect ? QRegion(toQRect(*rect)) : QRegion(widget_->rect()), false);
+    widget_->requestPaint(rect ? QRegion(toQRect(*rect)) : QRegion(widget_->clientRect()), false);
     return true;
 }
 
@@ -126,7 +142,7 @@ bool AppFrame::invalidateRegion(const QRegion& region) {
 void AppFrame::setBackgroundImage(const Picture& image) {
     background_ = image;
     if (widget_)
-        widget_->requestPaint(widget_->rect(), true);
+        widget_->requestPaint(widget_->clientRect(), true);
 }
 
 void AppFrame::setBackgroundColour(Colour colour) {

@@ -19,7 +19,7 @@ class FrameWidget;
 class TimerTable;
 
 class AppFrame {
-public:
+  public:
     AppFrame();
     virtual ~AppFrame();
     AppFrame(const AppFrame&) = delete;
@@ -43,6 +43,16 @@ public:
     Colour backgroundColour() const { return backgroundColour_; }
     void setStyle(unsigned style) { style_ = style; }
 
+    // Shows the window at 1, 2 or 3 screen pixels per game pixel; everything the
+    // screens see (sizes, areas, mouse positions) stays in game pixels. False,
+    // and nothing changes, for any other zoom.
+    bool setZoom(int zoom);
+    int zoom() const { return zoom_; }
+    // A change asked for by the player (keyboard); the game also keeps it.
+    virtual bool changeZoom(int zoom) { return setZoom(zoom); }
+    // The frame whose main window this is; null for any other widget.
+    static AppFrame* owning(const QWidget* window);
+
     QWidget* window() const;
     int clientWidth() const { return clientWidth_; }
     int clientHeight() const { return clientHeight_; }
@@ -57,16 +67,16 @@ public:
     void dispatchPaint(const Rect& updateRect); // back buffer, listeners, copy to windowDC
     bool dispatchMouseDown(unsigned keys, unsigned x, unsigned y); // takes the capture
     bool dispatchMouseMove(unsigned keys, unsigned x, unsigned y); // drag when a button is held
-    bool dispatchMouseUp(unsigned keys, unsigned x, unsigned y); // releases the capture
+    bool dispatchMouseUp(unsigned keys, unsigned x, unsigned y);   // releases the capture
     bool hasCapture() const { return capture_; }
     bool dispatchTimer(int timerId, std::intptr_t param = 0); // false for an unbound id
     // Ends the message loop with the exit code (posted: runs after the current event).
     void postQuit(int exitCode);
 
-protected:
+  protected:
     unsigned style() const { return style_; }
 
-private:
+  private:
     friend class FrameWidget;
     void paintArea(const QRegion& area);
     void paintBackBuffer(const Rect& updateRect);
@@ -85,4 +95,5 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool capture_ = false;
+    int zoom_ = 1;
 };

@@ -1,9 +1,11 @@
 #include "app/ButtonWidget.h"
 
 #include "app/ShapedButton.h"
+#include "app/WindowZoom.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 ButtonWidget::ButtonWidget(ShapedButton& button, QWidget* parent)
     : QWidget(parent), button_(&button) {
@@ -17,11 +19,29 @@ ButtonWidget::~ButtonWidget() {
         button_->widget_.release();
 }
 
+void ButtonWidget::place(const QRect& rect, const QRegion& shape, int zoom) {
+    gameRect_ = rect;
+    gameShape_ = shape;
+    setZoom(zoom);
+}
+
+void ButtonWidget::setZoom(int zoom) {
+    zoom_ = zoom;
+    setGeometry(WindowZoom::enlarged(QRegion(gameRect_), zoom).boundingRect());
+    if (gameShape_.isEmpty())
+        clearMask();
+    else
+        setMask(WindowZoom::enlarged(gameShape_, zoom));
+    update();
+}
+
+// Decided in game pixels, so the shape is the same one at every zoom.
 bool ButtonWidget::isOverButton(const QPointF& position) const {
-    const QPoint point = position.toPoint();
-    if (!rect().contains(point))
+    const QPoint point(int(std::floor(position.x() / zoom_)),
+                       int(std::floor(position.y() / zoom_)));
+    if (!QRect(QPoint(0, 0), gameRect_.size()).contains(point))
         return false;
-    return mask().isEmpty() || mask().contains(point);
+    return gameShape_.isEmpty() || gameShape_.contains(point);
 }
 
 void ButtonWidget::paintEvent(QPaintEvent*) {
@@ -31,6 +51,7 @@ void ButtonWidget::paintEvent(QPaintEvent*) {
     if (picture.isEmpty())
         return;
     QPainter painter(this);
+    painter.scale(zoom_, zoom_); // nearest neighbour, as the window itself
     painter.drawImage(0, 0, picture.image());
 }
 

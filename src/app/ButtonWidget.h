@@ -1,7 +1,9 @@
 #pragma once
 // The child widget of a ShapedButton: shows the button's current picture,
 // clipped by its mask, and turns the left button's press, moves and release
-// into the button's press, leave and release.
+// into the button's press, leave and release. Its place and shape are kept in
+// game pixels and shown at the window's zoom.
+#include <QRegion>
 #include <QWidget>
 
 class ShapedButton;
@@ -14,6 +16,13 @@ class ButtonWidget : public QWidget {
 
     // The button goes first: from then on this widget no longer reports to it.
     void detach() { button_ = nullptr; }
+    // Place and shape in game pixels: the rectangle in the parent, the region
+    // in the button's own coordinates (empty: the whole rectangle).
+    void place(const QRect& rect, const QRegion& shape, int zoom);
+    void setZoom(int zoom);
+    const QRect& gameRect() const { return gameRect_; }
+    const QRegion& gameShape() const { return gameShape_; }
+    // A position in the widget's screen pixels.
     bool isOverButton(const QPointF& position) const;
 
   protected:
@@ -25,4 +34,7 @@ class ButtonWidget : public QWidget {
 
   private:
     ShapedButton* button_;
+    QRect gameRect_;
+    QRegion gameShape_;
+    int zoom_ = 1;
 };

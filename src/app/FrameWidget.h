@@ -3,6 +3,8 @@
 // events into the frame's dispatch calls. Areas invalidated through the frame
 // run the paint path before they are shown; a flush only shows the front
 // canvas as it stands, so what a screen drew straight into it survives.
+// At a zoom above 1 every game pixel is shown as a square of zoom × zoom
+// screen pixels; areas and mouse positions stay in game pixels.
 #include <QRegion>
 #include <QWidget>
 
@@ -13,6 +15,14 @@ class FrameWidget : public QWidget {
   public:
     FrameWidget(AppFrame& frame, int clientWidth, int clientHeight, Qt::WindowFlags flags);
 
+    AppFrame& frame() const { return frame_; }
+
+    // The window is shown at zoom times the client size; its shaped buttons too.
+    void setZoom(int zoom);
+    int zoom() const { return zoom_; }
+    // The client area in game pixels, whatever the zoom.
+    QRect clientRect() const { return QRect(QPoint(0, 0), clientSize_); }
+
     void requestPaint(const QRegion& area, bool erase);
     void requestFlush();
     // Runs the paint path now for everything pending, as a synchronous update does.
@@ -21,6 +31,8 @@ class FrameWidget : public QWidget {
     // Mouse positions as the frame hands them on: the low 16 bits of the
     // signed client coordinate, so x = -3 arrives as 65533.
     static unsigned toWord(qreal coordinate);
+    // Screen pixels of the window to the game pixels they show.
+    static unsigned toGameWord(qreal coordinate, int zoom);
     static unsigned keysOf(const QMouseEvent& event);
 
   protected:
@@ -30,12 +42,17 @@ class FrameWidget : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void runPaintPath(const QRegion& area);
     static bool isDispatchedButton(Qt::MouseButton button);
+    QRegion zoomed(const QRegion& gameArea) const;
+    QRegion unzoomed(const QRegion& screenArea) const;
 
     AppFrame& frame_;
+    QSize clientSize_;
+    int zoom_ = 1;
     QRegion pending_;
     QRegion erasing_;
 };

@@ -1,10 +1,13 @@
 #include "app/GameApp.h"
 
+#include "app/WindowZoom.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtSoundPlayer.h"
 #include "store/Settings.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 
@@ -12,6 +15,11 @@ namespace {
 // Title bar, system menu and minimise box: no maximise box, no sizing border.
 constexpr unsigned kGameWindowStyle = 0x02CA0000;
 const char* const kTitle = "zelvo v1.0";
+
+QSize availableScreenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
 } // namespace
 
 GameApp::GameApp(GameAppOptions options)
@@ -35,6 +43,17 @@ bool GameApp::createWindow(int clientWidth, int clientHeight) {
     if (!AppFrame::createWindow(clientWidth, clientHeight))
         return false;
     window()->setWindowTitle(QString::fromLatin1(kTitle));
+    setZoom(WindowZoom::chosen(settings_->windowZoom(), QSize(clientWidth, clientHeight),
+                               availableScreenSize()));
+    return true;
+}
+
+bool GameApp::changeZoom(int zoom) {
+    const int wanted = WindowZoom::clamped(zoom);
+    if (wanted == this->zoom() || !setZoom(wanted))
+        return false;
+    settings_->setWindowZoom(this->zoom());
+    settings_->saveWindowZoom();
     return true;
 }
 

@@ -16,21 +16,24 @@ constexpr unsigned Async = 0x0001;
 } // namespace SoundFlags
 
 struct GameAppOptions {
-    QString settingsFile;           // empty: the user's standard settings location
-    Prompter* prompter = nullptr;   // null: real message boxes and dialogs
-    SoundPlayer* sound = nullptr;   // null: real sound through Qt Multimedia
+    QString settingsFile;         // empty: the user's standard settings location
+    Prompter* prompter = nullptr; // null: real message boxes and dialogs
+    SoundPlayer* sound = nullptr; // null: real sound through Qt Multimedia
 };
 
 class GameApp : public AppFrame {
-public:
+  public:
     static constexpr int kDefaultWidth = 537;
     static constexpr int kDefaultHeight = 474;
 
     explicit GameApp(GameAppOptions options = {});
     ~GameApp() override;
 
-    // -1 for either size means the game's default.
+    // -1 for either size means the game's default. The window opens at the
+    // zoom in the settings, or at the largest that fits the screen.
     bool createWindow(int clientWidth = -1, int clientHeight = -1) override;
+    // Shows the window at the zoom and keeps it in the settings at once.
+    bool changeZoom(int zoom) override;
 
     Settings& settings() { return *settings_; }
     Prompter& prompter() { return *prompter_; }
@@ -39,7 +42,7 @@ public:
     // Opens an address in the user's browser; nobody examines the result.
     bool openWebPage(const QString& address);
 
-private:
+  private:
     std::unique_ptr<Prompter> ownPrompter_;
     std::unique_ptr<SoundPlayer> ownSound_;
     Prompter* prompter_;

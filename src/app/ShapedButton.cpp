@@ -32,8 +32,7 @@ bool ShapedButton::create(AppFrame& frame, const Rect& rect, int commandId,
     if (!parent)
         return false;
     widget_ = std::make_unique<ButtonWidget>(*this, parent);
-    widget_->setGeometry(rect.left, rect.top, rect.width(), rect.height());
-    widget_->setMask(region);
+    widget_->place(QRect(rect.left, rect.top, rect.width(), rect.height()), region, frame.zoom());
     widget_->hide();
     return true;
 }

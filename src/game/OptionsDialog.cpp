@@ -1,8 +1,11 @@
 #include "game/OptionsDialog.h"
 
+#include "app/AppFrame.h"
+#include "app/WindowZoom.h"
 #include "store/Settings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -13,9 +16,10 @@ namespace {
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
-constexpr std::array<ControlEntry, 20> kControls{{
-    {kOk, ControlKind::DefaultButton, "OK", 175, 190, 50, 14},
-    {kCancel, ControlKind::Button, "Cancel", 119, 190, 50, 14},
+// The window size row sits below the check boxes; the buttons move down by its height.
+constexpr std::array<ControlEntry, 22> kControls{{
+    {kOk, ControlKind::DefaultButton, "OK", 175, 210, 50, 14},
+    {kCancel, ControlKind::Button, "Cancel", 119, 210, 50, 14},
     {-1, ControlKind::GroupBox, nullptr, 7, 27, 218, 94},
     {-1, ControlKind::CentredLabel,
      "Number of Times to scramble puzzles with the following tile sizes:", 10, 35, 211, 11},
@@ -38,15 +42,19 @@ constexpr std::array<ControlEntry, 20> kControls{{
     {OptionsDialog::kTitle, ControlKind::CentredLabel, nullptr, 7, 7, 218, 8},
     {OptionsDialog::kAnimation, ControlKind::CheckBox, "Enable additional animation effects?", 9,
      161, 129, 10},
+    {-1, ControlKind::Label, "Window size", 9, 182, 44, 8},
+    {OptionsDialog::kWindowSize, ControlKind::ComboBox, nullptr, 55, 180, 100, 44},
 }};
 
-constexpr DialogTemplateData kTemplate{65, 50, 232, 212, kControls};
+constexpr DialogTemplateData kTemplate{65, 50, 232, 232, kControls};
 
 // By tile size index 0 Small .. 3 Extra Large: the slider and its count label.
 constexpr std::array kSliders{1004, 1005, 1007, 1006};
 constexpr std::array kCountLabels{1011, 1012, 1013, 1014};
 constexpr int kMinimumCount = 1;
 constexpr int kMaximumCount = 100;
+const char* const kWindowSizes[] = {"1\u00d7 (537 \u00d7 474)", "2\u00d7 (1074 \u00d7 948)",
+                                    "3\u00d7 (1611 \u00d7 1422)"};
 
 } // namespace
 
@@ -71,6 +79,22 @@ QCheckBox* OptionsDialog::checkBox(int id) const {
     return control<QCheckBox>(id);
 }
 
+QComboBox* OptionsDialog::windowSizeList() const {
+    return control<QComboBox>(kWindowSize);
+}
+
+AppFrame* OptionsDialog::frame() const {
+    return AppFrame::owning(parentWidget());
+}
+
+// What the window shows now; without a window, what the settings hold.
+int OptionsDialog::currentZoom() const {
+    if (const AppFrame* owner = frame())
+        return owner->zoom();
+    return WindowZoom::isValid(settings_.windowZoom()) ? settings_.windowZoom()
+                                                       : WindowZoom::kSmallest;
+}
+
 void OptionsDialog::showStoredValues() {
     for (int i = 0; i < 4; ++i) {
         slider(i)->setRange(kMinimumCount, kMaximumCount);
@@ -81,6 +105,9 @@ void OptionsDialog::showStoredValues() {
     checkBox(kHelpAtStart)->setChecked(settings_.alwaysShowHelp());
     checkBox(kMuteAtStart)->setChecked(settings_.muteSoundEffects());
     checkBox(kAnimation)->setChecked(settings_.animation());
+    for (const char* text : kWindowSizes)
+        windowSizeList()->addItem(QString::fromUtf8(text));
+    windowSizeList()->setCurrentIndex(currentZoom() - WindowZoom::kSmallest);
 }
 
 // Every change of a slider shows in its label, whether by mouse, keyboard or a
@@ -99,6 +126,10 @@ void OptionsDialog::saveAndClose() {
     settings_.setAlwaysShowHelp(checkBox(kHelpAtStart)->isChecked());
     settings_.setMuteSoundEffects(checkBox(kMuteAtStart)->isChecked());
     settings_.setAnimation(checkBox(kAnimation)->isChecked());
+    const int zoom = windowSizeList()->currentIndex() + WindowZoom::kSmallest;
+    settings_.setWindowZoom(zoom);
     settings_.save();
     accept();
+    if (AppFrame* owner = frame())
+        owner->setZoom(zoom);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The options dialog: four scramble counts (1 to 100), help at start, mute at
-// start, animation effects. OK writes every setting and saves; Cancel writes nothing.
+// start, animation effects, and the size of the game's window. OK writes every
+// setting, saves and shows the window at the chosen size; Cancel writes nothing.
 #include "platform/TemplateDialog.h"
 
+class AppFrame;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QSlider;
 class Settings;
@@ -15,6 +18,7 @@ class OptionsDialog : public TemplateDialog {
     static constexpr int kMuteAtStart = 1009;
     static constexpr int kAnimation = 1010;
     static constexpr int kTitle = 1016;
+    static constexpr int kWindowSize = 1017;
 
     OptionsDialog(Settings& settings, QWidget* owner);
 
@@ -22,11 +26,15 @@ class OptionsDialog : public TemplateDialog {
     QSlider* slider(int sizeIndex) const;
     QLabel* countLabel(int sizeIndex) const;
     QCheckBox* checkBox(int id) const;
+    // Items 0, 1, 2 are the window at 1×, 2× and 3×.
+    QComboBox* windowSizeList() const;
 
   private:
     void showStoredValues();
     void connectCountLabels();
     void saveAndClose();
+    int currentZoom() const;
+    AppFrame* frame() const;
 
     Settings& settings_;
 };

@@ -57,7 +57,13 @@ TemplateDialog::TemplateDialog(const DialogTemplateData& layout, QWidget* owner)
             controls_[entry.id] = widget;
     }
     const QPoint offset(unitsToPixelsX(layout.x), unitsToPixelsY(layout.y));
-    move(owner ? owner->mapToGlobal(offset) : offset);
+    move(owner ? placeOver(*owner, offset) : offset);
+}
+
+QPoint TemplateDialog::placeOver(const QWidget& owner, QPoint offset) {
+    const int zoom = std::max(1, owner.property("windowZoom").toInt());
+    const QSize growth = owner.size() - owner.size() / zoom;
+    return owner.mapToGlobal(offset + QPoint(growth.width() / 2, growth.height() / 2));
 }
 
 QWidget* TemplateDialog::makeControl(const ControlEntry& entry) {

@@ -2,7 +2,9 @@
 // A modal dialog laid out from a table of controls in dialog units, the way
 // dialog templates describe them: x pixels = units x baseX / 4, y pixels =
 // units x baseY / 8, with the base units taken from the dialog font's average
-// character width and height. Thin border, no title bar.
+// character width and height. Thin border, no title bar. An owner shown
+// enlarged (a window that sets its "windowZoom" property) keeps the dialog at
+// its own size, where it stands relative to the owner's centre at 1×.
 #include <QDialog>
 #include <QFont>
 #include <QPoint>
@@ -50,6 +52,7 @@ class TemplateDialog : public QDialog {
 
   private:
     QWidget* makeControl(const ControlEntry& entry);
+    static QPoint placeOver(const QWidget& owner, QPoint offset);
 
     int baseX_ = 6;
     int baseY_ = 13;

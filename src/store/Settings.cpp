@@ -15,9 +15,24 @@ namespace {
 const char* const kScrambleCountNames[4] = {"SmallScrambleCount", "MediumScrambleCount",
                                             "LargeScrambleCount", "ExtraLargeScrambleCount"};
 
+const char* const kWindowZoomName = "WindowZoom";
+
 QString standardFilePath() {
+#ifdef Q_OS_WIN
+    return {}; // the registry key: no file at all
+#else
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Vantrope", "Zelvo").fileName();
+#endif
 }
+
+#ifdef Q_OS_WIN
+// The key exists when its parent lists it; reading it alone would not tell.
+bool registryKeyExists() {
+    const QSettings parent(QStringLiteral("HKEY_CURRENT_USER\\Software\\Vantrope"),
+                           QSettings::NativeFormat);
+    return parent.childGroups().contains(QStringLiteral("Zelvo"), Qt::CaseInsensitive);
+}
+#endif
 
 bool fitsInInt(long long value) {
     return value >= INT_MIN && value <= INT_MAX;
@@ -76,13 +91,40 @@ void Settings::load() {
                               "Unable to save", MessageBox::Ok | MessageBox::IconWarning);
 }
 
+bool Settings::usesRegistry() const {
+#ifdef Q_OS_WIN
+    return filePath_.isEmpty();
+#else
+    return false;
+#endif
+}
+
+// Numbers are written as ints, which Windows keeps as REG_DWORD and the text as REG_SZ.
+std::unique_ptr<QSettings> Settings::openStore() const {
+    if (usesRegistry())
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           QStringLiteral("Vantrope"), QStringLiteral("Zelvo"));
+    return std::make_unique<QSettings>(filePath_, QSettings::IniFormat);
+}
+
 bool Settings::openKey() {
+#ifdef Q_OS_WIN
+    if (usesRegistry()) {
+        keyOpen_ = registryKeyExists();
+        return keyOpen_;
+    }
+#endif
     QFile file(filePath_);
     keyOpen_ = QFileInfo(filePath_).isFile() && file.open(QIODevice::ReadOnly);
     return keyOpen_;
 }
 
 bool Settings::createKey() {
+    if (usesRegistry()) {
+        keyOpen_ = true;
+        keyOpen_ = writeAll();
+        return keyOpen_;
+    }
     // A file that is there but unreadable is the player's; never replace it with defaults.
     if (QFileInfo::exists(filePath_))
         return false;
@@ -98,8 +140,18 @@ void Settings::save() {
         writeAll();
 }
 
+void Settings::saveWindowZoom() {
+    if (!keyOpen_)
+        return;
+    const std::unique_ptr<QSettings> store = openStore();
+    store->setAtomicSyncRequired(true);
+    store->setValue(kWindowZoomName, windowZoom_);
+    store->sync();
+}
+
 void Settings::readAll() {
-    const QSettings store(filePath_, QSettings::IniFormat);
+    const std::unique_ptr<QSettings> opened = openStore();
+    const QSettings& store = *opened;
     for (int size = 0; size < 4; ++size)
         readNumber(store, kScrambleCountNames[size], scrambleCounts_[size]);
     readNumber(store, "AlwaysShowHelp", alwaysShowHelp_);
@@ -110,12 +162,14 @@ void Settings::readAll() {
     readNumber(store, "Animation", animation_);
     readText(store, "SavedGame", savedGame_);
     readText(store, "SavedHistory", savedHistory_);
+    readNumber(store, kWindowZoomName, windowZoom_);
 }
 
 // QSettings writes through QSaveFile and, with atomic sync required, refuses to
 // fall back to writing the file in place: a crash mid-save keeps the old file.
 bool Settings::writeAll() {
-    QSettings store(filePath_, QSettings::IniFormat);
+    const std::unique_ptr<QSettings> opened = openStore();
+    QSettings& store = *opened;
     store.setAtomicSyncRequired(true);
     for (int size = 0; size < 4; ++size)
         store.setValue(kScrambleCountNames[size], scrambleCounts_[size]);
@@ -128,6 +182,8 @@ bool Settings::writeAll() {
     store.setValue("Played", played_);
     store.setValue("Moves", moves_);
     store.setValue("Animation", animation_);
+    if (windowZoom_ != 0) // only once the player has chosen one
+        store.setValue(kWindowZoomName, windowZoom_);
     store.sync();
     return store.status() == QSettings::NoError;
 }

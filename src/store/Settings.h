@@ -1,13 +1,16 @@
 #pragma once
-// The player's choices and the one saved game, kept in the user's settings
-// (QSettings NativeFormat, user scope, "Vantrope" / "Zelvo": an INI file on
-// Linux). "The key exists" means the settings file exists. Values reach the
-// file only through save(); a save replaces the file atomically.
+// The player's choices and the one saved game, kept in the user's settings:
+// on Linux an INI file (~/.config/Vantrope/Zelvo.conf), on Windows the
+// registry key HKEY_CURRENT_USER\Software\Vantrope\Zelvo. "The key exists"
+// means the file (or the key) exists. Values reach it only through save() and
+// saveWindowZoom(); a save replaces the file atomically.
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
 class Prompter;
+class QSettings;
 
 class Settings {
   public:
@@ -42,12 +45,20 @@ class Settings {
     // The moves that led to the saved game, beside it; none in older files.
     const std::optional<std::string>& savedHistory() const { return savedHistory_; }
     void setSavedHistory(std::string text) { savedHistory_ = std::move(text); }
+    // The window's zoom as the player last chose it; 0 when never chosen. Not
+    // checked here: the window falls back to what fits for anything but 1 to 3.
+    int windowZoom() const { return windowZoom_; }
+    void setWindowZoom(int zoom) { windowZoom_ = zoom; }
+    // Writes the zoom alone, so a change of window size stores nothing else.
+    void saveWindowZoom();
 
     const QString& filePath() const { return filePath_; }
 
   private:
     void readAll();
     bool writeAll(); // false when the file could not be replaced
+    bool usesRegistry() const;
+    std::unique_ptr<QSettings> openStore() const;
     Prompter* prompter_;
     QString filePath_;
     bool keyOpen_ = false;
@@ -60,4 +71,5 @@ class Settings {
     int animation_ = 1; // a current system: additional animation on
     std::optional<std::string> savedGame_;
     std::optional<std::string> savedHistory_;
+    int windowZoom_ = 0;
 };

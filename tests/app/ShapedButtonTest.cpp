@@ -1,6 +1,7 @@
 #include "app/ShapedButton.h"
 #include "RecordingListener.h"
 #include "app/GameApp.h"
+#include "app/WindowZoom.h"
 #include "support/TestDoubles.h"
 
 #include <QTest>
@@ -99,6 +100,30 @@ TEST_F(ShapedButtonTest, SlidingOffCancelsAndSlidingBackPressesAgain) {
     EXPECT_TRUE(frame.commands.empty());
     EXPECT_EQ(button.state(), ButtonState::Normal);
     EXPECT_FALSE(button.isToggled());
+}
+
+// At 2× the button is twice as large and keeps its circle: a press lands on the
+// same game pixel as at 1×, on the button or beside it.
+TEST_F(ShapedButtonTest, KeepsItsShapeWhenTheWindowIsZoomed) {
+    makeButton();
+    ASSERT_TRUE(app.setZoom(2));
+    EXPECT_EQ(button.widget()->geometry(), QRect(200, 200, 152, 156));
+    EXPECT_EQ(button.widget()->mask(), WindowZoom::enlarged(kCircle, 2));
+    EXPECT_EQ(qRed(shownAt(centre * 2)), 255);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre * 2 + QPoint(1, 1));
+    settle();
+    ASSERT_EQ(frame.commands.size(), 1u);
+    QTest::mouseClick(window, Qt::LeftButton, {}, corner * 2 + QPoint(1, 1));
+    settle();
+    EXPECT_EQ(frame.commands.size(), 1u);
+    EXPECT_EQ(log.filter("down"), QStringList({"frame down 1 102,102"}));
+    // A button made while the window is zoomed is placed the same way.
+    ShapedButton late;
+    ASSERT_TRUE(late.create(app, kRect, kId + 1, &normalSet, kCircle));
+    EXPECT_EQ(late.widget()->geometry(), QRect(200, 200, 152, 156));
+    ASSERT_TRUE(app.setZoom(1));
+    EXPECT_EQ(button.widget()->geometry(), QRect(100, 100, 76, 78));
+    EXPECT_EQ(button.widget()->mask(), kCircle);
 }
 
 TEST_F(ShapedButtonTest, RightButtonDoesNothing) {

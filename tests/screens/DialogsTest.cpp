@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 
 #include "game/OptionsDialog.h"
+#include "app/GameApp.h"
 #include "screens/NewGameDialog.h"
 
 #include <QCheckBox>
@@ -189,6 +190,39 @@ TEST_F(Options, OpensWithTheStoredValuesAndClampsOnlyTheSliders) {
         });
         EXPECT_EQ(stored().scrambleCount(3), c.slider);
     }
+}
+
+TEST_F(Options, WindowSizeShowsTheZoomAndOkAppliesAndKeepsIt) {
+    storeKnownValues();
+    ASSERT_TRUE(app_->setZoom(2));
+    run(kOk, [](OptionsDialog& dialog) {
+        EXPECT_EQ(dialog.windowSizeList()->count(), 3);
+        EXPECT_EQ(dialog.windowSizeList()->currentIndex(), 1);
+        EXPECT_EQ(dialog.windowSizeList()->itemText(2), QString::fromUtf8("3\u00d7 (1611 \u00d7 1422)"));
+        dialog.windowSizeList()->setCurrentIndex(2);
+    });
+    EXPECT_EQ(app_->zoom(), 3);
+    EXPECT_EQ(app_->window()->size(), QSize(1611, 1422));
+    EXPECT_EQ(stored().windowZoom(), 3);
+    EXPECT_EQ(stored().scrambleCount(2), 12); // the other values as they were
+}
+
+TEST_F(Options, WindowSizeCancelledChangesNothing) {
+    storeKnownValues();
+    run(kCancel, [](OptionsDialog& dialog) { dialog.windowSizeList()->setCurrentIndex(1); });
+    EXPECT_EQ(app_->zoom(), 1);
+    EXPECT_EQ(stored().windowZoom(), 0);
+}
+
+// The dialogs stay at their own size, over the centre of the window at any zoom.
+TEST_F(Options, DialogKeepsItsSizeAndPlaceOverTheCentre) {
+    OptionsDialog atOne(settings(), app_->window());
+    const QPoint offsetAtOne = atOne.pos() - app_->window()->mapToGlobal(QPoint(0, 0));
+    ASSERT_TRUE(app_->setZoom(2));
+    OptionsDialog atTwo(settings(), app_->window());
+    EXPECT_EQ(atTwo.size(), atOne.size());
+    const QPoint offsetAtTwo = atTwo.pos() - app_->window()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(offsetAtTwo - offsetAtOne, QPoint(537 / 2, 474 / 2));
 }
 
 TEST_F(Options, EachSliderDrivesItsOwnCountLabel) {

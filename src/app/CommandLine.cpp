@@ -1,0 +1,39 @@
+#include "app/CommandLine.h"
+
+#include <string_view>
+
+#ifndef ZELVO_VERSION
+#define ZELVO_VERSION "1.0"
+#endif
+
+CommandLine::CommandLine(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] ? argv[i] : "";
+        if (argument == "--help" || argument == "-h") {
+            action_ = Action::Help;
+            text_ = usage();
+        } else if (argument == "--version") {
+            action_ = Action::Version;
+            text_ = version();
+        } else {
+            action_ = Action::Error;
+            text_ = "zelvo: unknown option '" + std::string(argument) + "' (try 'zelvo --help')\n";
+            return; // the first bad argument is the one reported
+        }
+    }
+}
+
+std::string CommandLine::usage() {
+    return "Usage: zelvo [OPTION]\n"
+           "A tile-puzzle game: drag along a line of tiles to reverse it.\n"
+           "\n"
+           "  -h, --help     show this help and exit\n"
+           "      --version  show the version and exit\n"
+           "\n"
+           "In the game, Ctrl++ and Ctrl+- make the window larger and smaller.\n"
+           "Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.\n";
+}
+
+std::string CommandLine::version() {
+    return "zelvo " ZELVO_VERSION "\n";
+}

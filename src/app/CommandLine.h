@@ -1,0 +1,24 @@
+#pragma once
+// What the command line asks for. Read before Qt starts, so that --help and
+// --version answer with no display at all.
+#include <string>
+
+class CommandLine {
+  public:
+    enum class Action { Play, Help, Version, Error };
+
+    CommandLine(int argc, const char* const* argv);
+
+    Action action() const { return action_; }
+    // The text for standard output (help, version) or the one-line error.
+    const std::string& text() const { return text_; }
+    // 0 for help and version, 2 for a bad command line, as Linux programs do.
+    int exitCode() const { return action_ == Action::Error ? 2 : 0; }
+
+    static std::string usage();
+    static std::string version();
+
+  private:
+    Action action_ = Action::Play;
+    std::string text_;
+};
