@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+class QObject;
 class Settings;
 
 class PuzzleView : public Screen {
@@ -28,6 +29,8 @@ class PuzzleView : public Screen {
     static constexpr int kPressTimer = 5001;
     static constexpr int kMoveTimer = 5002;
     static constexpr int kClockTimer = 5003;
+    static constexpr int kHintTimer = 5004;     // the lit hint goes out
+    static constexpr int kSolutionTimer = 5005; // the next move of the solution
     static constexpr int kHelpCommand = 1228;
     static constexpr int kOptionsCommand = 1229;
     static constexpr int kMuteCommand = 1230;
@@ -35,6 +38,8 @@ class PuzzleView : public Screen {
     static constexpr int kLeaveCommand = 1232;
     static constexpr int kUndoCommand = 1233;
     static constexpr int kRedoCommand = 1234;
+    static constexpr int kHintCommand = 1235;
+    static constexpr int kSolutionCommand = 1236;
     static constexpr int kBoardSize = 336;
     static constexpr int kLineCapacity = Level::kLineCapacity;
 
@@ -100,6 +105,10 @@ class PuzzleView : public Screen {
     bool isMoveAnimating() const { return lineAnimating_; }
     bool isMovePrepared() const { return preparedMove_.has_value(); }
     bool isMuted() const { return muted_; }
+    bool isShowingSolution() const { return solving_; }
+    bool isHintLit() const { return hintLit_; }
+    // What the completion picture says of records, for tests.
+    const std::vector<std::string>& completionNotes() const { return completionNotes_; }
     // The level is being played: started, not paused, not solved; a move in
     // flight counts. The toolbar is enabled exactly then, and the clock runs.
     bool levelInPlay() const;
@@ -109,6 +118,7 @@ class PuzzleView : public Screen {
 
   private:
     class ClockHold;
+    class SolutionKeyStop;
 
     // Set-up.
     void clearMoveState();
@@ -148,6 +158,15 @@ class PuzzleView : public Screen {
     void buildToolbar();
     void addShortcuts();
     void stepThroughHistory(int commandId);
+
+    // Help towards the solved board, and records of solves without it.
+    void showHint();
+    void hideHint();
+    void askAndShowSolution();
+    void playNextSolutionMove();
+    void stopSolution();
+    void recordSolve();
+    void drawCompletionNotes(Canvas& dc) const;
     void makeBoardSurface(int background);
     void makePreview();
     std::array<ShapedButton*, 5> toolbarInEnableOrder();
@@ -185,6 +204,8 @@ class PuzzleView : public Screen {
     ButtonImageSet leaveImages_;
     ButtonImageSet undoImages_;
     ButtonImageSet redoImages_;
+    ButtonImageSet hintImages_;
+    ButtonImageSet solutionImages_;
     ShapedButton leaveButton_;
     ShapedButton helpButton_;
     ShapedButton optionsButton_;
@@ -192,6 +213,8 @@ class PuzzleView : public Screen {
     ShapedButton muteButton_;
     ShapedButton undoButton_;
     ShapedButton redoButton_;
+    ShapedButton hintButton_;
+    ShapedButton solutionButton_;
 
     // The game and its level: the rules, and the board that shows them.
     LevelRun run_;
@@ -202,6 +225,11 @@ class PuzzleView : public Screen {
     int shownMoves_ = 0;
     int shownPercent_ = 0;
     bool clockHeld_ = false; // a dialog over the board stops the clock
+    bool hintLit_ = false;
+    bool solving_ = false;
+    bool solveRecorded_ = false;
+    std::vector<std::string> completionNotes_;
+    std::unique_ptr<QObject> solutionKeyStop_;
 
     // Press, drag and the move in flight.
     CellPos pressCell_;
@@ -223,4 +251,23 @@ class PuzzleView : public Screen {
     float fadeLevel_ = 1.0f;
     float fadeStep_ = 0.0f;
     bool fading_ = false;
+};
+
+// While a dialog stands over the board the clock stops; afterwards it runs
+// again only if the level is still in play.
+class PuzzleView::ClockHold {
+  public:
+    explicit ClockHold(PuzzleView& view) : view_(view) {
+        view_.clockHeld_ = true;
+        view_.syncClock();
+    }
+    ~ClockHold() {
+        view_.clockHeld_ = false;
+        view_.syncPlayState();
+    }
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+
+  private:
+    PuzzleView& view_;
 };

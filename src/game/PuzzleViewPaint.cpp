@@ -73,6 +73,7 @@ void PuzzleView::drawOverlays(Canvas& dc) const {
         const LevelEntry* entry = currentEntry();
         if (entry && entry->winPicture >= 0 && entry->winPicture < 4)
             drawCentred(dc, completionPictures_[size_t(entry->winPicture)]);
+        drawCompletionNotes(dc);
     }
     if (isWaitingForStart())
         drawCentred(dc, startPicture_);

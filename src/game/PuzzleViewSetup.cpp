@@ -34,6 +34,12 @@ void PuzzleView::clearMoveState() {
     app().removeTimer(kFadeTimer);
     app().removeTimer(kPressTimer);
     app().removeTimer(kMoveTimer);
+    app().removeTimer(kHintTimer);
+    app().removeTimer(kSolutionTimer);
+    hintLit_ = false;
+    solving_ = false;
+    solveRecorded_ = false;
+    completionNotes_.clear();
     fadingIn_ = false;
     fading_ = false;
     lineAnimating_ = false;

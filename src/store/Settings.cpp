@@ -16,6 +16,7 @@ const char* const kScrambleCountNames[4] = {"SmallScrambleCount", "MediumScrambl
                                             "LargeScrambleCount", "ExtraLargeScrambleCount"};
 
 const char* const kWindowZoomName = "WindowZoom";
+const QString kRecordsGroup = QStringLiteral("Records");
 
 QString standardFilePath() {
 #ifdef Q_OS_WIN
@@ -39,7 +40,7 @@ bool fitsInInt(long long value) {
 }
 
 // A value that is missing, not a number or outside 32 bits leaves the field alone.
-void readNumber(const QSettings& store, const char* name, int& field) {
+void readNumber(const QSettings& store, const char* name, int& field, bool* present = nullptr) {
     const QVariant value = store.value(name);
     bool ok = false;
     long long number = 0;
@@ -55,8 +56,11 @@ void readNumber(const QSettings& store, const char* name, int& field) {
     default:
         return;
     }
-    if (ok && fitsInInt(number))
+    if (ok && fitsInInt(number)) {
         field = static_cast<int>(number);
+        if (present)
+            *present = true;
+    }
 }
 
 // Latin-1 keeps every byte of the text as it was, whatever it holds.
@@ -162,6 +166,9 @@ void Settings::readAll() {
     readNumber(store, "Animation", animation_);
     readText(store, "SavedGame", savedGame_);
     readText(store, "SavedHistory", savedHistory_);
+    readText(store, "SavedScramble", savedScramble_);
+    readNumber(store, "SavedAssisted", savedAssisted_);
+    readRecords(*opened);
     readNumber(store, kWindowZoomName, windowZoom_);
 }
 
@@ -178,6 +185,10 @@ bool Settings::writeAll() {
     store.setValue("SavedGame", QString::fromLatin1(savedGame_.value_or(std::string())));
     if (savedHistory_)
         store.setValue("SavedHistory", QString::fromLatin1(*savedHistory_));
+    if (savedScramble_)
+        store.setValue("SavedScramble", QString::fromLatin1(*savedScramble_));
+    if (savedHistory_ || savedAssisted_)
+        store.setValue("SavedAssisted", savedAssisted_);
     store.setValue("Level", level_);
     store.setValue("Played", played_);
     store.setValue("Moves", moves_);
@@ -201,4 +212,28 @@ void Settings::setScrambleCount(int size, int count) {
 
 void Settings::setSavedGame(const char* text) {
     savedGame_ = std::string(text ? text : "");
+}
+
+void Settings::readRecords(QSettings& store) {
+    store.beginGroup(kRecordsGroup);
+    for (const QString& key : store.allKeys()) {
+        int value = 0;
+        bool present = false;
+        readNumber(store, key.toLatin1().constData(), value, &present);
+        if (present)
+            records_[key.toStdString()] = value;
+    }
+    store.endGroup();
+}
+
+void Settings::saveRecords() {
+    if (!keyOpen_)
+        return;
+    const std::unique_ptr<QSettings> store = openStore();
+    store->setAtomicSyncRequired(true);
+    store->beginGroup(kRecordsGroup);
+    for (const auto& [name, value] : records_)
+        store->setValue(QString::fromStdString(name), value);
+    store->endGroup();
+    store->sync();
 }

@@ -6,6 +6,7 @@
 // saveWindowZoom(); a save replaces the file atomically.
 #include <QString>
 #include <memory>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,18 @@ class Settings {
     // The moves that led to the saved game, beside it; none in older files.
     const std::optional<std::string>& savedHistory() const { return savedHistory_; }
     void setSavedHistory(std::string text) { savedHistory_ = std::move(text); }
+    // The scramble that made the saved game's level, and whether help was taken.
+    const std::optional<std::string>& savedScramble() const { return savedScramble_; }
+    void setSavedScramble(std::string text) { savedScramble_ = std::move(text); }
+    bool savedAssisted() const { return savedAssisted_ == 1; }
+
+    // Best times and fewest moves by name ("Level01/BestTime"), in a group of
+    // their own; values that are not whole numbers are left out when read.
+    const std::map<std::string, int>& records() const { return records_; }
+    void setRecord(const std::string& name, int value) { records_[name] = value; }
+    // Writes the records alone, so a new record stores nothing else.
+    void saveRecords();
+    void setSavedAssisted(bool on) { savedAssisted_ = on ? 1 : 0; }
     // The window's zoom as the player last chose it; 0 when never chosen. Not
     // checked here: the window falls back to what fits for anything but 1 to 3.
     int windowZoom() const { return windowZoom_; }
@@ -56,6 +69,7 @@ class Settings {
 
   private:
     void readAll();
+    void readRecords(QSettings& store);
     bool writeAll(); // false when the file could not be replaced
     bool usesRegistry() const;
     std::unique_ptr<QSettings> openStore() const;
@@ -71,5 +85,8 @@ class Settings {
     int animation_ = 1; // a current system: additional animation on
     std::optional<std::string> savedGame_;
     std::optional<std::string> savedHistory_;
+    std::optional<std::string> savedScramble_;
+    int savedAssisted_ = 0;
+    std::map<std::string, int> records_;
     int windowZoom_ = 0;
 };
