@@ -73,7 +73,7 @@ constexpr std::array<std::array<int, 2>, 8> kArrowPixels{
 constexpr int kSquareArrowBase = 194;
 constexpr int kTriangleArrowBase = 202;
 
-constexpr std::array<Sized, 15> kMenuButtons{{
+constexpr std::array<Sized, 18> kMenuButtons{{
     {282, 165, 185},
     {283, 165, 185},
     {284, 165, 185}, // PLAY GAME
@@ -89,9 +89,12 @@ constexpr std::array<Sized, 15> kMenuButtons{{
     {313, 76, 78},
     {314, 76, 78},
     {315, 76, 78}, // quit
+    {366, 104, 117},
+    {367, 104, 117},
+    {368, 104, 117}, // records
 }};
 
-constexpr std::array<Sized, 24> kToolbar{{
+constexpr std::array<Sized, 30> kToolbar{{
     {255, 29, 29}, {272, 29, 29}, {271, 29, 29}, // sound on
     {256, 29, 29}, {257, 29, 29}, {258, 29, 29}, // help
     {259, 29, 29}, {260, 29, 29}, {261, 29, 29}, // sound off
@@ -100,6 +103,8 @@ constexpr std::array<Sized, 24> kToolbar{{
     {268, 31, 31}, {269, 31, 31}, {270, 31, 31}, // leave
     {316, 29, 29}, {317, 29, 29}, {318, 29, 29}, // undo
     {319, 29, 29}, {320, 29, 29}, {321, 29, 29}, // redo
+    {360, 29, 29}, {361, 29, 29}, {362, 29, 29}, // hint
+    {363, 29, 29}, {364, 29, 29}, {365, 29, 29}, // solution
 }};
 
 constexpr std::array<Sized, 5> kNotices{{{300, 226, 72},   // paused
