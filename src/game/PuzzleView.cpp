@@ -46,8 +46,8 @@ constexpr ToolbarButtonSpec kSolutionSpec{
 // Faces by state: disabled, normal, pressed.
 constexpr int kUndoFaces[3] = {316, 318, 317};
 constexpr int kRedoFaces[3] = {319, 321, 320};
-constexpr int kHintFaces[3] = {330, 332, 331};
-constexpr int kSolutionFaces[3] = {333, 335, 334};
+constexpr int kHintFaces[3] = {360, 362, 361};
+constexpr int kSolutionFaces[3] = {363, 365, 364};
 
 QRegion ellipseRegion(const Rect& r) {
     return QRegion(r.left, r.top, r.width(), r.height(), QRegion::Ellipse);
@@ -289,7 +289,6 @@ bool PuzzleView::showOptions() {
     OptionsDialog dialog(settings_, app().window());
     return app().prompter().execDialog(dialog) == QDialog::Accepted;
 }
-
 
 bool PuzzleView::onCommand(int id, int, std::intptr_t) {
     if (isPaused())

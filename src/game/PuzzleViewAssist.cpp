@@ -2,8 +2,8 @@
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "play/Records.h"
 #include "platform/Prompter.h"
+#include "play/Records.h"
 
 #include <QDate>
 #include <QFont>
@@ -111,11 +111,10 @@ void PuzzleView::recordSolve() {
         outcome = records.submit(key, level_->seconds(), level_->moveCount(), today());
     const auto time = records.bestTime(key);
     const auto moves = records.fewestMoves(key);
-    completionNotes_.push_back("Best time " + (time ? formatClock(time->value) : "\u2014") +
-                               "   Fewest moves " +
-                               (moves ? std::to_string(moves->value) : "\u2014"));
+    completionNotes_.push_back("Best time " + (time ? formatClock(time->value) : "--:--:--") +
+                               "   Fewest moves " + (moves ? std::to_string(moves->value) : "--"));
     if (level_->isAssisted()) {
-        completionNotes_.push_back("Solved with help: no record this time.");
+        completionNotes_.push_back("Solved with help: no record.");
         return;
     }
     std::string news;
@@ -136,9 +135,8 @@ void PuzzleView::drawCompletionNotes(Canvas& dc) const {
         QPainter painter(&dc.image());
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath panel;
-        panel.addRoundedRect(QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1,
-                                    box.height() - 1),
-                             10, 10);
+        panel.addRoundedRect(
+            QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1), 10, 10);
         painter.fillPath(panel, QColor(24, 30, 52, 225));
         painter.setPen(QPen(QColor(210, 190, 140), 2));
         painter.drawPath(panel);
@@ -146,7 +144,7 @@ void PuzzleView::drawCompletionNotes(Canvas& dc) const {
     dc.setBackgroundMode(BackgroundMode::Transparent);
     int top = box.top + 9;
     for (size_t i = 0; i < completionNotes_.size(); ++i) {
-        dc.setFont(notesFont(i == 0 ? 12 : 14));
+        dc.setFont(notesFont(i == 0 ? 12 : 13));
         dc.setTextColour(i == 0 ? kNotesText : kNotesHighlight);
         dc.drawText(completionNotes_[i], {box.left + 8, top, box.right - 8, top + 20},
                     TextAlign::Centre);

@@ -14,7 +14,6 @@ std::uint64_t mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-
 struct Line {
     Move move;
     std::vector<int> cells; // cell indices in line order

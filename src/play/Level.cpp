@@ -1,7 +1,7 @@
 #include "play/Level.h"
 
-#include "play/HintSearch.h"
 #include "platform/GameRandom.h"
+#include "play/HintSearch.h"
 #include "puzzle/HexPuzzle.h"
 #include "puzzle/TrianglePuzzle.h"
 
@@ -50,8 +50,8 @@ void Level::beginScramble(int count) {
     scrambleLeft_ = std::max(0, count);
 }
 
-bool Level::resume(std::span<const int> layout, int seconds, int moves,
-                   const std::string& history, const std::string& scramble) {
+bool Level::resume(std::span<const int> layout, int seconds, int moves, const std::string& history,
+                   const std::string& scramble) {
     if (!board_->restoreLayout(layout))
         return false;
     phase_ = Phase::SettingUp;

@@ -35,8 +35,7 @@ std::optional<Record> Records::read(const std::string& key, const char* what, in
     if (value == all.end() || value->second < 0 || value->second > max)
         return std::nullopt;
     const auto date = all.find(key + "/" + what + "Date");
-    return Record{value->second,
-                  date != all.end() && isDate(date->second) ? date->second : 0};
+    return Record{value->second, date != all.end() && isDate(date->second) ? date->second : 0};
 }
 
 std::optional<Record> Records::bestTime(const std::string& key) const {

@@ -1,7 +1,8 @@
 #pragma once
-// The main menu: a background picture and five shaped buttons in a honeycomb.
+// The main menu: a background picture and six shaped buttons in a honeycomb.
 // PLAY GAME starts the level table, PLAY LEVEL opens the new game dialog, LOAD
-// GAME resumes the saved game, update opens the maker's page, quit ends the program.
+// GAME resumes the saved game, update opens the maker's page, quit ends the
+// program, records shows the best times and fewest moves.
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
 #include "platform/Canvas.h"
@@ -15,6 +16,7 @@ class MenuScreen : public Screen {
     static constexpr int kLoadGame = 1126;
     static constexpr int kUpdate = 1127;
     static constexpr int kQuit = 1232;
+    static constexpr int kRecords = 1128;
     static constexpr const char* kUpdatePageAddress = "https://vantrope.com/zelvo/update";
 
     MenuScreen(ScreenController& controller, GameApp& app);
@@ -28,8 +30,10 @@ class MenuScreen : public Screen {
     void startGame(bool resume);
     // Runs the new game dialog; true when the player pressed Play.
     bool showNewGameDialog();
+    // The table of best times and fewest moves.
+    void showRecords();
 
-    // In creation order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, quit.
+    // In creation order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, quit, records.
     ShapedButton& button(size_t index) { return buttons_[index]; }
 
   private:
@@ -39,5 +43,5 @@ class MenuScreen : public Screen {
     void playClick(unsigned flags);
 
     Canvas background_;
-    std::array<ShapedButton, 5> buttons_;
+    std::array<ShapedButton, 6> buttons_;
 };

@@ -1,8 +1,8 @@
 #include "screens/RecordsDialog.h"
 
+#include "game/PuzzleView.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
-#include "game/PuzzleView.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -14,9 +14,9 @@ namespace {
 
 constexpr std::array<const char*, 3> kShapes = {"Triangle", "Square", "Hexagon"};
 constexpr std::array<const char*, 4> kSizes = {"Small", "Medium", "Large", "Extra Large"};
-constexpr std::array<const char*, 9> kBackgrounds = {
-    "Colored", "Portal", "Forest Floor", "Hoover Dam", "Sidewalk",
-    "Ruins",   "Waterfall", "Dragon",   "Swirl"};
+constexpr std::array<const char*, 9> kBackgrounds = {"Colored",    "Portal",   "Forest Floor",
+                                                     "Hoover Dam", "Sidewalk", "Ruins",
+                                                     "Waterfall",  "Dragon",   "Swirl"};
 
 QString dateText(int yyyymmdd) {
     if (yyyymmdd <= 0)
@@ -71,8 +71,7 @@ void RecordsDialog::fill(Settings& settings) {
     const Records records(settings);
     const std::vector<Row> rows = rowsWithRecords(records);
     table_->setColumnCount(5);
-    table_->setHorizontalHeaderLabels(
-        {"Level", "Best time", "Set on", "Fewest moves", "Set on"});
+    table_->setHorizontalHeaderLabels({"Level", "Best time", "Set on", "Fewest moves", "Set on"});
     table_->setRowCount(int(rows.size()));
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -5,8 +5,8 @@
 // means the file (or the key) exists. Values reach it only through save() and
 // saveWindowZoom(); a save replaces the file atomically.
 #include <QString>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 

@@ -45,7 +45,7 @@ TEST_F(AssistTest, FollowingTheLitHintsSolvesTheLevelWithHelp) {
     EXPECT_TRUE(view().isSolved());
     EXPECT_LE(hints, settings().scrambleCount(3));
     ASSERT_EQ(notes().size(), 2u);
-    EXPECT_EQ(notes()[1], "Solved with help: no record this time.");
+    EXPECT_EQ(notes()[1], "Solved with help: no record.");
     paint();
 }
 
@@ -87,7 +87,7 @@ TEST_F(AssistTest, TheSolutionAsksFirstThenPlaysToTheEndOrUntilAClick) {
     runSolution();
     EXPECT_TRUE(view().isSolved());
     EXPECT_FALSE(clockRunning());
-    EXPECT_EQ(notes().back(), "Solved with help: no record this time.");
+    EXPECT_EQ(notes().back(), "Solved with help: no record.");
 }
 
 TEST_F(AssistTest, ASolveWithoutHelpSetsRecordsAndTheCompletionPictureSaysSo) {

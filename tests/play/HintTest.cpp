@@ -1,8 +1,8 @@
 // Hints that always lead home, and the records a solve without help sets.
+#include "platform/GameRandom.h"
 #include "play/HintSearch.h"
 #include "play/Level.h"
 #include "play/Records.h"
-#include "platform/GameRandom.h"
 #include "store/Settings.h"
 
 #include <QSettings>
@@ -24,9 +24,9 @@ std::unique_ptr<Level> playing(const LevelEntry& entry, int scramble) {
 Move randomMove(const Level& level, std::mt19937& random) {
     const Puzzle& board = level.board();
     while (true) {
-        const Move move{{int(random() % unsigned(board.columns())),
-                         int(random() % unsigned(board.rows()))},
-                        int(random() % 4)};
+        const Move move{
+            {int(random() % unsigned(board.columns())), int(random() % unsigned(board.rows()))},
+            int(random() % 4)};
         if (level.lineOf(move, {}) > 0)
             return move;
     }
