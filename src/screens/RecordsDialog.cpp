@@ -64,7 +64,9 @@ RecordsDialog::RecordsDialog(Settings& settings, QWidget* owner) : QDialog(owner
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     fill(settings);
-    resize(560, 440);
+    resize(524, 430);
+    if (owner) // over the middle of the game, as the other dialogs stand
+        move(owner->mapToGlobal(owner->rect().center()) - QPoint(width() / 2, height() / 2));
 }
 
 void RecordsDialog::fill(Settings& settings) {
@@ -74,6 +76,8 @@ void RecordsDialog::fill(Settings& settings) {
     table_->setHorizontalHeaderLabels({"Level", "Best time", "Set on", "Fewest moves", "Set on"});
     table_->setRowCount(int(rows.size()));
     table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->setAlternatingRowColors(true);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     const QString none = QString::fromUtf8(kNone);
