@@ -79,12 +79,14 @@ void MenuScreen::buildButtons() {
     }
     if (!app().settings().hasSavedGame())
         buttons_[kLoadGameIndex].setEnabled(false);
+    describeButtons();
 }
 
 bool MenuScreen::activate() {
     setActive(true);
     setButtonsVisible(true);
     enableLoadGame();
+    focus_ = 0;
     const Rect whole{0, 0, app().clientWidth(), app().clientHeight()};
     app().invalidate(&whole);
     return true;
@@ -99,6 +101,7 @@ bool MenuScreen::deactivate() {
 bool MenuScreen::onPaint(Canvas& dc, const Rect*) {
     bitBlt(dc, 0, 0, app().clientWidth(), app().clientHeight(), background_, 0, 0,
            RasterOp::SrcCopy);
+    drawFocusRing(dc);
     setButtonsVisible(true);
     return true;
 }

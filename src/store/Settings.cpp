@@ -16,6 +16,7 @@ const char* const kScrambleCountNames[4] = {"SmallScrambleCount", "MediumScrambl
                                             "LargeScrambleCount", "ExtraLargeScrambleCount"};
 
 const char* const kWindowZoomName = "WindowZoom";
+const char* const kMarkColoursName = "MarkColours";
 
 QString standardFilePath() {
 #ifdef Q_OS_WIN
@@ -163,6 +164,7 @@ void Settings::readAll() {
     readText(store, "SavedGame", savedGame_);
     readText(store, "SavedHistory", savedHistory_);
     readNumber(store, kWindowZoomName, windowZoom_);
+    readNumber(store, kMarkColoursName, markColours_);
 }
 
 // QSettings writes through QSaveFile and, with atomic sync required, refuses to
@@ -184,6 +186,7 @@ bool Settings::writeAll() {
     store.setValue("Animation", animation_);
     if (windowZoom_ != 0) // only once the player has chosen one
         store.setValue(kWindowZoomName, windowZoom_);
+    store.setValue(kMarkColoursName, markColours_);
     store.sync();
     return store.status() == QSettings::NoError;
 }
