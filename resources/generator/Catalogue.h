@@ -30,7 +30,7 @@ struct CatalogueEntry {
     int tileSize = -1; // 0 Small to 3 Extra Large
     int colour = -1;   // pieces: 0 red, 1 green, 2 magenta, 3 blue, 4 yellow
     bool downward = false;
-    int bytes = 0; // the exact file size where the format fixes it (bitmaps, sounds)
+    int bytes = 0;       // the exact file size where the format fixes it (bitmaps, sounds)
     bool marked = false; // pieces that carry their colour's symbol
 };
 

@@ -75,8 +75,8 @@ void ColourMarks::paint(QImage& piece, TileShapeKind kind, int colour, bool down
     const bool darkMark = colour == kYellow;
     QPainter painter(&piece);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(darkMark ? kLight : kDark, 1.6, Qt::SolidLine, Qt::SquareCap,
-                        Qt::MiterJoin));
+    painter.setPen(
+        QPen(darkMark ? kLight : kDark, 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(darkMark ? kDark : kLight);
     painter.drawPath(path.simplified());
 }

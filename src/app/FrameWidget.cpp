@@ -143,15 +143,15 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 namespace {
 // Keypad digits stand for the keys printed beside them, so Num Lock does not matter.
 constexpr std::array<std::pair<int, unsigned>, 19> kVirtualKeys{{
-    {Qt::Key_Tab, VirtualKey::Tab},        {Qt::Key_Backtab, VirtualKey::Tab},
-    {Qt::Key_Return, VirtualKey::Return},  {Qt::Key_Enter, VirtualKey::Return},
-    {Qt::Key_Escape, VirtualKey::Escape},  {Qt::Key_Space, VirtualKey::Space},
-    {Qt::Key_PageUp, VirtualKey::PageUp},  {Qt::Key_PageDown, VirtualKey::PageDown},
-    {Qt::Key_End, VirtualKey::End},        {Qt::Key_Home, VirtualKey::Home},
-    {Qt::Key_Left, VirtualKey::Left},      {Qt::Key_Up, VirtualKey::Up},
-    {Qt::Key_Right, VirtualKey::Right},    {Qt::Key_Down, VirtualKey::Down},
-    {Qt::Key_F1, VirtualKey::F1},          {Qt::Key_7, VirtualKey::Home},
-    {Qt::Key_9, VirtualKey::PageUp},       {Qt::Key_1, VirtualKey::End},
+    {Qt::Key_Tab, VirtualKey::Tab},       {Qt::Key_Backtab, VirtualKey::Tab},
+    {Qt::Key_Return, VirtualKey::Return}, {Qt::Key_Enter, VirtualKey::Return},
+    {Qt::Key_Escape, VirtualKey::Escape}, {Qt::Key_Space, VirtualKey::Space},
+    {Qt::Key_PageUp, VirtualKey::PageUp}, {Qt::Key_PageDown, VirtualKey::PageDown},
+    {Qt::Key_End, VirtualKey::End},       {Qt::Key_Home, VirtualKey::Home},
+    {Qt::Key_Left, VirtualKey::Left},     {Qt::Key_Up, VirtualKey::Up},
+    {Qt::Key_Right, VirtualKey::Right},   {Qt::Key_Down, VirtualKey::Down},
+    {Qt::Key_F1, VirtualKey::F1},         {Qt::Key_7, VirtualKey::Home},
+    {Qt::Key_9, VirtualKey::PageUp},      {Qt::Key_1, VirtualKey::End},
     {Qt::Key_3, VirtualKey::PageDown},
 }};
 constexpr std::array<std::pair<int, unsigned>, 4> kKeypadArrows{{

@@ -38,7 +38,8 @@ constexpr ToolbarButtonSpec kMuteSpec{
     1230, {435, 415, 462, 442}, {2, 2, 27, 27}, "Toggle muting of sound effects (M)"};
 // They sit in the ring round pause; the art's hollows are painted at the same places.
 constexpr ToolbarButtonSpec kUndoSpec{1233, {463, 402, 490, 429}, {2, 2, 27, 27}, "Undo (Ctrl+Z)"};
-constexpr ToolbarButtonSpec kRedoSpec{1234, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo (Ctrl+Shift+Z or Ctrl+Y)"};
+constexpr ToolbarButtonSpec kRedoSpec{
+    1234, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo (Ctrl+Shift+Z or Ctrl+Y)"};
 // Faces by state: disabled, normal, pressed.
 constexpr int kUndoFaces[3] = {316, 318, 317};
 constexpr int kRedoFaces[3] = {319, 321, 320};

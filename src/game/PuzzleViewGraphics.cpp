@@ -2,6 +2,7 @@
 
 #include "platform/Blit.h"
 #include "platform/Resources.h"
+#include "store/Settings.h"
 
 namespace {
 constexpr Rect kPreviewBox{405, 185, 515, 295};

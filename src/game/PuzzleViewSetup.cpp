@@ -202,10 +202,9 @@ bool PuzzleView::createTrianglePuzzle(int tileSize) {
     }
     TrianglePuzzle* triangle = constructPuzzle<TrianglePuzzle>();
     if (run_.upcoming()->background == 0)
-        triangle->drawPattern(n, tileSize * 5,
-                              shownPieces(trianglePatterns_, markedTrianglePatterns_),
-                              shownPieces(triangleDownPatterns_, markedTriangleDownPatterns_),
-                              boardSurface_);
+        triangle->drawPattern(
+            n, tileSize * 5, shownPieces(trianglePatterns_, markedTrianglePatterns_),
+            shownPieces(triangleDownPatterns_, markedTriangleDownPatterns_), boardSurface_);
     triangle->createTiles(n, triangleMasks_[size_t(tileSize)], boardSurface_,
                           triangleOverlays_[size_t(tileSize)]);
     return true;

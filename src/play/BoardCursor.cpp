@@ -37,7 +37,8 @@ Candidates hexStep(CellPos c, Direction arrow) {
     const CellPos downLeft{leftOfOdd, row - 1}, downRight{rightOfOdd, row - 1};
     switch (arrow) {
     case Directions::Up:
-        return {CellPos{col, row + 2}, isOdd(row) ? upLeft : upRight, isOdd(row) ? upRight : upLeft};
+        return {CellPos{col, row + 2}, isOdd(row) ? upLeft : upRight,
+                isOdd(row) ? upRight : upLeft};
     case Directions::Down:
         return {CellPos{col, row - 2}, isOdd(row) ? downLeft : downRight,
                 isOdd(row) ? downRight : downLeft};

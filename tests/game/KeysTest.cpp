@@ -155,8 +155,8 @@ TEST_F(KeysTest, ToolbarShortcuts) {
     key(Qt::Key_Return);
     EXPECT_EQ(controller_->current(), ScreenId::Game);
 
-    for (auto [k, modifiers] : {std::pair{Qt::Key_Q, Qt::ControlModifier},
-                                std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+    for (auto [k, modifiers] :
+         {std::pair{Qt::Key_Q, Qt::ControlModifier}, std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
         answer({MessageBox::IdNo});
         key(k, modifiers);
         ASSERT_EQ(captions().size(), 1u);

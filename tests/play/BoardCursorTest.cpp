@@ -23,15 +23,15 @@ struct StepCase {
 using namespace Directions;
 // Square 6 x 6; hexagon 3 columns x 7 rows; triangle 7 columns x 4 rows.
 const StepCase kSteps[] = {
-    {1, {2, 2}, Up, {2, 3}},       {1, {2, 2}, Right, {3, 2}},   {1, {2, 2}, Down, {2, 1}},
-    {1, {2, 2}, Left, {1, 2}},     {1, {5, 3}, Right, {5, 3}},   {1, {3, 0}, Down, {3, 0}},
-    {2, {1, 2}, Up, {1, 4}},       {2, {1, 2}, Down, {1, 0}},    {2, {1, 2}, Right, {1, 3}},
-    {2, {1, 3}, Right, {2, 2}},    {2, {1, 3}, Left, {1, 2}},    {2, {1, 2}, Left, {0, 3}},
-    {2, {1, 6}, Right, {1, 5}},    {2, {0, 5}, Up, {0, 6}},      {2, {1, 6}, Up, {1, 6}},
-    {2, {2, 3}, Right, {2, 3}},    {2, {0, 2}, Left, {0, 2}},    {2, {1, 1}, Down, {1, 0}},
-    {0, {3, 0}, Up, {3, 1}},       {0, {3, 1}, Up, {3, 2}},      {0, {0, 0}, Up, {1, 1}},
-    {0, {6, 0}, Up, {5, 1}},       {0, {3, 3}, Up, {3, 3}},      {0, {3, 3}, Down, {3, 2}},
-    {0, {4, 2}, Down, {4, 1}},     {0, {6, 0}, Right, {6, 0}},   {0, {1, 1}, Left, {1, 1}},
+    {1, {2, 2}, Up, {2, 3}},    {1, {2, 2}, Right, {3, 2}}, {1, {2, 2}, Down, {2, 1}},
+    {1, {2, 2}, Left, {1, 2}},  {1, {5, 3}, Right, {5, 3}}, {1, {3, 0}, Down, {3, 0}},
+    {2, {1, 2}, Up, {1, 4}},    {2, {1, 2}, Down, {1, 0}},  {2, {1, 2}, Right, {1, 3}},
+    {2, {1, 3}, Right, {2, 2}}, {2, {1, 3}, Left, {1, 2}},  {2, {1, 2}, Left, {0, 3}},
+    {2, {1, 6}, Right, {1, 5}}, {2, {0, 5}, Up, {0, 6}},    {2, {1, 6}, Up, {1, 6}},
+    {2, {2, 3}, Right, {2, 3}}, {2, {0, 2}, Left, {0, 2}},  {2, {1, 1}, Down, {1, 0}},
+    {0, {3, 0}, Up, {3, 1}},    {0, {3, 1}, Up, {3, 2}},    {0, {0, 0}, Up, {1, 1}},
+    {0, {6, 0}, Up, {5, 1}},    {0, {3, 3}, Up, {3, 3}},    {0, {3, 3}, Down, {3, 2}},
+    {0, {4, 2}, Down, {4, 1}},  {0, {6, 0}, Right, {6, 0}}, {0, {1, 1}, Left, {1, 1}},
     {0, {2, 1}, Right, {3, 1}},
 };
 
@@ -39,9 +39,8 @@ TEST(BoardCursor, StepsByShape) {
     for (const StepCase& c : kSteps) {
         const auto level = boardOf(c.shape, 3);
         const CellPos to = BoardCursor::step(level->board(), c.from, c.arrow);
-        EXPECT_EQ(to, c.to) << "shape " << c.shape << " from " << c.from.column << ","
-                            << c.from.row << " arrow " << c.arrow << " gave " << to.column
-                            << "," << to.row;
+        EXPECT_EQ(to, c.to) << "shape " << c.shape << " from " << c.from.column << "," << c.from.row
+                            << " arrow " << c.arrow << " gave " << to.column << "," << to.row;
     }
 }
 

@@ -6,11 +6,11 @@
 #include "generator/Catalogue.h"
 #include "platform/Resources.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -79,19 +79,19 @@ TEST(ColourMarks, MarkedSmallPiecesStayApartForRedGreenBlindness) {
         int plain;
         int marked;
     };
-    const Group groups[] = {{"upward triangle", kUpTrianglePieceBase, kMarkedUpTrianglePieceBase},
-                            {"square", kSquarePieceBase, kMarkedSquarePieceBase},
-                            {"hexagon", kHexagonPieceBase, kMarkedHexagonPieceBase},
-                            {"downward triangle", kDownTrianglePieceBase,
-                             kMarkedDownTrianglePieceBase}};
+    const Group groups[] = {
+        {"upward triangle", kUpTrianglePieceBase, kMarkedUpTrianglePieceBase},
+        {"square", kSquarePieceBase, kMarkedSquarePieceBase},
+        {"hexagon", kHexagonPieceBase, kMarkedHexagonPieceBase},
+        {"downward triangle", kDownTrianglePieceBase, kMarkedDownTrianglePieceBase}};
     const std::pair<const char*, const Matrix*> simulations[] = {{"deuteranopia", &kDeuteranopia},
-                                                                {"protanopia", &kProtanopia}};
+                                                                 {"protanopia", &kProtanopia}};
     for (const Group& g : groups)
         for (const auto& [simulation, matrix] : simulations) {
             const double plain = closestPair(g.plain, *matrix);
             const double marked = closestPair(g.marked, *matrix);
-            std::printf("%-18s %-13s closest pair: plain %5.1f, marked %5.1f\n", g.name,
-                        simulation, plain, marked);
+            std::printf("%-18s %-13s closest pair: plain %5.1f, marked %5.1f\n", g.name, simulation,
+                        plain, marked);
             EXPECT_GE(marked, kClearlyApart) << g.name << " " << simulation;
             EXPECT_GT(marked, plain) << g.name << " " << simulation;
         }

@@ -30,17 +30,19 @@ TEST_F(ScreenKeys, MenuFocusOrder) {
     key(Qt::Key_Return);
     ASSERT_EQ(current(), ScreenId::Menu);
     EXPECT_EQ(menu().focusIndex(), 0u);
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> forward[] = {
-        {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier},
-        {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> forward[] = {{Qt::Key_Tab, Qt::NoModifier},
+                                                                 {Qt::Key_Right, Qt::NoModifier},
+                                                                 {Qt::Key_Down, Qt::NoModifier},
+                                                                 {Qt::Key_Tab, Qt::NoModifier}};
     const size_t forwardOrder[] = {1, 3, 4, 0};
     for (size_t i = 0; i < 4; ++i) {
         key(forward[i].first, forward[i].second);
         EXPECT_EQ(menu().focusIndex(), forwardOrder[i]) << i;
     }
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> back[] = {
-        {Qt::Key_Tab, Qt::ShiftModifier}, {Qt::Key_Backtab, Qt::ShiftModifier},
-        {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> back[] = {{Qt::Key_Tab, Qt::ShiftModifier},
+                                                              {Qt::Key_Backtab, Qt::ShiftModifier},
+                                                              {Qt::Key_Left, Qt::NoModifier},
+                                                              {Qt::Key_Up, Qt::NoModifier}};
     const size_t backOrder[] = {4, 3, 1, 0};
     for (size_t i = 0; i < 4; ++i) {
         key(back[i].first, back[i].second);
