@@ -24,7 +24,7 @@ constexpr Matrix kProtanopia{{{0.152286, 1.052583, -0.204868},
                               {-0.003882, -0.048116, 1.051998}}};
 
 // Mean absolute difference per channel, 0 to 255, that counts as clearly apart.
-constexpr double kClearlyApart = 20.0;
+constexpr double kClearlyApart = 28.0;
 
 double toLinear(int c) {
     const double v = c / 255.0;

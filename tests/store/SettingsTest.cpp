@@ -112,6 +112,7 @@ TEST_F(SettingsStore, FlagsReadTrueOnlyForExactlyOneAndSaveAsOneOrZero) {
         // As the options dialog does on OK: the setters store exactly 1 or 0.
         settings->setAlwaysShowHelp(settings->alwaysShowHelp());
         settings->setMuteSoundEffects(settings->muteSoundEffects());
+        settings->setMarkColours(settings->markColours());
         settings->save();
         EXPECT_EQ(stored("AlwaysShowHelp").toString(), settings->alwaysShowHelp() ? "1" : "0");
         EXPECT_EQ(stored("MuteSoundEffects").toString(), settings->muteSoundEffects() ? "1" : "0");
