@@ -200,12 +200,11 @@ void paintFooter(QPainter& painter) {
                               QStringLiteral("Click anywhere or press Return to start"), Qt::white,
                               QColor(20, 30, 70), 1.5);
     // The keys, for players without a mouse.
-    painter.setFont(ScreenBrush::font(10, true));
+    painter.setFont(ScreenBrush::font(10));
     painter.setPen(QColor(226, 232, 250));
     painter.drawText(QRectF(4, 455, screenWidth - 8, 16), Qt::AlignCenter,
-                     QStringLiteral("Keys: arrows move the cursor \u2022 Space takes a tile \u2022 "
-                                    "an arrow or Home, PgUp, End, PgDn lights a line \u2022 "
-                                    "Return moves it \u2022 Esc puts it back"));
+                     QStringLiteral("Keys: arrows move, Space takes a tile, a direction key "
+                                    "lights its line, Return moves it"));
 }
 
 } // namespace
