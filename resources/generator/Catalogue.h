@@ -30,7 +30,8 @@ struct CatalogueEntry {
     int tileSize = -1; // 0 Small to 3 Extra Large
     int colour = -1;   // pieces: 0 red, 1 green, 2 magenta, 3 blue, 4 yellow
     bool downward = false;
-    int bytes = 0; // the exact file size where the format fixes it (bitmaps, sounds)
+    int bytes = 0;       // the exact file size where the format fixes it (bitmaps, sounds)
+    bool marked = false; // pieces that carry their colour's symbol
 };
 
 namespace CatalogueData {
@@ -51,6 +52,11 @@ constexpr int kUpTrianglePieceBase = 133;
 constexpr int kSquarePieceBase = 153;
 constexpr int kHexagonPieceBase = 173;
 constexpr int kDownTrianglePieceBase = 234;
+// The same pieces with their colour's symbol, numbered the same way from these bases.
+constexpr int kMarkedUpTrianglePieceBase = 400;
+constexpr int kMarkedSquarePieceBase = 420;
+constexpr int kMarkedHexagonPieceBase = 440;
+constexpr int kMarkedDownTrianglePieceBase = 460;
 constexpr int kColours = 5;
 
 struct Sized {
@@ -213,19 +219,24 @@ inline const std::vector<CatalogueEntry>& catalogue() {
             int base;
             int shape;
             bool downward;
+            bool marked;
         };
-        constexpr std::array<PieceGroup, 4> groups{
-            {{kUpTrianglePieceBase, kShapeTriangle, false},
-             {kSquarePieceBase, kShapeSquare, false},
-             {kHexagonPieceBase, kShapeHexagon, false},
-             {kDownTrianglePieceBase, kShapeTriangle, true}}};
+        constexpr std::array<PieceGroup, 8> groups{
+            {{kUpTrianglePieceBase, kShapeTriangle, false, false},
+             {kSquarePieceBase, kShapeSquare, false, false},
+             {kHexagonPieceBase, kShapeHexagon, false, false},
+             {kDownTrianglePieceBase, kShapeTriangle, true, false},
+             {kMarkedUpTrianglePieceBase, kShapeTriangle, false, true},
+             {kMarkedSquarePieceBase, kShapeSquare, false, true},
+             {kMarkedHexagonPieceBase, kShapeHexagon, false, true},
+             {kMarkedDownTrianglePieceBase, kShapeTriangle, true, true}}};
         for (const PieceGroup& g : groups)
             for (int size = 0; size < 4; ++size)
                 for (int colour = 0; colour < kColours; ++colour) {
                     const int edge = kTilePixels[g.shape][size];
                     list.push_back({"BITMAP", g.base + size + 4 * colour, edge, edge,
                                     ArtKind::Piece, g.shape, size, colour, g.downward,
-                                    trueColourDibBytes(edge)});
+                                    trueColourDibBytes(edge), g.marked});
                 }
         for (const Sound& s : kSounds)
             list.push_back({"WAVE", s.number, 0, 0, ArtKind::Sound, -1, -1, -1, false, s.bytes});

@@ -28,18 +28,19 @@ struct ToolbarButtonSpec {
 };
 
 constexpr ToolbarButtonSpec kLeaveSpec{
-    1232, {496, 336, 525, 365}, {2, 2, 29, 29}, "Leave this game"};
+    1232, {496, 336, 525, 365}, {2, 2, 29, 29}, "Leave this game (Ctrl+Q or Esc)"};
 constexpr ToolbarButtonSpec kHelpSpec{
-    1228, {389, 383, 416, 410}, {2, 2, 27, 27}, "Show the help screen"};
+    1228, {389, 383, 416, 410}, {2, 2, 27, 27}, "Show the help screen (F1)"};
 constexpr ToolbarButtonSpec kOptionsSpec{
-    1229, {403, 411, 430, 438}, {2, 2, 27, 27}, "Display game options"};
+    1229, {403, 411, 430, 438}, {2, 2, 27, 27}, "Display game options (O)"};
 constexpr ToolbarButtonSpec kPauseSpec{
-    1231, {422, 366, 464, 408}, {2, 2, 42, 42}, "Pause the game"};
+    1231, {422, 366, 464, 408}, {2, 2, 42, 42}, "Pause the game (P)"};
 constexpr ToolbarButtonSpec kMuteSpec{
-    1230, {435, 415, 462, 442}, {2, 2, 27, 27}, "Toggle muting of sound effects"};
+    1230, {435, 415, 462, 442}, {2, 2, 27, 27}, "Toggle muting of sound effects (M)"};
 // They sit in the ring round pause; the art's hollows are painted at the same places.
-constexpr ToolbarButtonSpec kUndoSpec{1233, {463, 402, 490, 429}, {2, 2, 27, 27}, "Undo"};
-constexpr ToolbarButtonSpec kRedoSpec{1234, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo"};
+constexpr ToolbarButtonSpec kUndoSpec{1233, {463, 402, 490, 429}, {2, 2, 27, 27}, "Undo (Ctrl+Z)"};
+constexpr ToolbarButtonSpec kRedoSpec{
+    1234, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo (Ctrl+Shift+Z or Ctrl+Y)"};
 constexpr ToolbarButtonSpec kHintSpec{1235, {392, 352, 419, 379}, {2, 2, 27, 27}, "Hint (H)"};
 constexpr ToolbarButtonSpec kSolutionSpec{
     1236, {418, 333, 445, 360}, {2, 2, 27, 27}, "Show the solution (S)"};

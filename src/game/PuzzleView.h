@@ -5,9 +5,11 @@
 #include "app/ButtonImageSet.h"
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
+#include "game/CursorRing.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
+#include "play/BoardCursor.h"
 #include "play/Level.h"
 #include "play/LevelRun.h"
 #include "play/LevelTable.h"
@@ -53,6 +55,7 @@ class PuzzleView : public Screen {
     bool onMouseDrag(unsigned keys, unsigned x, unsigned y) override;
     bool onMouseUp(unsigned keys, unsigned x, unsigned y) override;
     bool onTimer(int timerId, std::intptr_t param) override;
+    bool onKeyDown(unsigned key, unsigned keys) override;
     bool activate() override;
     bool deactivate() override;
 
@@ -109,6 +112,10 @@ class PuzzleView : public Screen {
     bool isHintLit() const { return hintLit_; }
     // What the completion picture says of records, for tests.
     const std::vector<std::string>& completionNotes() const { return completionNotes_; }
+    // The keyboard's cell, shown once a key has been used on the board.
+    CellPos cursorCell() const { return cursor_.cell(); }
+    bool isCursorShown() const { return cursorShown_; }
+    bool isTileTaken() const { return keyTaken_; }
     // The level is being played: started, not paused, not solved; a move in
     // flight counts. The toolbar is enabled exactly then, and the clock runs.
     bool levelInPlay() const;
@@ -146,6 +153,17 @@ class PuzzleView : public Screen {
     void finishMove();
     int animationSteps() const;
 
+    // Keys (the board's cursor, the overlays and the toolbar).
+    bool toolbarKey(unsigned key, unsigned keys);
+    bool boardKey(unsigned key);
+    void takeTile();
+    bool chooseLine(Direction d);
+    void makeKeyMove();
+    void putTileBack();
+    void dropKeySelection();
+    void dimForPress(bool dim);
+    void drawCursor(Canvas& dc);
+
     // Painting.
     void drawStatus(Canvas& dc) const;
     void drawOverlays(Canvas& dc) const;
@@ -168,6 +186,9 @@ class PuzzleView : public Screen {
     void recordSolve();
     void drawCompletionNotes(Canvas& dc) const;
     void makeBoardSurface(int background);
+    const std::vector<Surface>& shownPieces(const std::vector<Surface>& plain,
+                                            const std::vector<Surface>& marked) const;
+    void drawColourLegend(Canvas& dc) const;
     void makePreview();
     std::array<ShapedButton*, 5> toolbarInEnableOrder();
 
@@ -189,6 +210,11 @@ class PuzzleView : public Screen {
     std::vector<Surface> squarePatterns_;
     std::vector<Surface> trianglePatterns_;
     std::vector<Surface> triangleDownPatterns_;
+    std::vector<Surface> markedHexPatterns_;
+    std::vector<Surface> markedSquarePatterns_;
+    std::vector<Surface> markedTrianglePatterns_;
+    std::vector<Surface> markedTriangleDownPatterns_;
+    bool legendMarked_ = false; // the level on the board was painted with marked pieces
     Picture pausePicture_;
     std::array<Picture, 4> completionPictures_;
     Picture startPicture_;
@@ -240,6 +266,10 @@ class PuzzleView : public Screen {
     const std::array<Picture, 8>* arrowImages_ = &squareArrows_;
     const std::array<Point, 8>* arrowOffsets_ = nullptr;
     std::optional<Move> preparedMove_;
+    BoardCursor cursor_;
+    CursorRing cursorRing_;
+    bool cursorShown_ = false;
+    bool keyTaken_ = false; // a tile taken with Space or Return
     int lineCount_ = 0;
     std::array<CellPos, kLineCapacity> lineCells_{};
     std::array<Tile*, kLineCapacity> lineTiles_{};

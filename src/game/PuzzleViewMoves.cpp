@@ -64,7 +64,15 @@ void PuzzleView::startFade(float animatedStep, float quickStep) {
     }
 }
 
+void PuzzleView::dimForPress(bool dim) {
+    if (dim)
+        startFade(-kPressStep, -kQuickPressStep);
+    else
+        startFade(kPressStep, kQuickPressStep);
+}
+
 bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
+    dropKeySelection();
     // A drag that outlasts a refused press must not move the line of an older one.
     pressCell_ = CellPos{};
     preparedMove_.reset();

@@ -43,6 +43,8 @@ bool PuzzleView::onPaint(Canvas& dc, const Rect* updateRect) {
     if (puzzle_) {
         puzzle_->draw(dc, updateRect);
         drawPreview(dc);
+        drawColourLegend(dc);
+        drawCursor(dc);
     }
     drawMoveFeedback(dc);
     if (puzzle_)

@@ -81,12 +81,14 @@ void MenuScreen::buildButtons() {
     }
     if (!app().settings().hasSavedGame())
         buttons_[kLoadGameIndex].setEnabled(false);
+    describeButtons();
 }
 
 bool MenuScreen::activate() {
     setActive(true);
     setButtonsVisible(true);
     enableLoadGame();
+    focus_ = 0;
     const Rect whole{0, 0, app().clientWidth(), app().clientHeight()};
     app().invalidate(&whole);
     return true;
@@ -101,6 +103,7 @@ bool MenuScreen::deactivate() {
 bool MenuScreen::onPaint(Canvas& dc, const Rect*) {
     bitBlt(dc, 0, 0, app().clientWidth(), app().clientHeight(), background_, 0, 0,
            RasterOp::SrcCopy);
+    drawFocusRing(dc);
     setButtonsVisible(true);
     return true;
 }

@@ -23,6 +23,7 @@ class MenuScreen : public Screen {
 
     bool onCommand(int id, int notifyCode, std::intptr_t control) override;
     bool onPaint(Canvas& dc, const Rect* updateRect) override;
+    bool onKeyDown(unsigned key, unsigned keys) override;
     bool activate() override;
     bool deactivate() override;
 
@@ -35,13 +36,19 @@ class MenuScreen : public Screen {
 
     // In creation order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, quit, records.
     ShapedButton& button(size_t index) { return buttons_[index]; }
+    // The button that Return or Space presses, by the index above.
+    size_t focusIndex() const { return focus_; }
 
   private:
     void buildButtons();
     void setButtonsVisible(bool visible);
     void enableLoadGame();
     void playClick(unsigned flags);
+    void describeButtons();
+    void moveFocus(int step);
+    void drawFocusRing(Canvas& dc) const;
 
     Canvas background_;
     std::array<ShapedButton, 6> buttons_;
+    size_t focus_ = 0;
 };

@@ -17,6 +17,7 @@ const char* const kScrambleCountNames[4] = {"SmallScrambleCount", "MediumScrambl
 
 const char* const kWindowZoomName = "WindowZoom";
 const QString kRecordsGroup = QStringLiteral("Records");
+const char* const kMarkColoursName = "MarkColours";
 
 QString standardFilePath() {
 #ifdef Q_OS_WIN
@@ -170,6 +171,7 @@ void Settings::readAll() {
     readNumber(store, "SavedAssisted", savedAssisted_);
     readRecords(*opened);
     readNumber(store, kWindowZoomName, windowZoom_);
+    readNumber(store, kMarkColoursName, markColours_);
 }
 
 // QSettings writes through QSaveFile and, with atomic sync required, refuses to
@@ -195,6 +197,7 @@ bool Settings::writeAll() {
     store.setValue("Animation", animation_);
     if (windowZoom_ != 0) // only once the player has chosen one
         store.setValue(kWindowZoomName, windowZoom_);
+    store.setValue(kMarkColoursName, markColours_);
     store.sync();
     return store.status() == QSettings::NoError;
 }

@@ -62,6 +62,9 @@ class Settings {
     // checked here: the window falls back to what fits for anything but 1 to 3.
     int windowZoom() const { return windowZoom_; }
     void setWindowZoom(int zoom) { windowZoom_ = zoom; }
+    // Pattern tiles carry a symbol of their colour as well; off unless the player chose it.
+    bool markColours() const { return markColours_ == 1; }
+    void setMarkColours(bool on) { markColours_ = on ? 1 : 0; }
     // Writes the zoom alone, so a change of window size stores nothing else.
     void saveWindowZoom();
 
@@ -89,4 +92,5 @@ class Settings {
     int savedAssisted_ = 0;
     std::map<std::string, int> records_;
     int windowZoom_ = 0;
+    int markColours_ = 0;
 };
