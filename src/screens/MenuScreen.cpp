@@ -33,8 +33,8 @@ constexpr std::array<MenuButton, 6> kButtons{{
     {MenuScreen::kPlayLevel, {188, 170, 353, 355}, Outline::LargeHexagon, 285, 286, 287},
     {MenuScreen::kLoadGame, {354, 170, 518, 355}, Outline::LargeHexagon, 288, 289, 290},
     {MenuScreen::kUpdate, {137, 310, 238, 419}, Outline::SmallHexagon, 306, 307, 308},
-    {MenuScreen::kQuit, {450, 350, 526, 428}, Outline::Circle, 313, 314, 315},
     {MenuScreen::kRecords, {304, 310, 405, 419}, Outline::SmallHexagon, 366, 367, 368},
+    {MenuScreen::kQuit, {450, 350, 526, 428}, Outline::Circle, 313, 314, 315},
 }};
 constexpr size_t kLoadGameIndex = 2;
 

@@ -34,7 +34,7 @@ class MenuScreen : public Screen {
     // The table of best times and fewest moves.
     void showRecords();
 
-    // In creation order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, quit, records.
+    // In creation and focus order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, records, quit.
     ShapedButton& button(size_t index) { return buttons_[index]; }
     // The button that Return or Space presses, by the index above.
     size_t focusIndex() const { return focus_; }

@@ -65,8 +65,9 @@ TEST_F(KeysTest, EachShapeIsSolvedWithKeysAlone) {
         prepare();
         key(Qt::Key_Return); // the start picture
         ASSERT_TRUE(view().levelInPlay());
-        if (&l == &levels[0]) // later levels keep the keyboard player's cursor
+        if (&l == &levels[0]) { // later levels keep the keyboard player's cursor
             EXPECT_FALSE(view().isCursorShown());
+        }
         key(Qt::Key_Right); // shows the cursor on the middle tile, one step on
         EXPECT_TRUE(view().isCursorShown());
         walkCursorTo(l.cell);
