@@ -8,48 +8,11 @@ if [ -z "${ZELVO_E2E_INNER:-}" ]; then
   ZELVO_E2E_INNER=1 exec timeout 170 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${ZELVO_E2E_KEEP:-}" ] && cp "$work"/*.png "$ZELVO_E2E_KEEP"/; rm -rf "$work"' EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$XDG_CONFIG_HOME/Vantrope"
-# Straight to the game, with quick moves and a short scramble.
-printf '[General]\nAlwaysShowHelp=0\nAnimation=0\nExtraLargeScrambleCount=4\n' >"$XDG_CONFIG_HOME/Vantrope/Zelvo.conf"
-
 source "$(dirname "$0")/lib.sh"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-shot() { import -silent -window root -crop "537x474+${wx}+${wy}" +repage "$work/$1.png"; }
-# The board and the move counter, the parts that a move and its undo change.
-play_area() {
-  convert "$work/$1.png" -crop 336x336+27+78 +repage "$work/$1-board.png"
-  convert "$work/$1.png" -crop 38x15+440+100 +repage "$work/$1-moves.png"
-}
-differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
-alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended early"; }
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-settle() {
-  shot "$1"
-  for _ in $(seq 1 150); do
-    sleep 0.3
-    alive
-    shot settle
-    [ "$(differing "$1" settle)" -eq 0 ] && return 0
-    mv "$work/settle.png" "$work/$1.png"
-  done
-  fail "the screen never settled ($1)"
-}
-same_play_area() {
-  play_area "$1"
-  play_area "$2"
-  [ "$(differing "$1-board" "$2-board")" -eq 0 ] && [ "$(differing "$1-moves" "$2-moves")" -eq 0 ]
-}
-
-"$zelvo" &
-pid=$!
-wid=$(find_game_window "$pid") || fail "no window"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-wx=$X wy=$Y
+begin_session
+# Straight to the game, with quick moves and a short scramble.
+write_settings AlwaysShowHelp=0 Animation=0 ExtraLargeScrambleCount=4
+start_program "$zelvo"
 
 sleep 1
 click 268 60  # past the intro
@@ -85,7 +48,5 @@ convert "$work/solved.png" -crop 300x64+45+332 +repage "$work/solved-notes.png"
 convert "$work/before.png" -crop 300x64+45+332 +repage "$work/before-notes.png"
 [ "$(differing before-notes solved-notes)" -gt 3000 ] || fail "no note on the completion picture"
 
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-pid=""
+end_program
 echo "hint test passed"
