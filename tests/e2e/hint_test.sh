@@ -33,20 +33,29 @@ play_area hinted
 changed=$(differing before-board hinted-board)
 [ "$changed" -gt 30000 ] || fail "H lit no line (only $changed pixels changed)"
 [ "$changed" -lt 110000 ] || fail "H dimmed the whole board ($changed pixels changed)"
-settle unlit
-play_area unlit
-[ "$(differing before-board unlit-board)" -eq 0 ] || fail "the hint did not go out"
+# It goes out after two seconds.
+out=""
+for _ in $(seq 1 40); do
+  sleep 0.25
+  alive
+  shot unlit
+  play_area unlit
+  [ "$(differing before-board unlit-board)" -eq 0 ] && out=1 && break
+done
+[ -n "$out" ] || fail "the hint did not go out"
 
 xdotool key s
 sleep 1
 xdotool key Return # Yes, the default answer
+# The solution plays move by move, then the screen rests on the completion picture.
+sleep 1
 settle solved
 play_area solved
-# The completion picture and the note below it cover the board's middle.
-[ "$(differing before-board solved-board)" -gt 20000 ] || fail "no completion picture"
 convert "$work/solved.png" -crop 300x64+45+332 +repage "$work/solved-notes.png"
 convert "$work/before.png" -crop 300x64+45+332 +repage "$work/before-notes.png"
 [ "$(differing before-notes solved-notes)" -gt 3000 ] || fail "no note on the completion picture"
+# The completion picture and the note below it cover the board's middle.
+[ "$(differing before-board solved-board)" -gt 20000 ] || fail "no completion picture"
 
 end_program
 echo "hint test passed"

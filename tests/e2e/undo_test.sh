@@ -31,15 +31,18 @@ sleep 0.3
 xdotool mousemove --window "$wid" 321 400
 sleep 0.3
 xdotool mouseup 1
+sleep 0.5
 settle moved
 same_play_area before moved && fail "the drag made no move"
 
 xdotool windowfocus --sync "$wid"
 xdotool key ctrl+z
+sleep 0.5
 settle undone
 same_play_area before undone || fail "Ctrl+Z did not bring back the board and the counter"
 
 xdotool key ctrl+shift+z
+sleep 0.5
 settle redone
 same_play_area moved redone || fail "Ctrl+Shift+Z did not make the move again"
 
