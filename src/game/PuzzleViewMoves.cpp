@@ -26,8 +26,7 @@ CellPos PuzzleView::cellAtWindowPoint(unsigned x, unsigned y) const {
 }
 
 bool PuzzleView::acceptsPlay() const {
-    return gameInProgress_ && puzzle_ && level_ && level_->acceptsPlay() && !lineAnimating_ &&
-           !settingUp();
+    return levelInPlay() && puzzle_ && !lineAnimating_;
 }
 
 int PuzzleView::animationSteps() const {

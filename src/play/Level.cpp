@@ -63,13 +63,13 @@ bool Level::resume(std::span<const int> layout, int seconds, int moves, const st
     // A history longer than the moves counted cannot have led here.
     if (saved && saved->depth() <= counted) {
         for (const Move& move : saved->moves())
-            history_.record(canonical(move));
+            history_.record(*canonical(move));
     }
     movesBefore_ = counted - history_.depth();
     const auto scrambled = History::fromText(scramble, isMove);
     if (scrambled) {
         for (const Move& move : scrambled->moves())
-            scramble_.push_back(canonical(move));
+            scramble_.push_back(*canonical(move));
     }
     wayKnown_ = scrambled && leadsHome(wayHome());
     judge();
@@ -85,10 +85,11 @@ bool Level::leadsHome(const std::vector<Move>& moves) {
     return home;
 }
 
-Move Level::canonical(const Move& move) const {
+std::optional<Move> Level::canonical(const Move& move) const {
     std::array<CellPos, kLineCapacity> cells{};
-    const int count = lineOf(move, cells);
-    return count > 0 ? Move{cells[0], move.axis} : move;
+    if (lineOf(move, cells) == 0)
+        return std::nullopt;
+    return Move{cells[0], move.axis};
 }
 
 std::vector<Move> Level::wayHome() const {
@@ -158,11 +159,8 @@ void Level::randomMove() {
         const int d = (first + k) % 8;
         if (flags[size_t(d)] == 0)
             continue;
-        const Move move = canonical(Move::along(cell, d));
-        if (lineOf(move, std::span<CellPos>()) > 0) {
-            reverse(move);
-            scramble_.push_back(move);
-        }
+        if (const auto made = reverse(Move::along(cell, d)))
+            scramble_.push_back(*made);
         return;
     }
 }
@@ -173,10 +171,7 @@ std::optional<Move> Level::moveBetween(CellPos pressed, CellPos dragged) const {
     const Direction d = board_->directionBetween(pressed, dragged);
     if (d == Directions::None)
         return std::nullopt;
-    const Move move = Move::along(pressed, d);
-    if (lineOf(move, std::span<CellPos>()) == 0)
-        return std::nullopt;
-    return canonical(move);
+    return canonical(Move::along(pressed, d));
 }
 
 int Level::lineOf(const Move& move, std::span<CellPos> out) const {
@@ -190,21 +185,26 @@ int Level::lineOf(const Move& move, std::span<CellPos> out) const {
     return count;
 }
 
-void Level::reverse(const Move& move) {
+std::optional<Move> Level::reverse(const Move& move) {
     std::array<CellPos, kLineCapacity> cells{};
     const int n = lineOf(move, cells);
+    if (n == 0)
+        return std::nullopt;
     std::array<Tile*, kLineCapacity> tiles{};
     for (int j = 0; j < n; ++j)
         tiles[size_t(j)] = board_->tileAt(cells[size_t(j)]);
     for (int j = 0; j < n; ++j)
         board_->placeTile(tiles[size_t(j)], cells[size_t(n - 1 - j)]);
+    return Move{cells[0], move.axis};
 }
 
 bool Level::play(const Move& move) {
-    if (!acceptsPlay() || lineOf(move, std::span<CellPos>()) == 0)
+    if (!acceptsPlay())
         return false;
-    reverse(move);
-    history_.record(canonical(move));
+    const auto made = reverse(move);
+    if (!made)
+        return false;
+    history_.record(*made);
     judge();
     return true;
 }

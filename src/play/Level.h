@@ -84,8 +84,11 @@ class Level {
   private:
     Level(const LevelEntry& entry, std::unique_ptr<Puzzle> board);
     // The same line named by its first cell, so that equal lines are equal moves.
-    Move canonical(const Move& move) const;
-    void reverse(const Move& move);
+    // None when the move names no line.
+    std::optional<Move> canonical(const Move& move) const;
+    // Sets the line's tiles down in reverse order; the move as it is recorded,
+    // or none when there is no such line.
+    std::optional<Move> reverse(const Move& move);
     // Whether making these moves from here would end on a solved board.
     bool leadsHome(const std::vector<Move>& moves);
     void randomMove();

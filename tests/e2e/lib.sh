@@ -85,6 +85,19 @@ same_play_area() {
   [ "$(differing "$1-board" "$2-board")" -eq 0 ] && [ "$(differing "$1-moves" "$2-moves")" -eq 0 ]
 }
 
+# With the help screen off: past the intro by a click, PLAY GAME, and a click
+# on the start picture of Easy Tri Tiles; the started board is in "before".
+start_first_level() {
+  sleep 1
+  click 268 60
+  sleep 1
+  click 105 262
+  sleep 1
+  settle scrambled
+  click 195 246
+  settle before
+}
+
 end_program() {
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null

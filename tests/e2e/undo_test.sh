@@ -14,14 +14,7 @@ begin_session
 write_settings AlwaysShowHelp=0 Animation=0
 start_program "$zelvo"
 
-sleep 1
-click 268 60  # past the intro
-sleep 1
-click 105 262 # PLAY GAME: Easy Tri Tiles, no help screen
-sleep 1
-settle scrambled
-click 195 246 # the start picture
-settle before
+start_first_level # leaves the started board in "before"
 
 # Drag along the bottom row, from its first upward tile to its last.
 xdotool mousemove --window "$wid" 69 400 mousedown 1
