@@ -10,6 +10,8 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,8 +49,10 @@ TemplateDialog::TemplateDialog(const DialogTemplateData& layout, QWidget* owner)
     baseX_ = std::max(1, averageCharWidth(metrics));
     baseY_ = std::max(1, metrics.height());
     setFixedSize(unitsToPixelsX(layout.width), unitsToPixelsY(layout.height));
+    std::vector<PlacedControl> placed;
     for (const ControlEntry& entry : layout.controls) {
         QWidget* widget = makeControl(entry);
+        placed.push_back({&entry, widget});
         const int height = entry.kind == ControlKind::ComboBox ? widget->sizeHint().height()
                                                                : unitsToPixelsY(entry.height);
         widget->setGeometry(unitsToPixelsX(entry.x), unitsToPixelsY(entry.y),
@@ -56,6 +60,8 @@ TemplateDialog::TemplateDialog(const DialogTemplateData& layout, QWidget* owner)
         if (entry.id >= 0)
             controls_[entry.id] = widget;
     }
+    orderFocusByPlace(placed);
+    nameUnlabelledControls(placed);
     const QPoint offset(unitsToPixelsX(layout.x), unitsToPixelsY(layout.y));
     move(owner ? placeOver(*owner, offset) : offset);
 }
@@ -73,7 +79,9 @@ QWidget* TemplateDialog::makeControl(const ControlEntry& entry) {
     case ControlKind::Button: {
         auto* button = new QPushButton(text, this);
         button->setDefault(entry.kind == ControlKind::DefaultButton);
-        button->setAutoDefault(entry.kind == ControlKind::DefaultButton);
+        // Return presses whichever button has the focus, so Cancel is never
+        // answered with the default.
+        button->setAutoDefault(true);
         return button;
     }
     case ControlKind::GroupBox:
@@ -101,6 +109,41 @@ QWidget* TemplateDialog::makeControl(const ControlEntry& entry) {
     }
     }
     return new QWidget(this);
+}
+
+// Templates list controls in any order; Tab follows the page, top to bottom,
+// then left to right.
+void TemplateDialog::orderFocusByPlace(const std::vector<PlacedControl>& placed) {
+    std::vector<PlacedControl> stops;
+    for (const PlacedControl& control : placed)
+        if (control.widget->focusPolicy() & Qt::TabFocus)
+            stops.push_back(control);
+    std::stable_sort(stops.begin(), stops.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.entry->y, a.entry->x) < std::pair(b.entry->y, b.entry->x);
+    });
+    for (size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1].widget, stops[i].widget);
+}
+
+// A slider or list has no text of its own; the label left of it on the same
+// row names it for screen readers.
+void TemplateDialog::nameUnlabelledControls(const std::vector<PlacedControl>& placed) {
+    for (const PlacedControl& unnamed : placed) {
+        const ControlEntry& control = *unnamed.entry;
+        if (control.kind != ControlKind::Slider && control.kind != ControlKind::ComboBox)
+            continue;
+        const ControlEntry* nearest = nullptr;
+        for (const PlacedControl& candidate : placed) {
+            const ControlEntry& label = *candidate.entry;
+            const bool sameRow =
+                label.y < control.y + control.height && control.y < label.y + label.height;
+            if (label.kind == ControlKind::Label && label.text && sameRow &&
+                label.x + label.width <= control.x && (!nearest || label.x > nearest->x))
+                nearest = &label;
+        }
+        if (nearest)
+            unnamed.widget->setAccessibleName(QString::fromLatin1(nearest->text));
+    }
 }
 
 QWidget* TemplateDialog::control(int id) const {

@@ -5,11 +5,14 @@
 // character width and height. Thin border, no title bar. An owner shown
 // enlarged (a window that sets its "windowZoom" property) keeps the dialog at
 // its own size, where it stands relative to the owner's centre at 1×.
+// From the keyboard, Tab walks the controls in reading order, Return presses
+// the focused button (or the default one) and Escape cancels.
 #include <QDialog>
 #include <QFont>
 #include <QPoint>
 #include <map>
 #include <span>
+#include <vector>
 
 enum class ControlKind {
     DefaultButton,
@@ -52,6 +55,12 @@ class TemplateDialog : public QDialog {
 
   private:
     QWidget* makeControl(const ControlEntry& entry);
+    struct PlacedControl {
+        const ControlEntry* entry;
+        QWidget* widget;
+    };
+    void orderFocusByPlace(const std::vector<PlacedControl>& placed);
+    void nameUnlabelledControls(const std::vector<PlacedControl>& placed);
     static QPoint placeOver(const QWidget& owner, QPoint offset);
 
     int baseX_ = 6;

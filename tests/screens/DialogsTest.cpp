@@ -1,9 +1,10 @@
 #include "ScreensFixture.h"
 
-#include "game/OptionsDialog.h"
 #include "app/GameApp.h"
+#include "game/OptionsDialog.h"
 #include "screens/NewGameDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QSlider>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -198,7 +200,8 @@ TEST_F(Options, WindowSizeShowsTheZoomAndOkAppliesAndKeepsIt) {
     run(kOk, [](OptionsDialog& dialog) {
         EXPECT_EQ(dialog.windowSizeList()->count(), 3);
         EXPECT_EQ(dialog.windowSizeList()->currentIndex(), 1);
-        EXPECT_EQ(dialog.windowSizeList()->itemText(2), QString::fromUtf8("3\u00d7 (1611 \u00d7 1422)"));
+        EXPECT_EQ(dialog.windowSizeList()->itemText(2),
+                  QString::fromUtf8("3\u00d7 (1611 \u00d7 1422)"));
         dialog.windowSizeList()->setCurrentIndex(2);
     });
     EXPECT_EQ(app_->zoom(), 3);
@@ -264,6 +267,97 @@ TEST_F(Options, TextsFitTheirControls) {
     NewGameDialog newGame(app_->window());
     newGame.show();
     expectTextsFit(newGame);
+}
+
+// Tab from the first control once round the dialog: the widgets it visits.
+std::vector<QWidget*> tabRound() {
+    std::vector<QWidget*> visited{QApplication::focusWidget()};
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == visited.front())
+            break;
+        visited.push_back(QApplication::focusWidget());
+    }
+    return visited;
+}
+
+void showActive(TemplateDialog& dialog) {
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+// Tab visits every control that takes the focus once, in reading order (top to
+// bottom, then left to right), and comes back round.
+void expectTabInReadingOrder(TemplateDialog& dialog, QWidget* first) {
+    showActive(dialog);
+    first->setFocus();
+    const std::vector<QWidget*> visited = tabRound();
+    std::vector<QWidget*> focusable;
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->focusPolicy() & Qt::TabFocus)
+            focusable.push_back(child);
+    EXPECT_EQ(visited.size(), focusable.size());
+    for (size_t i = 1; i < visited.size(); ++i) {
+        const QPoint before = visited[i - 1]->geometry().topLeft();
+        const QPoint now = visited[i]->geometry().topLeft();
+        EXPECT_TRUE(now.y() > before.y() || (now.y() == before.y() && now.x() > before.x()))
+            << "stop " << i << " at (" << now.x() << ", " << now.y() << ") after (" << before.x()
+            << ", " << before.y() << ")";
+    }
+}
+
+TEST_F(NewGame, KeyboardAloneWalksChoosesAndPlays) {
+    NewGameDialog order(app_->window());
+    expectTabInReadingOrder(order, order.list(NewGameDialog::kShapeList));
+
+    // Tab to the shape list, Down twice to Hexagon, Return plays it.
+    GameSetup::instance().setMode(2);
+    NewGameDialog dialog(app_->window());
+    showActive(dialog);
+    dialog.list(NewGameDialog::kShapeList)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(GameSetup::instance().customChoice().shape, 2);
+}
+
+TEST_F(NewGame, ReturnOnAFocusedCancelCancels) {
+    GameSetup::instance().setMode(2);
+    NewGameDialog dialog(app_->window());
+    showActive(dialog);
+    dialog.control(kCancel)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(GameSetup::instance().mode(), 2);
+}
+
+TEST_F(Options, KeyboardAloneWalksSetsAndSaves) {
+    storeKnownValues();
+    OptionsDialog order(settings(), app_->window());
+    expectTabInReadingOrder(order, order.slider(0));
+
+    // The Large slider up by its page step, a check box toggled with Space, Return saves.
+    OptionsDialog dialog(settings(), app_->window());
+    showActive(dialog);
+    dialog.slider(2)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    dialog.checkBox(OptionsDialog::kMarkColours)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored().scrambleCount(2), 12 + dialog.slider(2)->pageStep());
+    EXPECT_TRUE(stored().markColours());
+}
+
+TEST_F(Options, SlidersAndListsAreNamedForScreenReaders) {
+    OptionsDialog options(settings(), app_->window());
+    EXPECT_EQ(options.slider(0)->accessibleName(), "Small Tiles");
+    EXPECT_EQ(options.slider(3)->accessibleName(), "X-Large Tiles");
+    EXPECT_EQ(options.windowSizeList()->accessibleName(), "Window size");
+    NewGameDialog newGame(app_->window());
+    EXPECT_EQ(newGame.list(NewGameDialog::kBackgroundList)->accessibleName(), "Background");
 }
 
 } // namespace
