@@ -82,13 +82,25 @@ void Settings::load() {
         readAll();
         return;
     }
-    if (createKey())
+    if (!createKey())
+        warnUnableToSave();
+}
+
+void Settings::warnUnableToSave() {
+    if (warned_ || prompter_ == nullptr)
         return;
-    if (prompter_ != nullptr)
-        prompter_->messageBox(nullptr,
-                              "You may play the game, but zelvo is unable to save your "
-                              "configuration information or game progress.",
-                              "Unable to save", MessageBox::Ok | MessageBox::IconWarning);
+    warned_ = true;
+    prompter_->messageBox(nullptr,
+                          "You may play the game, but zelvo is unable to save your "
+                          "configuration information or game progress.",
+                          "Unable to save", MessageBox::Ok | MessageBox::IconWarning);
+}
+
+// A store that never opened was warned of at load; later saves stay quiet.
+bool Settings::reportSaved(bool written) {
+    if (!written && keyOpen_)
+        warnUnableToSave();
+    return written;
 }
 
 bool Settings::usesRegistry() const {
@@ -135,18 +147,18 @@ bool Settings::createKey() {
     return keyOpen_;
 }
 
-void Settings::save() {
-    if (keyOpen_)
-        writeAll();
+bool Settings::save() {
+    return reportSaved(keyOpen_ && writeAll());
 }
 
-void Settings::saveWindowZoom() {
+bool Settings::saveWindowZoom() {
     if (!keyOpen_)
-        return;
+        return false;
     const std::unique_ptr<QSettings> store = openStore();
     store->setAtomicSyncRequired(true);
     store->setValue(kWindowZoomName, windowZoom_);
     store->sync();
+    return reportSaved(store->status() == QSettings::NoError);
 }
 
 void Settings::readAll() {

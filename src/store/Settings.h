@@ -3,7 +3,9 @@
 // on Linux an INI file (~/.config/Vantrope/Zelvo.conf), on Windows the
 // registry key HKEY_CURRENT_USER\Software\Vantrope\Zelvo. "The key exists"
 // means the file (or the key) exists. Values reach it only through save() and
-// saveWindowZoom(); a save replaces the file atomically.
+// saveWindowZoom(); a save replaces the file atomically. The first save that
+// fails warns the player once (as a store that cannot be created does at load),
+// then the game plays on with the values in memory.
 #include <QString>
 #include <memory>
 #include <optional>
@@ -20,7 +22,7 @@ class Settings {
     ~Settings();
 
     void load();
-    void save();
+    bool save(); // false when nothing was written
     bool openKey();
     bool createKey();
 
@@ -50,18 +52,21 @@ class Settings {
     int windowZoom() const { return windowZoom_; }
     void setWindowZoom(int zoom) { windowZoom_ = zoom; }
     // Writes the zoom alone, so a change of window size stores nothing else.
-    void saveWindowZoom();
+    bool saveWindowZoom();
 
     const QString& filePath() const { return filePath_; }
 
   private:
     void readAll();
+    bool reportSaved(bool written);
+    void warnUnableToSave();
     bool writeAll(); // false when the file could not be replaced
     bool usesRegistry() const;
     std::unique_ptr<QSettings> openStore() const;
     Prompter* prompter_;
     QString filePath_;
     bool keyOpen_ = false;
+    bool warned_ = false;
     int scrambleCounts_[4] = {30, 40, 60, 80};
     int muteSoundEffects_ = 0;
     int alwaysShowHelp_ = 1;
