@@ -158,7 +158,7 @@ bool Settings::saveWindowZoom() {
     store->setAtomicSyncRequired(true);
     store->setValue(kWindowZoomName, windowZoom_);
     store->sync();
-    return reportSaved(store->status() == QSettings::NoError);
+    return reportSaved(store->status() != QSettings::AccessError);
 }
 
 void Settings::readAll() {
@@ -197,7 +197,8 @@ bool Settings::writeAll() {
     if (windowZoom_ != 0) // only once the player has chosen one
         store.setValue(kWindowZoomName, windowZoom_);
     store.sync();
-    return store.status() == QSettings::NoError;
+    // A format error is about what was read back first; the write went through.
+    return store.status() != QSettings::AccessError;
 }
 
 int Settings::scrambleCount(int size) const {

@@ -11,7 +11,11 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <random>
 #include <sys/mount.h>
 #include <sys/resource.h>
