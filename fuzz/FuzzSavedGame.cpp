@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.setSavedHistory(in.history);
     settings.setLevel(in.level);
     settings.setMoves(in.moves);
-    settings.setPlayed(in.moves * 7);
+    settings.setPlayed(int(unsigned(in.moves) * 7u)); // any value, without overflow
 
     GameSetup& setup = GameSetup::instance();
     setup.startGame(settings, true);

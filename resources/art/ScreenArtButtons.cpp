@@ -17,15 +17,17 @@ struct MenuFace {
     int firstNumber; // normal; pressed and disabled follow
     Outline outline;
     QRgb colour;
-    const char* words; // lines split at '\n'
+    const char* words;  // lines split at '\n'
+    qreal textSize = 0; // 0: the outline's own size; smaller for a long word
 };
 
-constexpr std::array<MenuFace, 5> menuFaces = {{
+constexpr std::array<MenuFace, 6> menuFaces = {{
     {282, Outline::LargeHexagon, qRgb(46, 160, 66), "PLAY\nGAME"},
     {285, Outline::LargeHexagon, qRgb(204, 46, 42), "PLAY\nLEVEL"},
     {288, Outline::LargeHexagon, qRgb(124, 66, 196), "LOAD\nGAME"},
     {306, Outline::SmallHexagon, qRgb(232, 146, 22), "update"},
     {313, Outline::Disc, qRgb(240, 204, 30), "quit"},
+    {366, Outline::SmallHexagon, qRgb(26, 146, 176), "records", 15.0},
 }};
 
 // Where each outline's window region sits in the picture, and its size.
@@ -145,7 +147,7 @@ void paintFaceTexture(QPainter& painter, const QPainterPath& face, const Outline
 }
 
 void paintWords(QPainter& painter, const MenuFace& face, const OutlineGeometry& shape, Look look) {
-    painter.setFont(ScreenBrush::font(shape.textSize, true));
+    painter.setFont(ScreenBrush::font(face.textSize > 0 ? face.textSize : shape.textSize, true));
     const QPointF shift = look == Look::Pressed ? QPointF(1, 1) : QPointF(0, 0);
     const QRectF box(QPointF(0, 0) + shift, QSizeF(shape.size));
     const QRectF area = box.translated(shape.centre - box.center() + shift);

@@ -195,10 +195,16 @@ void paintGoalIllustration(QPainter& painter, const QRectF& area) {
 }
 
 void paintFooter(QPainter& painter) {
-    painter.setFont(ScreenBrush::font(21, true));
-    ScreenBrush::outlinedText(painter, QRectF(0, 432, screenWidth, 36), Qt::AlignCenter,
-                              QStringLiteral("Click anywhere to start"), Qt::white,
+    painter.setFont(ScreenBrush::font(18, true));
+    ScreenBrush::outlinedText(painter, QRectF(0, 429, screenWidth, 26), Qt::AlignCenter,
+                              QStringLiteral("Click anywhere or press Return to start"), Qt::white,
                               QColor(20, 30, 70), 1.5);
+    // The keys, for players without a mouse.
+    painter.setFont(ScreenBrush::font(10));
+    painter.setPen(QColor(226, 232, 250));
+    painter.drawText(QRectF(4, 455, screenWidth - 8, 16), Qt::AlignCenter,
+                     QStringLiteral("Keys: arrows move, Space takes a tile, a direction key "
+                                    "lights its line, Return moves it"));
 }
 
 } // namespace

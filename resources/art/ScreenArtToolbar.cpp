@@ -4,13 +4,14 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <array>
 #include <optional>
 
 namespace {
 
-enum class Symbol { SoundOn, SoundOff, Help, Options, Pause, Leave, Undo, Redo };
+enum class Symbol { SoundOn, SoundOff, Help, Options, Pause, Leave, Undo, Redo, Hint, Solution };
 enum class FaceState { Normal, Pressed, Disabled };
 
 struct ToolbarFace {
@@ -19,7 +20,7 @@ struct ToolbarFace {
     FaceState state;
 };
 
-constexpr std::array<ToolbarFace, 24> toolbarFaces = {{
+constexpr std::array<ToolbarFace, 30> toolbarFaces = {{
     {255, Symbol::SoundOn, FaceState::Normal},    {272, Symbol::SoundOn, FaceState::Pressed},
     {271, Symbol::SoundOn, FaceState::Disabled},  {256, Symbol::Help, FaceState::Disabled},
     {257, Symbol::Help, FaceState::Pressed},      {258, Symbol::Help, FaceState::Normal},
@@ -32,6 +33,9 @@ constexpr std::array<ToolbarFace, 24> toolbarFaces = {{
     {316, Symbol::Undo, FaceState::Disabled},     {317, Symbol::Undo, FaceState::Pressed},
     {318, Symbol::Undo, FaceState::Normal},       {319, Symbol::Redo, FaceState::Disabled},
     {320, Symbol::Redo, FaceState::Pressed},      {321, Symbol::Redo, FaceState::Normal},
+    {360, Symbol::Hint, FaceState::Disabled},     {361, Symbol::Hint, FaceState::Pressed},
+    {362, Symbol::Hint, FaceState::Normal},       {363, Symbol::Solution, FaceState::Disabled},
+    {364, Symbol::Solution, FaceState::Pressed},  {365, Symbol::Solution, FaceState::Normal},
 }};
 
 // The recess colour the faces sit on; their rims are smoothed against it.
@@ -112,6 +116,47 @@ SymbolShape turnArrow(bool back) {
     return shape;
 }
 
+// A light bulb: a round glass narrowing to a neck, and the screw base as two
+// bars under it with the contact below.
+SymbolShape lightBulb() {
+    SymbolShape shape;
+    QPainterPath glass;
+    glass.addEllipse(QPointF(0, -3.2), 6.2, 6.2);
+    QPainterPath neck;
+    neck.addPolygon(QPolygonF(
+        {QPointF(-4.6, -0.6), QPointF(4.6, -0.6), QPointF(3.0, 4.0), QPointF(-3.0, 4.0)}));
+    neck.closeSubpath();
+    // A dark filament seen through the glass, so the solid shape reads as lit glass.
+    QPainterPath filament;
+    filament.moveTo(-2.2, 2.6);
+    filament.lineTo(-2.2, -2.6);
+    filament.lineTo(0, -0.6);
+    filament.lineTo(2.2, -2.6);
+    filament.lineTo(2.2, 2.6);
+    QPainterPathStroker thin;
+    thin.setWidth(1.2);
+    thin.setJoinStyle(Qt::MiterJoin);
+    shape.solids = glass.united(neck).subtracted(thin.createStroke(filament)).simplified();
+    shape.strokes.moveTo(-2.6, 6.0);
+    shape.strokes.lineTo(2.6, 6.0);
+    shape.solids.addRoundedRect(QRectF(-1.8, 7.6, 3.6, 2.0), 0.8, 0.8);
+    return shape;
+}
+
+// A flag on a pole at the end of a dotted trail: the way to the finish.
+SymbolShape trailToFlag() {
+    SymbolShape shape;
+    shape.strokes.moveTo(2.0, 8.6);
+    shape.strokes.lineTo(2.0, -8.0);
+    shape.solids.addPolygon(
+        QPolygonF({QPointF(2.0, -9.6), QPointF(9.8, -5.6), QPointF(2.0, -1.6)}));
+    shape.solids.closeSubpath();
+    for (const QPointF& dot : {QPointF(-8.4, 8.0), QPointF(-7.8, 2.6), QPointF(-4.2, -1.2)}) {
+        shape.solids.addEllipse(dot, 1.9, 1.9);
+    }
+    return shape;
+}
+
 SymbolShape symbolShape(Symbol symbol) {
     SymbolShape shape;
     switch (symbol) {
@@ -159,6 +204,10 @@ SymbolShape symbolShape(Symbol symbol) {
         return turnArrow(true);
     case Symbol::Redo:
         return turnArrow(false);
+    case Symbol::Hint:
+        return lightBulb();
+    case Symbol::Solution:
+        return trailToFlag();
     }
     return shape;
 }

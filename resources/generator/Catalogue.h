@@ -30,7 +30,8 @@ struct CatalogueEntry {
     int tileSize = -1; // 0 Small to 3 Extra Large
     int colour = -1;   // pieces: 0 red, 1 green, 2 magenta, 3 blue, 4 yellow
     bool downward = false;
-    int bytes = 0; // the exact file size where the format fixes it (bitmaps, sounds)
+    int bytes = 0;       // the exact file size where the format fixes it (bitmaps, sounds)
+    bool marked = false; // pieces that carry their colour's symbol
 };
 
 namespace CatalogueData {
@@ -51,6 +52,11 @@ constexpr int kUpTrianglePieceBase = 133;
 constexpr int kSquarePieceBase = 153;
 constexpr int kHexagonPieceBase = 173;
 constexpr int kDownTrianglePieceBase = 234;
+// The same pieces with their colour's symbol, numbered the same way from these bases.
+constexpr int kMarkedUpTrianglePieceBase = 400;
+constexpr int kMarkedSquarePieceBase = 420;
+constexpr int kMarkedHexagonPieceBase = 440;
+constexpr int kMarkedDownTrianglePieceBase = 460;
 constexpr int kColours = 5;
 
 struct Sized {
@@ -73,7 +79,7 @@ constexpr std::array<std::array<int, 2>, 8> kArrowPixels{
 constexpr int kSquareArrowBase = 194;
 constexpr int kTriangleArrowBase = 202;
 
-constexpr std::array<Sized, 15> kMenuButtons{{
+constexpr std::array<Sized, 18> kMenuButtons{{
     {282, 165, 185},
     {283, 165, 185},
     {284, 165, 185}, // PLAY GAME
@@ -89,9 +95,12 @@ constexpr std::array<Sized, 15> kMenuButtons{{
     {313, 76, 78},
     {314, 76, 78},
     {315, 76, 78}, // quit
+    {366, 104, 117},
+    {367, 104, 117},
+    {368, 104, 117}, // records
 }};
 
-constexpr std::array<Sized, 24> kToolbar{{
+constexpr std::array<Sized, 30> kToolbar{{
     {255, 29, 29}, {272, 29, 29}, {271, 29, 29}, // sound on
     {256, 29, 29}, {257, 29, 29}, {258, 29, 29}, // help
     {259, 29, 29}, {260, 29, 29}, {261, 29, 29}, // sound off
@@ -100,6 +109,8 @@ constexpr std::array<Sized, 24> kToolbar{{
     {268, 31, 31}, {269, 31, 31}, {270, 31, 31}, // leave
     {316, 29, 29}, {317, 29, 29}, {318, 29, 29}, // undo
     {319, 29, 29}, {320, 29, 29}, {321, 29, 29}, // redo
+    {360, 29, 29}, {361, 29, 29}, {362, 29, 29}, // hint
+    {363, 29, 29}, {364, 29, 29}, {365, 29, 29}, // solution
 }};
 
 constexpr std::array<Sized, 5> kNotices{{{300, 226, 72},   // paused
@@ -208,19 +219,24 @@ inline const std::vector<CatalogueEntry>& catalogue() {
             int base;
             int shape;
             bool downward;
+            bool marked;
         };
-        constexpr std::array<PieceGroup, 4> groups{
-            {{kUpTrianglePieceBase, kShapeTriangle, false},
-             {kSquarePieceBase, kShapeSquare, false},
-             {kHexagonPieceBase, kShapeHexagon, false},
-             {kDownTrianglePieceBase, kShapeTriangle, true}}};
+        constexpr std::array<PieceGroup, 8> groups{
+            {{kUpTrianglePieceBase, kShapeTriangle, false, false},
+             {kSquarePieceBase, kShapeSquare, false, false},
+             {kHexagonPieceBase, kShapeHexagon, false, false},
+             {kDownTrianglePieceBase, kShapeTriangle, true, false},
+             {kMarkedUpTrianglePieceBase, kShapeTriangle, false, true},
+             {kMarkedSquarePieceBase, kShapeSquare, false, true},
+             {kMarkedHexagonPieceBase, kShapeHexagon, false, true},
+             {kMarkedDownTrianglePieceBase, kShapeTriangle, true, true}}};
         for (const PieceGroup& g : groups)
             for (int size = 0; size < 4; ++size)
                 for (int colour = 0; colour < kColours; ++colour) {
                     const int edge = kTilePixels[g.shape][size];
                     list.push_back({"BITMAP", g.base + size + 4 * colour, edge, edge,
                                     ArtKind::Piece, g.shape, size, colour, g.downward,
-                                    trueColourDibBytes(edge)});
+                                    trueColourDibBytes(edge), g.marked});
                 }
         for (const Sound& s : kSounds)
             list.push_back({"WAVE", s.number, 0, 0, ArtKind::Sound, -1, -1, -1, false, s.bytes});

@@ -103,7 +103,8 @@ QByteArray ResourceBuilder::build(const CatalogueEntry& entry) {
         return TilePieces::maskDib(shape, entry.width);
     case ArtKind::Piece:
         return DibWriter::trueColour(
-            TilePieces::piece(shape, entry.width, entry.colour, entry.downward));
+            entry.marked ? TilePieces::markedPiece(shape, entry.width, entry.colour, entry.downward)
+                         : TilePieces::piece(shape, entry.width, entry.colour, entry.downward));
     case ArtKind::Sound:
         return WaveWriter::encode(soundSamples(entry.number, soundFrames(entry)));
     case ArtKind::Icon:

@@ -1,5 +1,6 @@
 #include "TilePieces.h"
 
+#include "ColourMarks.h"
 #include "DibWriter.h"
 #include "puzzle/TileShape.h"
 
@@ -118,6 +119,19 @@ QImage TilePieces::piece(TileShapeKind kind, int edge, int colour, bool downward
                 c = qRgb(0, 254, 0);
             row[x] = c;
         }
+    }
+    return image;
+}
+
+QImage TilePieces::markedPiece(TileShapeKind kind, int edge, int colour, bool downward) {
+    QImage image = piece(kind, edge, colour, downward);
+    ColourMarks::paint(image, kind, colour, downward);
+    // The symbol lies well inside the shape; keep the key colour out of it all the same.
+    for (int y = 0; y < edge; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < edge; ++x)
+            if (row[x] == kOutside && TileShape::covers(kind, edge, edge, downward, x, y))
+                row[x] = qRgb(0, 254, 0);
     }
     return image;
 }

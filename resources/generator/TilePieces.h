@@ -16,4 +16,6 @@ class TilePieces {
     // A glazed tile of colour 0 red, 1 green, 2 magenta, 3 blue, 4 yellow, key
     // green (0, 255, 0) outside the shape.
     static QImage piece(TileShapeKind kind, int edge, int colour, bool downward);
+    // The same piece with its colour's symbol (ColourMarks) on it.
+    static QImage markedPiece(TileShapeKind kind, int edge, int colour, bool downward);
 };

@@ -232,6 +232,13 @@ bool AppFrame::dispatchMouseUp(unsigned keys, unsigned x, unsigned y) {
     return handled;
 }
 
+bool AppFrame::dispatchKeyDown(unsigned key, unsigned keys) {
+    bool handled = false;
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        handled = listeners_[i]->onKeyDown(key, keys) || handled;
+    return handled;
+}
+
 bool AppFrame::dispatchTimer(int timerId, std::intptr_t param) {
     auto bound = timerListeners_.find(timerId);
     if (bound == timerListeners_.end())

@@ -68,6 +68,7 @@ class AppFrame {
     bool dispatchMouseDown(unsigned keys, unsigned x, unsigned y); // takes the capture
     bool dispatchMouseMove(unsigned keys, unsigned x, unsigned y); // drag when a button is held
     bool dispatchMouseUp(unsigned keys, unsigned x, unsigned y);   // releases the capture
+    bool dispatchKeyDown(unsigned key, unsigned keys);
     bool hasCapture() const { return capture_; }
     bool dispatchTimer(int timerId, std::intptr_t param = 0); // false for an unbound id
     // Ends the message loop with the exit code (posted: runs after the current event).

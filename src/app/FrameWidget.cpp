@@ -10,13 +10,16 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <array>
 #include <cmath>
+#include <utility>
 
 FrameWidget::FrameWidget(AppFrame& frame, int clientWidth, int clientHeight, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), frame_(frame), clientSize_(clientWidth, clientHeight) {
     setFixedSize(clientSize_);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // plain moves reach the listeners too
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void FrameWidget::setZoom(int zoom) {
@@ -137,11 +140,72 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
     frame_.dispatchClose();
 }
 
+namespace {
+// Keypad digits stand for the keys printed beside them, so Num Lock does not matter.
+constexpr std::array<std::pair<int, unsigned>, 19> kVirtualKeys{{
+    {Qt::Key_Tab, VirtualKey::Tab},       {Qt::Key_Backtab, VirtualKey::Tab},
+    {Qt::Key_Return, VirtualKey::Return}, {Qt::Key_Enter, VirtualKey::Return},
+    {Qt::Key_Escape, VirtualKey::Escape}, {Qt::Key_Space, VirtualKey::Space},
+    {Qt::Key_PageUp, VirtualKey::PageUp}, {Qt::Key_PageDown, VirtualKey::PageDown},
+    {Qt::Key_End, VirtualKey::End},       {Qt::Key_Home, VirtualKey::Home},
+    {Qt::Key_Left, VirtualKey::Left},     {Qt::Key_Up, VirtualKey::Up},
+    {Qt::Key_Right, VirtualKey::Right},   {Qt::Key_Down, VirtualKey::Down},
+    {Qt::Key_F1, VirtualKey::F1},         {Qt::Key_7, VirtualKey::Home},
+    {Qt::Key_9, VirtualKey::PageUp},      {Qt::Key_1, VirtualKey::End},
+    {Qt::Key_3, VirtualKey::PageDown},
+}};
+constexpr std::array<std::pair<int, unsigned>, 4> kKeypadArrows{{
+    {Qt::Key_8, VirtualKey::Up},
+    {Qt::Key_2, VirtualKey::Down},
+    {Qt::Key_4, VirtualKey::Left},
+    {Qt::Key_6, VirtualKey::Right},
+}};
+
+bool isArrow(unsigned key) {
+    return key >= VirtualKey::Left && key <= VirtualKey::Down;
+}
+} // namespace
+
+unsigned FrameWidget::virtualKeyOf(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return unsigned(key); // Qt's letters are their capital ASCII codes too
+    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+    if (digit && !keypad)
+        return 0;
+    for (const auto& [qtKey, virtualKey] : kKeypadArrows)
+        if (keypad && key == qtKey)
+            return virtualKey;
+    for (const auto& [qtKey, virtualKey] : kVirtualKeys)
+        if (key == qtKey)
+            return virtualKey;
+    return 0;
+}
+
+unsigned FrameWidget::keysOf(const QKeyEvent& event) {
+    unsigned keys = 0;
+    if (event.modifiers() & Qt::ShiftModifier || event.key() == Qt::Key_Backtab)
+        keys |= MouseKeys::Shift;
+    if (event.modifiers() & Qt::ControlModifier)
+        keys |= MouseKeys::Control;
+    return keys;
+}
+
+bool FrameWidget::focusNextPrevChild(bool) {
+    return false;
+}
+
+// A held key repeats only the cursor's steps: a held Return makes one move.
 void FrameWidget::keyPressEvent(QKeyEvent* event) {
     const int step = WindowZoom::stepFor(*event);
-    if (step == 0) {
-        QWidget::keyPressEvent(event);
+    if (step != 0) {
+        frame_.changeZoom(zoom_ + step);
         return;
     }
-    frame_.changeZoom(zoom_ + step);
+    const unsigned key = virtualKeyOf(*event);
+    if (key != 0 && event->isAutoRepeat() && !isArrow(key))
+        return;
+    if (key == 0 || !frame_.dispatchKeyDown(key, keysOf(*event)))
+        QWidget::keyPressEvent(event);
 }

@@ -34,6 +34,9 @@ class FrameWidget : public QWidget {
     // Screen pixels of the window to the game pixels they show.
     static unsigned toGameWord(qreal coordinate, int zoom);
     static unsigned keysOf(const QMouseEvent& event);
+    // The key code a key press is handed on with; 0 for keys the game has no use for.
+    static unsigned virtualKeyOf(const QKeyEvent& event);
+    static unsigned keysOf(const QKeyEvent& event);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +46,8 @@ class FrameWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab are the screens' keys, not a walk through child widgets.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void runPaintPath(const QRegion& area);

@@ -29,6 +29,7 @@ public:
     virtual bool onMouseMove(unsigned /*keys*/, unsigned /*x*/, unsigned /*y*/) { return false; }
     virtual bool onMouseUp(unsigned /*keys*/, unsigned /*x*/, unsigned /*y*/) { return false; }
     virtual bool onTimer(int /*timerId*/, std::intptr_t /*param*/) { return false; }
+    virtual bool onKeyDown(unsigned /*key*/, unsigned /*keys*/) { return false; }
     virtual bool activate() { return false; }
     virtual bool reserved() { return false; } // issued by nothing
     virtual bool deactivate() { return false; }

@@ -63,6 +63,11 @@ bool ScreenController::onMouseUp(unsigned keys, unsigned x, unsigned y) {
     return s ? s->onMouseUp(keys, x, y) : false;
 }
 
+bool ScreenController::onKeyDown(unsigned key, unsigned keys) {
+    Screen* s = currentScreen();
+    return s ? s->onKeyDown(key, keys) : false;
+}
+
 bool ScreenController::onTimer(int timerId, std::intptr_t param) {
     Screen* s = currentScreen();
     return s ? s->onTimer(timerId, param) : false;

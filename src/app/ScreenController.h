@@ -25,6 +25,7 @@ public:
     bool onMouseDrag(unsigned keys, unsigned x, unsigned y) override;
     bool onMouseMove(unsigned keys, unsigned x, unsigned y) override;
     bool onMouseUp(unsigned keys, unsigned x, unsigned y) override;
+    bool onKeyDown(unsigned key, unsigned keys) override;
     bool onShow(int showCommand) override; // creates Intro, Menu, Help, Game in that order
     bool onTimer(int timerId, std::intptr_t param) override;
     bool onDraw(Canvas& dc) override;

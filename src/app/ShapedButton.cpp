@@ -68,6 +68,21 @@ void ShapedButton::setTooltip(const QString& text) {
         widget_->setToolTip(text);
 }
 
+void ShapedButton::setAccessibleText(const QString& name, const QString& description) {
+    if (!widget_)
+        return;
+    widget_->setAccessibleName(name);
+    widget_->setAccessibleDescription(description);
+}
+
+QRegion ShapedButton::shapeInParent() const {
+    if (!widget_)
+        return {};
+    const QRect& rect = widget_->gameRect();
+    const QRegion& shape = widget_->gameShape();
+    return shape.isEmpty() ? QRegion(rect) : shape.translated(rect.topLeft());
+}
+
 bool ShapedButton::isVisible() const {
     return widget_ && !widget_->isHidden();
 }

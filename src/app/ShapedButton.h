@@ -33,6 +33,8 @@ public:
     void setEnabled(bool enabled);
     void setVisible(bool visible);
     void setTooltip(const QString& text);
+    // What a screen reader says of the button.
+    void setAccessibleText(const QString& name, const QString& description);
 
     ButtonState state() const { return state_; }
     bool isToggled() const { return toggled_; }
@@ -40,6 +42,8 @@ public:
     bool isEnabled() const;
     int commandId() const { return commandId_; }
     QWidget* widget() const;
+    // The button's shape in its parent's client pixels; empty before create.
+    QRegion shapeInParent() const;
     // The picture shown for the current state and toggle.
     const Picture& currentPicture() const;
 

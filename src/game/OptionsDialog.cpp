@@ -17,9 +17,9 @@ constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
 // The window size row sits below the check boxes; the buttons move down by its height.
-constexpr std::array<ControlEntry, 22> kControls{{
-    {kOk, ControlKind::DefaultButton, "OK", 175, 210, 50, 14},
-    {kCancel, ControlKind::Button, "Cancel", 119, 210, 50, 14},
+constexpr std::array<ControlEntry, 23> kControls{{
+    {kOk, ControlKind::DefaultButton, "OK", 175, 226, 50, 14},
+    {kCancel, ControlKind::Button, "Cancel", 119, 226, 50, 14},
     {-1, ControlKind::GroupBox, nullptr, 7, 27, 218, 94},
     {-1, ControlKind::CentredLabel,
      "Number of Times to scramble puzzles with the following tile sizes:", 10, 35, 211, 11},
@@ -42,11 +42,13 @@ constexpr std::array<ControlEntry, 22> kControls{{
     {OptionsDialog::kTitle, ControlKind::CentredLabel, nullptr, 7, 7, 218, 8},
     {OptionsDialog::kAnimation, ControlKind::CheckBox, "Enable additional animation effects?", 9,
      161, 129, 10},
-    {-1, ControlKind::Label, "Window size", 9, 182, 44, 8},
-    {OptionsDialog::kWindowSize, ControlKind::ComboBox, nullptr, 55, 180, 100, 44},
+    {OptionsDialog::kMarkColours, ControlKind::CheckBox, "Mark colours with symbols", 9, 177, 129,
+     10},
+    {-1, ControlKind::Label, "Window size", 9, 198, 44, 8},
+    {OptionsDialog::kWindowSize, ControlKind::ComboBox, nullptr, 55, 196, 100, 44},
 }};
 
-constexpr DialogTemplateData kTemplate{65, 50, 232, 232, kControls};
+constexpr DialogTemplateData kTemplate{65, 50, 232, 248, kControls};
 
 // By tile size index 0 Small .. 3 Extra Large: the slider and its count label.
 constexpr std::array kSliders{1004, 1005, 1007, 1006};
@@ -105,6 +107,7 @@ void OptionsDialog::showStoredValues() {
     checkBox(kHelpAtStart)->setChecked(settings_.alwaysShowHelp());
     checkBox(kMuteAtStart)->setChecked(settings_.muteSoundEffects());
     checkBox(kAnimation)->setChecked(settings_.animation());
+    checkBox(kMarkColours)->setChecked(settings_.markColours());
     for (const char* text : kWindowSizes)
         windowSizeList()->addItem(QString::fromUtf8(text));
     windowSizeList()->setCurrentIndex(currentZoom() - WindowZoom::kSmallest);
@@ -126,6 +129,7 @@ void OptionsDialog::saveAndClose() {
     settings_.setAlwaysShowHelp(checkBox(kHelpAtStart)->isChecked());
     settings_.setMuteSoundEffects(checkBox(kMuteAtStart)->isChecked());
     settings_.setAnimation(checkBox(kAnimation)->isChecked());
+    settings_.setMarkColours(checkBox(kMarkColours)->isChecked());
     const int zoom = windowSizeList()->currentIndex() + WindowZoom::kSmallest;
     settings_.setWindowZoom(zoom);
     settings_.save();

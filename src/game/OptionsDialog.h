@@ -1,6 +1,6 @@
 #pragma once
 // The options dialog: four scramble counts (1 to 100), help at start, mute at
-// start, animation effects, and the size of the game's window. OK writes every
+// start, animation effects, colour marks, and the size of the game's window. OK writes every
 // setting, saves and shows the window at the chosen size; Cancel writes nothing.
 #include "platform/TemplateDialog.h"
 
@@ -19,6 +19,7 @@ class OptionsDialog : public TemplateDialog {
     static constexpr int kAnimation = 1010;
     static constexpr int kTitle = 1016;
     static constexpr int kWindowSize = 1017;
+    static constexpr int kMarkColours = 1018;
 
     OptionsDialog(Settings& settings, QWidget* owner);
 

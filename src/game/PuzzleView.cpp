@@ -10,6 +10,7 @@
 #include "store/Settings.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QKeySequence>
 #include <QRegion>
 #include <QShortcut>
@@ -27,21 +28,27 @@ struct ToolbarButtonSpec {
 };
 
 constexpr ToolbarButtonSpec kLeaveSpec{
-    1232, {496, 336, 525, 365}, {2, 2, 29, 29}, "Leave this game"};
+    1232, {496, 336, 525, 365}, {2, 2, 29, 29}, "Leave this game (Ctrl+Q or Esc)"};
 constexpr ToolbarButtonSpec kHelpSpec{
-    1228, {389, 383, 416, 410}, {2, 2, 27, 27}, "Show the help screen"};
+    1228, {389, 383, 416, 410}, {2, 2, 27, 27}, "Show the help screen (F1)"};
 constexpr ToolbarButtonSpec kOptionsSpec{
-    1229, {403, 411, 430, 438}, {2, 2, 27, 27}, "Display game options"};
+    1229, {403, 411, 430, 438}, {2, 2, 27, 27}, "Display game options (O)"};
 constexpr ToolbarButtonSpec kPauseSpec{
-    1231, {422, 366, 464, 408}, {2, 2, 42, 42}, "Pause the game"};
+    1231, {422, 366, 464, 408}, {2, 2, 42, 42}, "Pause the game (P)"};
 constexpr ToolbarButtonSpec kMuteSpec{
-    1230, {435, 415, 462, 442}, {2, 2, 27, 27}, "Toggle muting of sound effects"};
+    1230, {435, 415, 462, 442}, {2, 2, 27, 27}, "Toggle muting of sound effects (M)"};
 // They sit in the ring round pause; the art's hollows are painted at the same places.
-constexpr ToolbarButtonSpec kUndoSpec{1233, {463, 402, 490, 429}, {2, 2, 27, 27}, "Undo"};
-constexpr ToolbarButtonSpec kRedoSpec{1234, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo"};
+constexpr ToolbarButtonSpec kUndoSpec{1233, {463, 402, 490, 429}, {2, 2, 27, 27}, "Undo (Ctrl+Z)"};
+constexpr ToolbarButtonSpec kRedoSpec{
+    1234, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo (Ctrl+Shift+Z or Ctrl+Y)"};
+constexpr ToolbarButtonSpec kHintSpec{1235, {392, 352, 419, 379}, {2, 2, 27, 27}, "Hint (H)"};
+constexpr ToolbarButtonSpec kSolutionSpec{
+    1236, {418, 333, 445, 360}, {2, 2, 27, 27}, "Show the solution (S)"};
 // Faces by state: disabled, normal, pressed.
 constexpr int kUndoFaces[3] = {316, 318, 317};
 constexpr int kRedoFaces[3] = {319, 321, 320};
+constexpr int kHintFaces[3] = {360, 362, 361};
+constexpr int kSolutionFaces[3] = {363, 365, 364};
 
 QRegion ellipseRegion(const Rect& r) {
     return QRegion(r.left, r.top, r.width(), r.height(), QRegion::Ellipse);
@@ -67,7 +74,7 @@ PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
 }
 
 PuzzleView::~PuzzleView() {
-    for (int id : {kFadeTimer, kPressTimer, kMoveTimer, kClockTimer})
+    for (int id : {kFadeTimer, kPressTimer, kMoveTimer, kClockTimer, kHintTimer, kSolutionTimer})
         app().removeTimer(id);
 }
 
@@ -80,6 +87,8 @@ void PuzzleView::loadToolbarImages() {
     loadButtonFaces(leaveImages_, 268, 270, 269);
     loadButtonFaces(undoImages_, kUndoFaces[0], kUndoFaces[1], kUndoFaces[2]);
     loadButtonFaces(redoImages_, kRedoFaces[0], kRedoFaces[1], kRedoFaces[2]);
+    loadButtonFaces(hintImages_, kHintFaces[0], kHintFaces[1], kHintFaces[2]);
+    loadButtonFaces(solutionImages_, kSolutionFaces[0], kSolutionFaces[1], kSolutionFaces[2]);
 }
 
 void PuzzleView::buildToolbar() {
@@ -94,16 +103,39 @@ void PuzzleView::buildToolbar() {
     build(pauseButton_, kPauseSpec, pauseImages_);
     build(undoButton_, kUndoSpec, undoImages_);
     build(redoButton_, kRedoSpec, redoImages_);
+    build(hintButton_, kHintSpec, hintImages_);
+    build(solutionButton_, kSolutionSpec, solutionImages_);
     // Toggled means sound on: the speaker face.
     muteButton_.createToggle(app(), kMuteSpec.rect, kMuteSpec.commandId, &soundOffImages_,
                              &soundOnImages_, !muted_, ellipseRegion(kMuteSpec.ellipse));
     muteButton_.setTooltip(QString::fromLatin1(kMuteSpec.tooltip));
 }
 
+// Any key stops the solution being shown, and does nothing else.
+class PuzzleView::SolutionKeyStop : public QObject {
+  public:
+    explicit SolutionKeyStop(PuzzleView& view) : view_(view) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool key =
+            event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+        if (!key || !view_.solving_)
+            return false;
+        view_.stopSolution();
+        view_.finishMove();
+        event->accept();
+        return true;
+    }
+
+  private:
+    PuzzleView& view_;
+};
+
 // The keys act like the buttons, and only while the game screen is shown.
 void PuzzleView::addShortcuts() {
     if (!app().window())
         return;
+    solutionKeyStop_ = std::make_unique<SolutionKeyStop>(*this);
+    app().window()->installEventFilter(solutionKeyStop_.get());
     const auto add = [this](QList<QKeySequence> keys, int commandId) {
         auto* shortcut = new QShortcut(app().window()); // owned by the window
         shortcut->setKeys(keys);
@@ -116,6 +148,8 @@ void PuzzleView::addShortcuts() {
     add({QKeySequence(Qt::CTRL | Qt::Key_Z)}, kUndoCommand);
     add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
         kRedoCommand);
+    add({QKeySequence(Qt::Key_H)}, kHintCommand);
+    add({QKeySequence(Qt::Key_S)}, kSolutionCommand);
 }
 
 std::array<ShapedButton*, 5> PuzzleView::toolbarInEnableOrder() {
@@ -136,6 +170,10 @@ const ShapedButton& PuzzleView::toolbarButton(int commandId) const {
         return undoButton_;
     case kRedoCommand:
         return redoButton_;
+    case kHintCommand:
+        return hintButton_;
+    case kSolutionCommand:
+        return solutionButton_;
     default:
         return leaveButton_;
     }
@@ -146,6 +184,8 @@ void PuzzleView::setToolbarEnabled(bool on) {
         button->setEnabled(on);
     undoButton_.setEnabled(on && level_ && level_->canUndo());
     redoButton_.setEnabled(on && level_ && level_->canRedo());
+    hintButton_.setEnabled(on && level_ && level_->canHint());
+    solutionButton_.setEnabled(on && level_ && level_->canHint());
 }
 
 void PuzzleView::setToolbarVisible(bool on) {
@@ -153,6 +193,8 @@ void PuzzleView::setToolbarVisible(bool on) {
         button->setVisible(on);
     undoButton_.setVisible(on);
     redoButton_.setVisible(on);
+    hintButton_.setVisible(on);
+    solutionButton_.setVisible(on);
 }
 
 bool PuzzleView::activate() {
@@ -219,6 +261,13 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
             level_->tickClock();
         invalidateAll();
         return true;
+    case kHintTimer:
+        hideHint();
+        return true;
+    case kSolutionTimer:
+        app().removeTimer(kSolutionTimer);
+        playNextSolutionMove();
+        return true;
     default:
         return false;
     }
@@ -242,33 +291,20 @@ bool PuzzleView::showOptions() {
     return app().prompter().execDialog(dialog) == QDialog::Accepted;
 }
 
-// While a dialog stands over the board the clock stops; afterwards it runs
-// again only if the level is still in play.
-class PuzzleView::ClockHold {
-  public:
-    explicit ClockHold(PuzzleView& view) : view_(view) {
-        view_.clockHeld_ = true;
-        view_.syncClock();
-    }
-    ~ClockHold() {
-        view_.clockHeld_ = false;
-        view_.syncPlayState();
-    }
-    ClockHold(const ClockHold&) = delete;
-    ClockHold& operator=(const ClockHold&) = delete;
-
-  private:
-    PuzzleView& view_;
-};
-
 bool PuzzleView::onCommand(int id, int, std::intptr_t) {
     if (isPaused())
         return false;
     // The toolbar's commands act on a level in play; a move in flight lands first.
     if (id != kLeaveCommand && id != kMuteCommand && !levelInPlay())
         return false;
+    if (id != kMuteCommand)
+        stopSolution();
     if (id == kUndoCommand || id == kRedoCommand) {
         stepThroughHistory(id);
+        return true;
+    }
+    if (id == kHintCommand) {
+        showHint();
         return true;
     }
     app().playSound(kClickSound, SoundFlags::Async, muted_);
@@ -295,6 +331,9 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
         if (onClose())
             returnToMenu();
         break;
+    case kSolutionCommand:
+        askAndShowSolution();
+        break;
     default:
         break;
     }
@@ -314,6 +353,7 @@ void PuzzleView::stepThroughHistory(int commandId) {
 bool PuzzleView::onClose() {
     if (!gameInProgress_)
         return true;
+    stopSolution();
     finishMove();
     ClockHold hold(*this);
     Prompter& prompter = app().prompter();

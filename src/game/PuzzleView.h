@@ -5,9 +5,11 @@
 #include "app/ButtonImageSet.h"
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
+#include "game/CursorRing.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
+#include "play/BoardCursor.h"
 #include "play/Level.h"
 #include "play/LevelRun.h"
 #include "play/LevelTable.h"
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class QObject;
 class Settings;
 
 class PuzzleView : public Screen {
@@ -28,6 +31,8 @@ class PuzzleView : public Screen {
     static constexpr int kPressTimer = 5001;
     static constexpr int kMoveTimer = 5002;
     static constexpr int kClockTimer = 5003;
+    static constexpr int kHintTimer = 5004;     // the lit hint goes out
+    static constexpr int kSolutionTimer = 5005; // the next move of the solution
     static constexpr int kHelpCommand = 1228;
     static constexpr int kOptionsCommand = 1229;
     static constexpr int kMuteCommand = 1230;
@@ -35,6 +40,8 @@ class PuzzleView : public Screen {
     static constexpr int kLeaveCommand = 1232;
     static constexpr int kUndoCommand = 1233;
     static constexpr int kRedoCommand = 1234;
+    static constexpr int kHintCommand = 1235;
+    static constexpr int kSolutionCommand = 1236;
     static constexpr int kBoardSize = 336;
     static constexpr int kLineCapacity = Level::kLineCapacity;
 
@@ -48,6 +55,7 @@ class PuzzleView : public Screen {
     bool onMouseDrag(unsigned keys, unsigned x, unsigned y) override;
     bool onMouseUp(unsigned keys, unsigned x, unsigned y) override;
     bool onTimer(int timerId, std::intptr_t param) override;
+    bool onKeyDown(unsigned key, unsigned keys) override;
     bool activate() override;
     bool deactivate() override;
 
@@ -100,6 +108,14 @@ class PuzzleView : public Screen {
     bool isMoveAnimating() const { return lineAnimating_; }
     bool isMovePrepared() const { return preparedMove_.has_value(); }
     bool isMuted() const { return muted_; }
+    bool isShowingSolution() const { return solving_; }
+    bool isHintLit() const { return hintLit_; }
+    // What the completion picture says of records, for tests.
+    const std::vector<std::string>& completionNotes() const { return completionNotes_; }
+    // The keyboard's cell, shown once a key has been used on the board.
+    CellPos cursorCell() const { return cursor_.cell(); }
+    bool isCursorShown() const { return cursorShown_; }
+    bool isTileTaken() const { return keyTaken_; }
     // The level is being played: started, not paused, not solved; a move in
     // flight counts. The toolbar is enabled exactly then, and the clock runs.
     bool levelInPlay() const;
@@ -109,6 +125,7 @@ class PuzzleView : public Screen {
 
   private:
     class ClockHold;
+    class SolutionKeyStop;
 
     // Set-up.
     void clearMoveState();
@@ -137,6 +154,17 @@ class PuzzleView : public Screen {
     void finishMove();
     int animationSteps() const;
 
+    // Keys (the board's cursor, the overlays and the toolbar).
+    bool toolbarKey(unsigned key, unsigned keys);
+    bool boardKey(unsigned key);
+    void takeTile();
+    bool chooseLine(Direction d);
+    void makeKeyMove();
+    void putTileBack();
+    void dropKeySelection();
+    void dimForPress(bool dim);
+    void drawCursor(Canvas& dc);
+
     // Painting.
     void drawStatus(Canvas& dc) const;
     void drawOverlays(Canvas& dc) const;
@@ -149,7 +177,19 @@ class PuzzleView : public Screen {
     void buildToolbar();
     void addShortcuts();
     void stepThroughHistory(int commandId);
+
+    // Help towards the solved board, and records of solves without it.
+    void showHint();
+    void hideHint();
+    void askAndShowSolution();
+    void playNextSolutionMove();
+    void stopSolution();
+    void recordSolve();
+    void drawCompletionNotes(Canvas& dc) const;
     void makeBoardSurface(int background);
+    const std::vector<Surface>& shownPieces(const std::vector<Surface>& plain,
+                                            const std::vector<Surface>& marked) const;
+    void drawColourLegend(Canvas& dc) const;
     void makePreview();
     std::array<ShapedButton*, 5> toolbarInEnableOrder();
 
@@ -171,6 +211,11 @@ class PuzzleView : public Screen {
     std::vector<Surface> squarePatterns_;
     std::vector<Surface> trianglePatterns_;
     std::vector<Surface> triangleDownPatterns_;
+    std::vector<Surface> markedHexPatterns_;
+    std::vector<Surface> markedSquarePatterns_;
+    std::vector<Surface> markedTrianglePatterns_;
+    std::vector<Surface> markedTriangleDownPatterns_;
+    bool legendMarked_ = false; // the level on the board was painted with marked pieces
     Picture pausePicture_;
     std::array<Picture, 4> completionPictures_;
     Picture startPicture_;
@@ -186,6 +231,8 @@ class PuzzleView : public Screen {
     ButtonImageSet leaveImages_;
     ButtonImageSet undoImages_;
     ButtonImageSet redoImages_;
+    ButtonImageSet hintImages_;
+    ButtonImageSet solutionImages_;
     ShapedButton leaveButton_;
     ShapedButton helpButton_;
     ShapedButton optionsButton_;
@@ -193,6 +240,8 @@ class PuzzleView : public Screen {
     ShapedButton muteButton_;
     ShapedButton undoButton_;
     ShapedButton redoButton_;
+    ShapedButton hintButton_;
+    ShapedButton solutionButton_;
 
     // The game and its level: the rules, and the board that shows them.
     LevelRun run_;
@@ -203,6 +252,11 @@ class PuzzleView : public Screen {
     int shownMoves_ = 0;
     int shownPercent_ = 0;
     bool clockHeld_ = false; // a dialog over the board stops the clock
+    bool hintLit_ = false;
+    bool solving_ = false;
+    bool solveRecorded_ = false;
+    std::vector<std::string> completionNotes_;
+    std::unique_ptr<QObject> solutionKeyStop_;
 
     // Press, drag and the move in flight.
     CellPos pressCell_;
@@ -213,6 +267,10 @@ class PuzzleView : public Screen {
     const std::array<Picture, 8>* arrowImages_ = &squareArrows_;
     const std::array<Point, 8>* arrowOffsets_ = nullptr;
     std::optional<Move> preparedMove_;
+    BoardCursor cursor_;
+    CursorRing cursorRing_;
+    bool cursorShown_ = false;
+    bool keyTaken_ = false; // a tile taken with Space or Return
     int lineCount_ = 0;
     std::array<CellPos, kLineCapacity> lineCells_{};
     std::array<Tile*, kLineCapacity> lineTiles_{};
@@ -224,4 +282,23 @@ class PuzzleView : public Screen {
     float fadeLevel_ = 1.0f;
     float fadeStep_ = 0.0f;
     bool fading_ = false;
+};
+
+// While a dialog stands over the board the clock stops; afterwards it runs
+// again only if the level is still in play.
+class PuzzleView::ClockHold {
+  public:
+    explicit ClockHold(PuzzleView& view) : view_(view) {
+        view_.clockHeld_ = true;
+        view_.syncClock();
+    }
+    ~ClockHold() {
+        view_.clockHeld_ = false;
+        view_.syncPlayState();
+    }
+    ClockHold(const ClockHold&) = delete;
+    ClockHold& operator=(const ClockHold&) = delete;
+
+  private:
+    PuzzleView& view_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Blit.h"
 #include "platform/Resources.h"
+#include "store/Settings.h"
 
 namespace {
 constexpr Rect kPreviewBox{405, 185, 515, 295};
@@ -36,11 +37,21 @@ void PuzzleView::loadGraphics() {
     loadPatternPieces(squarePatterns_, 153);
     loadPatternPieces(trianglePatterns_, 133);
     loadPatternPieces(triangleDownPatterns_, 234);
+    loadPatternPieces(markedHexPatterns_, 440);
+    loadPatternPieces(markedSquarePatterns_, 420);
+    loadPatternPieces(markedTrianglePatterns_, 400);
+    loadPatternPieces(markedTriangleDownPatterns_, 460);
     pausePicture_ = Resources::picture("GIF", 300);
     completionPictures_[0] = Resources::picture("GIF", 301);
     completionPictures_[1] = Resources::picture("GIF", 302);
     completionPictures_[3] = Resources::picture("GIF", 304);
     startPicture_ = Resources::picture("GIF", 305);
+}
+
+// The pieces a new pattern level is painted with: marked when the player asked for it.
+const std::vector<Surface>& PuzzleView::shownPieces(const std::vector<Surface>& plain,
+                                                    const std::vector<Surface>& marked) const {
+    return settings_.markColours() ? marked : plain;
 }
 
 void PuzzleView::makeBoardSurface(int background) {

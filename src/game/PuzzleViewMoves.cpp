@@ -26,8 +26,7 @@ CellPos PuzzleView::cellAtWindowPoint(unsigned x, unsigned y) const {
 }
 
 bool PuzzleView::acceptsPlay() const {
-    return gameInProgress_ && puzzle_ && level_ && level_->acceptsPlay() && !lineAnimating_ &&
-           !settingUp();
+    return levelInPlay() && puzzle_ && !lineAnimating_;
 }
 
 int PuzzleView::animationSteps() const {
@@ -64,10 +63,28 @@ void PuzzleView::startFade(float animatedStep, float quickStep) {
     }
 }
 
+void PuzzleView::dimForPress(bool dim) {
+    if (dim)
+        startFade(-kPressStep, -kQuickPressStep);
+    else
+        startFade(kPressStep, kQuickPressStep);
+}
+
 bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
+    dropKeySelection();
     // A drag that outlasts a refused press must not move the line of an older one.
     pressCell_ = CellPos{};
     preparedMove_.reset();
+    if (solving_) {
+        // A click stops the solution; play goes on from where it stopped.
+        stopSolution();
+        finishMove();
+        return false;
+    }
+    if (hintLit_) {
+        hintLit_ = false;
+        app().removeTimer(kHintTimer);
+    }
     if (!acceptsPlay())
         return false;
     dragValid_ = false;
@@ -195,7 +212,17 @@ void PuzzleView::finishMove() {
     }
     fadeLevel_ = 1.0f;
     puzzle_->setAllTransparency(1.0f);
+    hintLit_ = false;
+    app().removeTimer(kHintTimer);
     refreshStatus();
+    if (level_->isSolved())
+        recordSolve();
+    if (solving_) {
+        if (level_->isSolved())
+            solving_ = false;
+        else
+            app().addTimer(kSolutionTimer, 250, &controller());
+    }
     syncPlayState();
     invalidateAll();
 }

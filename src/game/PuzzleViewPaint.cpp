@@ -43,6 +43,8 @@ bool PuzzleView::onPaint(Canvas& dc, const Rect* updateRect) {
     if (puzzle_) {
         puzzle_->draw(dc, updateRect);
         drawPreview(dc);
+        drawColourLegend(dc);
+        drawCursor(dc);
     }
     drawMoveFeedback(dc);
     if (puzzle_)
@@ -73,6 +75,7 @@ void PuzzleView::drawOverlays(Canvas& dc) const {
         const LevelEntry* entry = currentEntry();
         if (entry && entry->winPicture >= 0 && entry->winPicture < 4)
             drawCentred(dc, completionPictures_[size_t(entry->winPicture)]);
+        drawCompletionNotes(dc);
     }
     if (isWaitingForStart())
         drawCentred(dc, startPicture_);

@@ -34,6 +34,12 @@ void PuzzleView::clearMoveState() {
     app().removeTimer(kFadeTimer);
     app().removeTimer(kPressTimer);
     app().removeTimer(kMoveTimer);
+    app().removeTimer(kHintTimer);
+    app().removeTimer(kSolutionTimer);
+    hintLit_ = false;
+    solving_ = false;
+    solveRecorded_ = false;
+    completionNotes_.clear();
     fadingIn_ = false;
     fading_ = false;
     lineAnimating_ = false;
@@ -49,6 +55,8 @@ void PuzzleView::clearMoveState() {
     lineCount_ = 0;
     stepCounter_ = 0;
     preparedMove_.reset();
+    cursor_.clear();
+    keyTaken_ = false;
 }
 
 void PuzzleView::showSetupError(const char* text, const char* caption) {
@@ -84,6 +92,7 @@ bool PuzzleView::startLevel() {
         return false;
     }
     makeBoardSurface(entry->background);
+    legendMarked_ = entry->background == 0 && settings_.markColours();
     chooseArrows(entry->shape);
     bool created = false;
     switch (entry->shape) {
@@ -165,7 +174,8 @@ bool PuzzleView::createHexagonPuzzle(int tileSize) {
     }
     HexPuzzle* hex = constructPuzzle<HexPuzzle>();
     if (run_.upcoming()->background == 0)
-        hex->drawPattern(n, tileSize * 5, hexPatterns_, boardSurface_);
+        hex->drawPattern(n, tileSize * 5, shownPieces(hexPatterns_, markedHexPatterns_),
+                         boardSurface_);
     hex->createTiles(n, hexMasks_[size_t(tileSize)], boardSurface_, hexOverlays_[size_t(tileSize)]);
     if (tileSize == 2)
         boardOrigin_ = {boardOrigin_.x + 12, boardOrigin_.y + 8};
@@ -183,7 +193,8 @@ bool PuzzleView::createSquarePuzzle(int tileSize) {
     }
     Puzzle* square = constructPuzzle<Puzzle>();
     if (run_.upcoming()->background == 0)
-        square->drawPattern(n, tileSize * 5, squarePatterns_, boardSurface_);
+        square->drawPattern(n, tileSize * 5, shownPieces(squarePatterns_, markedSquarePatterns_),
+                            boardSurface_);
     square->createTiles(n, squareMasks_[size_t(tileSize)], boardSurface_,
                         squareOverlays_[size_t(tileSize)]);
     return true;
@@ -197,8 +208,9 @@ bool PuzzleView::createTrianglePuzzle(int tileSize) {
     }
     TrianglePuzzle* triangle = constructPuzzle<TrianglePuzzle>();
     if (run_.upcoming()->background == 0)
-        triangle->drawPattern(n, tileSize * 5, trianglePatterns_, triangleDownPatterns_,
-                              boardSurface_);
+        triangle->drawPattern(
+            n, tileSize * 5, shownPieces(trianglePatterns_, markedTrianglePatterns_),
+            shownPieces(triangleDownPatterns_, markedTriangleDownPatterns_), boardSurface_);
     triangle->createTiles(n, triangleMasks_[size_t(tileSize)], boardSurface_,
                           triangleOverlays_[size_t(tileSize)]);
     return true;

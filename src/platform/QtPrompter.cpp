@@ -79,6 +79,9 @@ int QtPrompter::run(QMessageBox& box, const QString& text, const QString& captio
     box.setWindowTitle(caption);
     box.setIcon(iconOf(type));
     box.setStandardButtons(buttonsOf(type));
+    // As the first button of a question, Yes answers Return.
+    if (box.standardButtons() & QMessageBox::Yes)
+        box.setDefaultButton(QMessageBox::Yes);
     return answerOf(box.exec());
 }
 

@@ -25,11 +25,6 @@ std::optional<Move> History::redo() {
     return moves_[position_++];
 }
 
-void History::clear() {
-    moves_.clear();
-    position_ = 0;
-}
-
 std::string History::toText() const {
     std::string text;
     for (size_t i = 0; i < position_; ++i) {

@@ -18,7 +18,6 @@ class History {
     // Moves on the current path, from the start of the level to here.
     int depth() const { return int(position_); }
     const std::vector<Move>& moves() const { return moves_; }
-    void clear();
 
     // The current path as "c,r,a;c,r,a"; the redo branch is not kept.
     std::string toText() const;

@@ -1,6 +1,7 @@
 #include "play/Level.h"
 
 #include "platform/GameRandom.h"
+#include "play/HintSearch.h"
 #include "puzzle/HexPuzzle.h"
 #include "puzzle/TrianglePuzzle.h"
 
@@ -49,22 +50,79 @@ void Level::beginScramble(int count) {
     scrambleLeft_ = std::max(0, count);
 }
 
-bool Level::resume(std::span<const int> layout, int seconds, int moves,
-                   const std::string& history) {
+bool Level::resume(std::span<const int> layout, int seconds, int moves, const std::string& history,
+                   const std::string& scramble) {
     if (!board_->restoreLayout(layout))
         return false;
     phase_ = Phase::SettingUp;
     scrambleLeft_ = 0;
     seconds_ = std::max(0, seconds);
     const int counted = std::max(0, moves);
-    auto saved = History::fromText(
-        history, [this](const Move& m) { return lineOf(m, std::span<CellPos>()) > 0; });
+    const auto isMove = [this](const Move& m) { return lineOf(m, std::span<CellPos>()) > 0; };
+    auto saved = History::fromText(history, isMove);
     // A history longer than the moves counted cannot have led here.
-    if (saved && saved->depth() <= counted)
-        history_ = std::move(*saved);
+    if (saved && saved->depth() <= counted) {
+        for (const Move& move : saved->moves())
+            history_.record(*canonical(move));
+    }
     movesBefore_ = counted - history_.depth();
+    const auto scrambled = History::fromText(scramble, isMove);
+    if (scrambled) {
+        for (const Move& move : scrambled->moves())
+            scramble_.push_back(*canonical(move));
+    }
+    wayKnown_ = scrambled && leadsHome(wayHome());
     judge();
     return true;
+}
+
+bool Level::leadsHome(const std::vector<Move>& moves) {
+    for (const Move& move : moves)
+        reverse(move);
+    const bool home = board_->checkSolved(nullptr);
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it)
+        reverse(*it);
+    return home;
+}
+
+std::optional<Move> Level::canonical(const Move& move) const {
+    std::array<CellPos, kLineCapacity> cells{};
+    if (lineOf(move, cells) == 0)
+        return std::nullopt;
+    return Move{cells[0], move.axis};
+}
+
+std::vector<Move> Level::wayHome() const {
+    std::vector<Move> way;
+    const auto take = [&way](const Move& move) {
+        if (!way.empty() && way.back() == move)
+            way.pop_back();
+        else
+            way.push_back(move);
+    };
+    for (const Move& move : scramble_)
+        take(move);
+    for (int i = 0; i < history_.depth(); ++i)
+        take(history_.moves()[size_t(i)]);
+    std::reverse(way.begin(), way.end());
+    return way;
+}
+
+std::optional<Move> Level::hint() {
+    if (!canHint())
+        return std::nullopt;
+    assisted_ = true;
+    return HintSearch::find(*board_, wayHome()).move;
+}
+
+std::string Level::scrambleText() const {
+    std::string text;
+    for (const Move& move : scramble_) {
+        if (!text.empty())
+            text += ';';
+        text += move.toText();
+    }
+    return text;
 }
 
 void Level::scrambleStep() {
@@ -101,11 +159,8 @@ void Level::randomMove() {
         const int d = (first + k) % 8;
         if (flags[size_t(d)] == 0)
             continue;
-        const Move move = Move::along(cell, d);
-        if (lineOf(move, std::span<CellPos>()) > 0) {
-            reverse(move);
-            scramble_.push_back(move);
-        }
+        if (const auto made = reverse(Move::along(cell, d)))
+            scramble_.push_back(*made);
         return;
     }
 }
@@ -116,10 +171,7 @@ std::optional<Move> Level::moveBetween(CellPos pressed, CellPos dragged) const {
     const Direction d = board_->directionBetween(pressed, dragged);
     if (d == Directions::None)
         return std::nullopt;
-    const Move move = Move::along(pressed, d);
-    if (lineOf(move, std::span<CellPos>()) == 0)
-        return std::nullopt;
-    return move;
+    return canonical(Move::along(pressed, d));
 }
 
 int Level::lineOf(const Move& move, std::span<CellPos> out) const {
@@ -133,21 +185,26 @@ int Level::lineOf(const Move& move, std::span<CellPos> out) const {
     return count;
 }
 
-void Level::reverse(const Move& move) {
+std::optional<Move> Level::reverse(const Move& move) {
     std::array<CellPos, kLineCapacity> cells{};
     const int n = lineOf(move, cells);
+    if (n == 0)
+        return std::nullopt;
     std::array<Tile*, kLineCapacity> tiles{};
     for (int j = 0; j < n; ++j)
         tiles[size_t(j)] = board_->tileAt(cells[size_t(j)]);
     for (int j = 0; j < n; ++j)
         board_->placeTile(tiles[size_t(j)], cells[size_t(n - 1 - j)]);
+    return Move{cells[0], move.axis};
 }
 
 bool Level::play(const Move& move) {
-    if (!acceptsPlay() || lineOf(move, std::span<CellPos>()) == 0)
+    if (!acceptsPlay())
         return false;
-    reverse(move);
-    history_.record(move);
+    const auto made = reverse(move);
+    if (!made)
+        return false;
+    history_.record(*made);
     judge();
     return true;
 }

@@ -33,8 +33,10 @@ class Level {
     // board is still solved.
     void beginScramble(int count);
     // Set-up from a saved position: true when the layout is one of this board.
-    // A history that does not fit the position is dropped.
-    bool resume(std::span<const int> layout, int seconds, int moves, const std::string& history);
+    // A history that does not fit the position is dropped; without the scramble
+    // that led to it (or with one that does not lead back home) no hint is given.
+    bool resume(std::span<const int> layout, int seconds, int moves, const std::string& history,
+                const std::string& scramble = {});
     void scrambleStep();
     void start(); // the player's click on the start picture
 
@@ -47,6 +49,17 @@ class Level {
     std::optional<Move> redo();
     bool canUndo() const { return acceptsPlay() && history_.canUndo(); }
     bool canRedo() const { return acceptsPlay() && history_.canRedo(); }
+
+    // A move on the way to a solved board, or none (not in play, or the way
+    // is not known). Asking counts as help: the solve sets no record.
+    std::optional<Move> hint();
+    bool canHint() const { return acceptsPlay() && wayKnown_; }
+    bool isAssisted() const { return assisted_; }
+    void markAssisted() { assisted_ = true; }
+    // Moves that take the board home from here, undoing the scramble and the
+    // player's path with any line reversed twice in a row cancelled.
+    std::vector<Move> wayHome() const;
+    std::string scrambleText() const;
 
     void setPaused(bool on);
     void tickClock(); // a second of play, counted only while the clock runs
@@ -70,7 +83,14 @@ class Level {
 
   private:
     Level(const LevelEntry& entry, std::unique_ptr<Puzzle> board);
-    void reverse(const Move& move);
+    // The same line named by its first cell, so that equal lines are equal moves.
+    // None when the move names no line.
+    std::optional<Move> canonical(const Move& move) const;
+    // Sets the line's tiles down in reverse order; the move as it is recorded,
+    // or none when there is no such line.
+    std::optional<Move> reverse(const Move& move);
+    // Whether making these moves from here would end on a solved board.
+    bool leadsHome(const std::vector<Move>& moves);
     void randomMove();
     void judge();
 
@@ -85,4 +105,6 @@ class Level {
     int movesBefore_ = 0; // moves of a resumed game that its history does not hold
     int seconds_ = 0;
     int percent_ = 0;
+    bool wayKnown_ = true;
+    bool assisted_ = false;
 };

@@ -32,6 +32,8 @@ void LevelRun::begin(const GameSetup& setup, const Settings& settings) {
     resume.seconds = std::max(0, setup.resumePlayed());
     resume.moves = std::max(0, settings.moves());
     resume.history = settings.savedHistory().value_or(std::string());
+    resume.scramble = settings.savedScramble().value_or(std::string());
+    resume.assisted = settings.savedAssisted();
     resume_ = std::move(resume);
 }
 
@@ -64,8 +66,13 @@ std::unique_ptr<Level> LevelRun::startUpcoming(const Settings& settings) {
     if (!level)
         return nullptr;
     // A layout that cannot be a position of this board: the level afresh.
-    if (!resume || !level->resume(resume->layout, resume->seconds, resume->moves, resume->history))
+    if (resume && level->resume(resume->layout, resume->seconds, resume->moves, resume->history,
+                                resume->scramble)) {
+        if (resume->assisted)
+            level->markAssisted();
+    } else {
         level->beginScramble(scrambleCount(settings, entry->tileSize));
+    }
     return level;
 }
 
@@ -85,6 +92,8 @@ SavedPosition LevelRun::savedPosition(const Level& level) const {
         saved.played = level.seconds();
         saved.moves = level.moveCount();
         saved.history = level.history().toText();
+        saved.scramble = level.scrambleText();
+        saved.assisted = level.isAssisted();
         break;
     }
     return saved;
@@ -94,6 +103,8 @@ bool LevelRun::save(const Level& level, Settings& settings) const {
     const SavedPosition saved = savedPosition(level);
     settings.setSavedGame(saved.layout.c_str());
     settings.setSavedHistory(saved.history);
+    settings.setSavedScramble(saved.scramble);
+    settings.setSavedAssisted(saved.assisted);
     settings.setPlayed(saved.played);
     settings.setLevel(saved.level);
     settings.setMoves(saved.moves);

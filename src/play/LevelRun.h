@@ -21,6 +21,8 @@ struct SavedPosition {
     int played = 0;
     int moves = 0;
     std::string history;
+    std::string scramble;
+    bool assisted = false;
 };
 
 class LevelRun {
@@ -59,6 +61,8 @@ class LevelRun {
         int seconds = 0;
         int moves = 0;
         std::string history;
+        std::string scramble;
+        bool assisted = false;
     };
 
     std::array<LevelEntry, 2> custom_ = customTable;

@@ -35,6 +35,13 @@ bool HelpScreen::onMouseUp(unsigned, unsigned, unsigned) {
     return true;
 }
 
+bool HelpScreen::onKeyDown(unsigned key, unsigned) {
+    if (key != VirtualKey::Return && key != VirtualKey::Space)
+        return false;
+    controller().next(ScreenId::Help);
+    return true;
+}
+
 bool HelpScreen::onClose() {
     Screen* game = controller().screen(ScreenId::Game);
     return game ? game->onClose() : true;

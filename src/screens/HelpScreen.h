@@ -1,5 +1,6 @@
 #pragma once
-// How to play, in one picture; any mouse-button release goes on to the game.
+// How to play, in one picture; any mouse-button release, Return or Space goes
+// on to the game.
 #include "app/Screen.h"
 #include "platform/Picture.h"
 
@@ -9,6 +10,7 @@ class HelpScreen : public Screen {
 
     bool onPaint(Canvas& dc, const Rect* updateRect) override;
     bool onMouseUp(unsigned keys, unsigned x, unsigned y) override;
+    bool onKeyDown(unsigned key, unsigned keys) override;
     // Closing the window here asks the game behind, if any, as its own screen would.
     bool onClose() override;
     bool activate() override;

@@ -101,6 +101,13 @@ bool IntroScreen::onMouseUp(unsigned, unsigned, unsigned) {
     return true;
 }
 
+bool IntroScreen::onKeyDown(unsigned key, unsigned) {
+    if (key != VirtualKey::Return && key != VirtualKey::Space && key != VirtualKey::Escape)
+        return false;
+    finish();
+    return true;
+}
+
 void IntroScreen::finish() {
     setActive(false);
     controller().next(ScreenId::Intro);

@@ -1,7 +1,7 @@
 #pragma once
 // The opening picture: fades in from black over 300 drawn frames (or stands at
 // full strength with animation off), then hands over to the main menu. A
-// mouse-button release skips it.
+// mouse-button release, Return, Space or Escape skips it.
 #include "app/Screen.h"
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
@@ -23,6 +23,7 @@ class IntroScreen : public Screen {
 
     bool onPaint(Canvas& dc, const Rect* updateRect) override;
     bool onMouseUp(unsigned keys, unsigned x, unsigned y) override;
+    bool onKeyDown(unsigned key, unsigned keys) override;
     bool onTimer(int timerId, std::intptr_t param) override;
     bool activate() override;
     bool deactivate() override;

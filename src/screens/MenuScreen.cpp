@@ -6,6 +6,7 @@
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "screens/NewGameDialog.h"
+#include "screens/RecordsDialog.h"
 #include "store/GameSetup.h"
 #include "store/Settings.h"
 
@@ -27,11 +28,12 @@ struct MenuButton {
     int normal, pressed, disabled; // TIFF faces
 };
 
-constexpr std::array<MenuButton, 5> kButtons{{
+constexpr std::array<MenuButton, 6> kButtons{{
     {MenuScreen::kPlayGame, {22, 170, 188, 355}, Outline::LargeHexagon, 282, 283, 284},
     {MenuScreen::kPlayLevel, {188, 170, 353, 355}, Outline::LargeHexagon, 285, 286, 287},
     {MenuScreen::kLoadGame, {354, 170, 518, 355}, Outline::LargeHexagon, 288, 289, 290},
     {MenuScreen::kUpdate, {137, 310, 238, 419}, Outline::SmallHexagon, 306, 307, 308},
+    {MenuScreen::kRecords, {304, 310, 405, 419}, Outline::SmallHexagon, 366, 367, 368},
     {MenuScreen::kQuit, {450, 350, 526, 428}, Outline::Circle, 313, 314, 315},
 }};
 constexpr size_t kLoadGameIndex = 2;
@@ -79,12 +81,14 @@ void MenuScreen::buildButtons() {
     }
     if (!app().settings().hasSavedGame())
         buttons_[kLoadGameIndex].setEnabled(false);
+    describeButtons();
 }
 
 bool MenuScreen::activate() {
     setActive(true);
     setButtonsVisible(true);
     enableLoadGame();
+    focus_ = 0;
     const Rect whole{0, 0, app().clientWidth(), app().clientHeight()};
     app().invalidate(&whole);
     return true;
@@ -99,6 +103,7 @@ bool MenuScreen::deactivate() {
 bool MenuScreen::onPaint(Canvas& dc, const Rect*) {
     bitBlt(dc, 0, 0, app().clientWidth(), app().clientHeight(), background_, 0, 0,
            RasterOp::SrcCopy);
+    drawFocusRing(dc);
     setButtonsVisible(true);
     return true;
 }
@@ -126,6 +131,10 @@ bool MenuScreen::onCommand(int id, int, std::intptr_t) {
         playClick(SoundFlags::Sync); // heard to its end before the program goes
         app().postQuit(0);
         return true;
+    case kRecords:
+        playClick(SoundFlags::Async);
+        showRecords();
+        return true;
     default:
         return false;
     }
@@ -134,6 +143,11 @@ bool MenuScreen::onCommand(int id, int, std::intptr_t) {
 void MenuScreen::startGame(bool resume) {
     GameSetup::instance().startGame(app().settings(), resume);
     controller().next(ScreenId::Menu);
+}
+
+void MenuScreen::showRecords() {
+    RecordsDialog dialog(app().settings(), app().window());
+    app().prompter().execDialog(dialog);
 }
 
 bool MenuScreen::showNewGameDialog() {

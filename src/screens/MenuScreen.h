@@ -1,7 +1,8 @@
 #pragma once
-// The main menu: a background picture and five shaped buttons in a honeycomb.
+// The main menu: a background picture and six shaped buttons in a honeycomb.
 // PLAY GAME starts the level table, PLAY LEVEL opens the new game dialog, LOAD
-// GAME resumes the saved game, update opens the maker's page, quit ends the program.
+// GAME resumes the saved game, update opens the maker's page, quit ends the
+// program, records shows the best times and fewest moves.
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
 #include "platform/Canvas.h"
@@ -15,12 +16,14 @@ class MenuScreen : public Screen {
     static constexpr int kLoadGame = 1126;
     static constexpr int kUpdate = 1127;
     static constexpr int kQuit = 1232;
+    static constexpr int kRecords = 1128;
     static constexpr const char* kUpdatePageAddress = "https://vantrope.com/zelvo/update";
 
     MenuScreen(ScreenController& controller, GameApp& app);
 
     bool onCommand(int id, int notifyCode, std::intptr_t control) override;
     bool onPaint(Canvas& dc, const Rect* updateRect) override;
+    bool onKeyDown(unsigned key, unsigned keys) override;
     bool activate() override;
     bool deactivate() override;
 
@@ -28,16 +31,24 @@ class MenuScreen : public Screen {
     void startGame(bool resume);
     // Runs the new game dialog; true when the player pressed Play.
     bool showNewGameDialog();
+    // The table of best times and fewest moves.
+    void showRecords();
 
-    // In creation order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, quit.
+    // In creation and focus order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, records, quit.
     ShapedButton& button(size_t index) { return buttons_[index]; }
+    // The button that Return or Space presses, by the index above.
+    size_t focusIndex() const { return focus_; }
 
   private:
     void buildButtons();
     void setButtonsVisible(bool visible);
     void enableLoadGame();
     void playClick(unsigned flags);
+    void describeButtons();
+    void moveFocus(int step);
+    void drawFocusRing(Canvas& dc) const;
 
     Canvas background_;
-    std::array<ShapedButton, 5> buttons_;
+    std::array<ShapedButton, 6> buttons_;
+    size_t focus_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "store/Settings.h"
 
 #include "platform/Prompter.h"
+#include "store/CheckedIniWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@ const char* const kScrambleCountNames[4] = {"SmallScrambleCount", "MediumScrambl
                                             "LargeScrambleCount", "ExtraLargeScrambleCount"};
 
 const char* const kWindowZoomName = "WindowZoom";
+const QString kRecordsGroup = QStringLiteral("Records");
+const char* const kMarkColoursName = "MarkColours";
 
 QString standardFilePath() {
 #ifdef Q_OS_WIN
@@ -39,7 +42,7 @@ bool fitsInInt(long long value) {
 }
 
 // A value that is missing, not a number or outside 32 bits leaves the field alone.
-void readNumber(const QSettings& store, const char* name, int& field) {
+void readNumber(const QSettings& store, const char* name, int& field, bool* present = nullptr) {
     const QVariant value = store.value(name);
     bool ok = false;
     long long number = 0;
@@ -55,8 +58,11 @@ void readNumber(const QSettings& store, const char* name, int& field) {
     default:
         return;
     }
-    if (ok && fitsInInt(number))
+    if (ok && fitsInInt(number)) {
         field = static_cast<int>(number);
+        if (present)
+            *present = true;
+    }
 }
 
 // Latin-1 keeps every byte of the text as it was, whatever it holds.
@@ -154,11 +160,18 @@ bool Settings::save() {
 bool Settings::saveWindowZoom() {
     if (!keyOpen_)
         return false;
+    return reportSaved(
+        writeStore([this](QSettings& store) { store.setValue(kWindowZoomName, windowZoom_); }));
+}
+
+// The registry has no file to cut short; a file goes through the checked write.
+bool Settings::writeStore(const std::function<void(QSettings&)>& change) const {
+    if (!usesRegistry())
+        return CheckedIniWrite::apply(filePath_, change);
     const std::unique_ptr<QSettings> store = openStore();
-    store->setAtomicSyncRequired(true);
-    store->setValue(kWindowZoomName, windowZoom_);
+    change(*store);
     store->sync();
-    return reportSaved(store->status() != QSettings::AccessError);
+    return store->status() != QSettings::AccessError;
 }
 
 void Settings::readAll() {
@@ -174,15 +187,18 @@ void Settings::readAll() {
     readNumber(store, "Animation", animation_);
     readText(store, "SavedGame", savedGame_);
     readText(store, "SavedHistory", savedHistory_);
+    readText(store, "SavedScramble", savedScramble_);
+    readNumber(store, "SavedAssisted", savedAssisted_);
+    readRecords(*opened);
     readNumber(store, kWindowZoomName, windowZoom_);
+    readNumber(store, kMarkColoursName, markColours_);
 }
 
-// QSettings writes through QSaveFile and, with atomic sync required, refuses to
-// fall back to writing the file in place: a crash mid-save keeps the old file.
 bool Settings::writeAll() {
-    const std::unique_ptr<QSettings> opened = openStore();
-    QSettings& store = *opened;
-    store.setAtomicSyncRequired(true);
+    return writeStore([this](QSettings& store) { writeValues(store); });
+}
+
+void Settings::writeValues(QSettings& store) const {
     for (int size = 0; size < 4; ++size)
         store.setValue(kScrambleCountNames[size], scrambleCounts_[size]);
     store.setValue("AlwaysShowHelp", alwaysShowHelp_);
@@ -190,15 +206,17 @@ bool Settings::writeAll() {
     store.setValue("SavedGame", QString::fromLatin1(savedGame_.value_or(std::string())));
     if (savedHistory_)
         store.setValue("SavedHistory", QString::fromLatin1(*savedHistory_));
+    if (savedScramble_)
+        store.setValue("SavedScramble", QString::fromLatin1(*savedScramble_));
+    if (savedHistory_ || savedAssisted_)
+        store.setValue("SavedAssisted", savedAssisted_);
     store.setValue("Level", level_);
     store.setValue("Played", played_);
     store.setValue("Moves", moves_);
     store.setValue("Animation", animation_);
     if (windowZoom_ != 0) // only once the player has chosen one
         store.setValue(kWindowZoomName, windowZoom_);
-    store.sync();
-    // A format error is about what was read back first; the write went through.
-    return store.status() != QSettings::AccessError;
+    store.setValue(kMarkColoursName, markColours_);
 }
 
 int Settings::scrambleCount(int size) const {
@@ -214,4 +232,27 @@ void Settings::setScrambleCount(int size, int count) {
 
 void Settings::setSavedGame(const char* text) {
     savedGame_ = std::string(text ? text : "");
+}
+
+void Settings::readRecords(QSettings& store) {
+    store.beginGroup(kRecordsGroup);
+    for (const QString& key : store.allKeys()) {
+        int value = 0;
+        bool present = false;
+        readNumber(store, key.toLatin1().constData(), value, &present);
+        if (present)
+            records_[key.toStdString()] = value;
+    }
+    store.endGroup();
+}
+
+bool Settings::saveRecords() {
+    if (!keyOpen_)
+        return false;
+    return reportSaved(writeStore([this](QSettings& store) {
+        store.beginGroup(kRecordsGroup);
+        for (const auto& [name, value] : records_)
+            store.setValue(QString::fromStdString(name), value);
+        store.endGroup();
+    }));
 }

@@ -3,10 +3,13 @@
 // on Linux an INI file (~/.config/Vantrope/Zelvo.conf), on Windows the
 // registry key HKEY_CURRENT_USER\Software\Vantrope\Zelvo. "The key exists"
 // means the file (or the key) exists. Values reach it only through save() and
-// saveWindowZoom(); a save replaces the file atomically. The first save that
+// saveWindowZoom(); a save replaces the file atomically, and only once the
+// whole new file is written. The first save that
 // fails warns the player once (as a store that cannot be created does at load),
 // then the game plays on with the values in memory.
 #include <QString>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,10 +50,25 @@ class Settings {
     // The moves that led to the saved game, beside it; none in older files.
     const std::optional<std::string>& savedHistory() const { return savedHistory_; }
     void setSavedHistory(std::string text) { savedHistory_ = std::move(text); }
+    // The scramble that made the saved game's level, and whether help was taken.
+    const std::optional<std::string>& savedScramble() const { return savedScramble_; }
+    void setSavedScramble(std::string text) { savedScramble_ = std::move(text); }
+    bool savedAssisted() const { return savedAssisted_ == 1; }
+
+    // Best times and fewest moves by name ("Level01/BestTime"), in a group of
+    // their own; values that are not whole numbers are left out when read.
+    const std::map<std::string, int>& records() const { return records_; }
+    void setRecord(const std::string& name, int value) { records_[name] = value; }
+    // Writes the records alone, so a new record stores nothing else.
+    bool saveRecords();
+    void setSavedAssisted(bool on) { savedAssisted_ = on ? 1 : 0; }
     // The window's zoom as the player last chose it; 0 when never chosen. Not
     // checked here: the window falls back to what fits for anything but 1 to 3.
     int windowZoom() const { return windowZoom_; }
     void setWindowZoom(int zoom) { windowZoom_ = zoom; }
+    // Pattern tiles carry a symbol of their colour as well; off unless the player chose it.
+    bool markColours() const { return markColours_ == 1; }
+    void setMarkColours(bool on) { markColours_ = on ? 1 : 0; }
     // Writes the zoom alone, so a change of window size stores nothing else.
     bool saveWindowZoom();
 
@@ -60,7 +78,10 @@ class Settings {
     void readAll();
     bool reportSaved(bool written);
     void warnUnableToSave();
+    void readRecords(QSettings& store);
     bool writeAll(); // false when the file could not be replaced
+    void writeValues(QSettings& store) const;
+    bool writeStore(const std::function<void(QSettings&)>& change) const;
     bool usesRegistry() const;
     std::unique_ptr<QSettings> openStore() const;
     Prompter* prompter_;
@@ -76,5 +97,9 @@ class Settings {
     int animation_ = 1; // a current system: additional animation on
     std::optional<std::string> savedGame_;
     std::optional<std::string> savedHistory_;
+    std::optional<std::string> savedScramble_;
+    int savedAssisted_ = 0;
+    std::map<std::string, int> records_;
     int windowZoom_ = 0;
+    int markColours_ = 0;
 };

@@ -6,7 +6,7 @@ set -uo pipefail
 zelvo=$1
 
 if [ -z "${ZELVO_E2E_INNER:-}" ]; then
-  ZELVO_E2E_INNER=1 exec timeout 170 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  ZELVO_E2E_INNER=1 exec timeout 170 bash "$(dirname "$0")/virtual_display.sh" 1024x768x24 bash "$0" "$@"
 fi
 
 work=$(mktemp -d)

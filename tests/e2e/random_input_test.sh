@@ -11,8 +11,8 @@ close_window=$2
 seconds=${ZELVO_RANDOM_SECONDS:-60}
 
 if [ -z "${ZELVO_E2E_INNER:-}" ]; then
-  ZELVO_E2E_INNER=1 exec timeout $((seconds + 240)) xvfb-run -a -s "-screen 0 1024x768x24" \
-      bash "$0" "$@"
+  ZELVO_E2E_INNER=1 exec timeout $((seconds + 240)) \
+      bash "$(dirname "$0")/virtual_display.sh" 1024x768x24 bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -23,7 +23,10 @@ export BROWSER=true # the update button must not start a browser
 conf=$XDG_CONFIG_HOME/Vantrope/Zelvo.conf
 mkdir -p "$(dirname "$conf")"
 # Quick moves and small scrambles, so that levels get solved now and then.
-printf '[General]\nAnimation=0\nSmallScrambleCount=1\nMediumScrambleCount=1\nLargeScrambleCount=1\nExtraLargeScrambleCount=1\n' >"$conf"
+# Every value is there from the start, so a file that lacks one was cut short.
+printf '%s\n' '[General]' AlwaysShowHelp=1 MuteSoundEffects=0 SavedGame= Level=0 Played=0 Moves=0 \
+  Animation=0 SmallScrambleCount=1 MediumScrambleCount=1 LargeScrambleCount=1 \
+  ExtraLargeScrambleCount=1 >"$conf"
 
 source "$(dirname "$0")/lib.sh"
 
@@ -34,7 +37,7 @@ fail() {
 }
 RANDOM=17
 
-# Every save writes the whole set of values; a file missing one was cut short.
+# Every save writes the whole set of values.
 check_settings() {
   [ -f "$conf" ] || fail "the settings file is gone"
   head -n 1 "$conf" | grep -qx '\[General\]' || fail "the settings file lost its head"

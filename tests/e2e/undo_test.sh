@@ -5,60 +5,16 @@ set -uo pipefail
 zelvo=$1
 
 if [ -z "${ZELVO_E2E_INNER:-}" ]; then
-  ZELVO_E2E_INNER=1 exec timeout 170 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  ZELVO_E2E_INNER=1 exec timeout 170 bash "$(dirname "$0")/virtual_display.sh" 1024x768x24 bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${ZELVO_E2E_KEEP:-}" ] && cp "$work"/*.png "$ZELVO_E2E_KEEP"/; rm -rf "$work"' EXIT
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
-mkdir -p "$XDG_CONFIG_HOME/Vantrope"
-# Straight to the game, with quick moves.
-printf '[General]\nAlwaysShowHelp=0\nAnimation=0\n' >"$XDG_CONFIG_HOME/Vantrope/Zelvo.conf"
-
 source "$(dirname "$0")/lib.sh"
+begin_session
+# Straight to the game, with quick moves.
+write_settings AlwaysShowHelp=0 Animation=0
+start_program "$zelvo"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-shot() { import -silent -window root -crop "537x474+${wx}+${wy}" +repage "$work/$1.png"; }
-# The board and the move counter, the parts that a move and its undo change.
-play_area() {
-  convert "$work/$1.png" -crop 336x336+27+78 +repage "$work/$1-board.png"
-  convert "$work/$1.png" -crop 38x15+440+100 +repage "$work/$1-moves.png"
-}
-differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
-alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended early"; }
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-settle() {
-  shot "$1"
-  for _ in $(seq 1 150); do
-    sleep 0.3
-    alive
-    shot settle
-    [ "$(differing "$1" settle)" -eq 0 ] && return 0
-    mv "$work/settle.png" "$work/$1.png"
-  done
-  fail "the screen never settled ($1)"
-}
-same_play_area() {
-  play_area "$1"
-  play_area "$2"
-  [ "$(differing "$1-board" "$2-board")" -eq 0 ] && [ "$(differing "$1-moves" "$2-moves")" -eq 0 ]
-}
-
-"$zelvo" &
-pid=$!
-wid=$(find_game_window "$pid") || fail "no window"
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-wx=$X wy=$Y
-
-sleep 1
-click 268 60  # past the intro
-sleep 1
-click 105 262 # PLAY GAME: Easy Tri Tiles, no help screen
-sleep 1
-settle scrambled
-click 195 246 # the start picture
-settle before
+start_first_level # leaves the started board in "before"
 
 # Drag along the bottom row, from its first upward tile to its last.
 xdotool mousemove --window "$wid" 69 400 mousedown 1
@@ -68,19 +24,20 @@ sleep 0.3
 xdotool mousemove --window "$wid" 321 400
 sleep 0.3
 xdotool mouseup 1
+sleep 0.5
 settle moved
 same_play_area before moved && fail "the drag made no move"
 
 xdotool windowfocus --sync "$wid"
 xdotool key ctrl+z
+sleep 0.5
 settle undone
 same_play_area before undone || fail "Ctrl+Z did not bring back the board and the counter"
 
 xdotool key ctrl+shift+z
+sleep 0.5
 settle redone
 same_play_area moved redone || fail "Ctrl+Shift+Z did not make the move again"
 
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-pid=""
+end_program
 echo "undo test passed"

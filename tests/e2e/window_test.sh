@@ -7,7 +7,7 @@ zelvo=$1
 close_window=$2
 
 if [ -z "${ZELVO_E2E_INNER:-}" ]; then
-  ZELVO_E2E_INNER=1 exec timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  ZELVO_E2E_INNER=1 exec timeout 150 bash "$(dirname "$0")/virtual_display.sh" 1024x768x24 bash "$0" "$@"
 fi
 
 source "$(dirname "$0")/lib.sh"

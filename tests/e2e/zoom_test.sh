@@ -7,7 +7,7 @@ set -uo pipefail
 zelvo=$1
 
 if [ -z "${ZELVO_E2E_INNER:-}" ]; then
-  ZELVO_E2E_INNER=1 exec timeout 200 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" "$@"
+  ZELVO_E2E_INNER=1 exec timeout 200 bash "$(dirname "$0")/virtual_display.sh" 1600x1200x24 bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -129,6 +129,11 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 [ "$(client_size)" = 537x474 ] || fail "Ctrl+- left the window at $(client_size)"
+# The save follows the resize; give it a moment.
+for _ in $(seq 1 50); do
+  grep -q '^WindowZoom=1$' "$conf" && break
+  sleep 0.1
+done
 grep -q '^WindowZoom=1$' "$conf" || fail "the new size was not kept: $(cat "$conf" 2>/dev/null)"
 stop
 echo "zoom test passed"

@@ -83,19 +83,17 @@ TEST_F(LevelRules, UndoAndRedoWalkThePathAndANewMoveDropsTheRedoBranch) {
         after.push_back(level->layout());
     }
     EXPECT_EQ(level->moveCount(), 3);
-    EXPECT_EQ(level->undo(), moves[2]);
-    EXPECT_EQ(level->undo(), moves[1]);
+    ASSERT_TRUE(level->undo());
+    EXPECT_EQ(level->layout(), after[1]);
+    ASSERT_TRUE(level->undo());
     EXPECT_EQ(level->layout(), after[0]);
     EXPECT_EQ(level->moveCount(), 1);
-    EXPECT_EQ(level->redo(), moves[1]);
+    ASSERT_TRUE(level->redo());
     EXPECT_EQ(level->layout(), after[1]);
     EXPECT_EQ(level->moveCount(), 2);
     EXPECT_TRUE(level->canRedo());
 
-    Move other = someMove(*level, random);
-    while (other == moves[2])
-        other = someMove(*level, random);
-    ASSERT_TRUE(level->play(other));
+    ASSERT_TRUE(level->play(someMove(*level, random)));
     EXPECT_FALSE(level->canRedo());
     EXPECT_FALSE(level->redo());
     EXPECT_EQ(level->moveCount(), 3);

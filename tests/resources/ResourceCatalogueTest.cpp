@@ -141,7 +141,8 @@ TEST(ResourceCatalogue, EveryNumberTheGameUsesIsPacked) {
         {"JPEG", 278, 280}, {"JPEG", 291, 299}, {"TIFF", 194, 209},   {"TIFF", 282, 290},
         {"TIFF", 306, 308}, {"TIFF", 313, 315}, {"GIF", 210, 221},    {"GIF", 255, 272},
         {"GIF", 300, 302},  {"GIF", 304, 305},  {"BITMAP", 133, 192}, {"BITMAP", 222, 253},
-        {"GIF", 316, 321},  {"WAVE", 273, 275}, {"ICON", 107, 107},
+        {"GIF", 316, 321},  {"WAVE", 273, 275}, {"ICON", 107, 107},   {"GIF", 360, 365},
+        {"TIFF", 366, 368},
     };
     for (const Range& r : ranges)
         for (int n = r.first; n <= r.last; ++n)
@@ -163,6 +164,7 @@ TEST(ResourceCatalogue, SpotSizesMatchTheLayouts) {
         {"TIFF", 208, 32, 18},   {"TIFF", 290, 165, 185}, {"TIFF", 315, 76, 78},
         {"GIF", 267, 43, 43},    {"GIF", 268, 31, 31},    {"GIF", 305, 262, 81},
         {"GIF", 213, 84, 84},    {"GIF", 219, 48, 48},    {"GIF", 321, 29, 29},
+        {"GIF", 365, 29, 29},    {"TIFF", 368, 104, 117},
     };
     for (const Size& s : sizes) {
         const Picture p = Resources::picture(s.type, s.number);

@@ -47,11 +47,9 @@ struct MenuSet {
 };
 
 std::vector<MenuSet> menuSets() {
-    return {{282, polygonRegion(largeHexagon)},
-            {285, polygonRegion(largeHexagon)},
-            {288, polygonRegion(largeHexagon)},
-            {306, polygonRegion(smallHexagon)},
-            {313, ellipseRegion(QRectF(13, 13, 49, 49))}};
+    return {{282, polygonRegion(largeHexagon)},           {285, polygonRegion(largeHexagon)},
+            {288, polygonRegion(largeHexagon)},           {306, polygonRegion(smallHexagon)},
+            {313, ellipseRegion(QRectF(13, 13, 49, 49))}, {366, polygonRegion(smallHexagon)}};
 }
 
 // Toolbar sets as normal, pressed, disabled, with the size of their faces.
@@ -64,7 +62,8 @@ struct ToolbarSet {
 
 const std::vector<ToolbarSet> toolbarSets = {
     {255, 272, 271, 29}, {258, 257, 256, 29}, {261, 260, 259, 29}, {264, 263, 262, 29},
-    {267, 266, 265, 43}, {270, 269, 268, 31}, {318, 317, 316, 29}, {321, 320, 319, 29}};
+    {267, 266, 265, 43}, {270, 269, 268, 31}, {318, 317, 316, 29}, {321, 320, 319, 29},
+    {362, 361, 360, 29}, {365, 364, 363, 29}};
 
 int alphaAt(const QImage& image, int x, int y) {
     return qAlpha(image.pixel(x, y));
@@ -164,7 +163,8 @@ TEST(ScreenArt, PicturesHaveTheirCatalogueSizes) {
                                         {285, {165, 185}}, {286, {165, 185}}, {287, {165, 185}},
                                         {288, {165, 185}}, {289, {165, 185}}, {290, {165, 185}},
                                         {306, {104, 117}}, {307, {104, 117}}, {308, {104, 117}},
-                                        {313, {76, 78}},   {314, {76, 78}},   {315, {76, 78}}};
+                                        {313, {76, 78}},   {314, {76, 78}},   {315, {76, 78}},
+                                        {366, {104, 117}}, {367, {104, 117}}, {368, {104, 117}}};
     for (const Sized& face : buttons) {
         EXPECT_EQ(ScreenArt::menuButton(face.number).size(), face.size) << face.number;
     }
@@ -193,10 +193,10 @@ TEST(ScreenArt, PicturesHaveTheirCatalogueSizes) {
 }
 
 TEST(ScreenArt, NumbersOutsideEachFamilyGiveNoPicture) {
-    for (int number : {-1, 0, 281, 291, 305, 309, 312, 316}) {
+    for (int number : {-1, 0, 281, 291, 305, 309, 312, 316, 365, 369}) {
         EXPECT_TRUE(ScreenArt::menuButton(number).isNull()) << number;
     }
-    for (int number : {-1, 254, 273, 282, 315, 322}) {
+    for (int number : {-1, 254, 273, 282, 315, 322, 359, 366}) {
         EXPECT_TRUE(ScreenArt::toolbarButton(number).isNull()) << number;
     }
     for (int number : {-1, 299, 303, 306}) {
@@ -293,6 +293,28 @@ TEST(ScreenArt, MutedSpeakerDiffersFromTheSpeaker) {
     const Region region = ellipseRegion(QRectF(2, 2, 25, 25));
     EXPECT_GT(meanDifference(ScreenArt::toolbarButton(255), ScreenArt::toolbarButton(261), region),
               4.0);
+}
+
+// Two buttons showing the same symbol would leave the player guessing.
+TEST(ScreenArt, EverySmallToolbarSymbolIsItsOwn) {
+    const Region region = ellipseRegion(QRectF(2, 2, 25, 25));
+    std::vector<ToolbarSet> small;
+    for (const ToolbarSet& set : toolbarSets) {
+        if (set.size == 29) {
+            small.push_back(set);
+        }
+    }
+    for (size_t i = 0; i < small.size(); ++i) {
+        for (size_t j = i + 1; j < small.size(); ++j) {
+            for (const auto& [a, b] : {std::pair{small[i].normal, small[j].normal},
+                                       std::pair{small[i].pressed, small[j].pressed}}) {
+                EXPECT_GT(meanDifference(ScreenArt::toolbarButton(a), ScreenArt::toolbarButton(b),
+                                         region),
+                          4.0)
+                    << a << " " << b;
+            }
+        }
+    }
 }
 
 TEST(ScreenArt, RedoIsUndoTurnedRound) {
@@ -419,10 +441,22 @@ TEST(ScreenArt, GameBackgroundKeepsTheGamesAreasClear) {
     }
     // Every button sits in a hollow, darker than the bare plate beside them.
     const double plate = meanLuminance(screen, QRect(506, 380, 12, 12));
-    const std::vector<QPoint> socketCentres = {{511, 351}, {403, 397}, {417, 425}, {444, 388},
-                                               {449, 429}, {477, 416}, {486, 386}};
+    const std::vector<QPoint> socketCentres = {{511, 351}, {403, 397}, {417, 425},
+                                               {444, 388}, {449, 429}, {477, 416},
+                                               {486, 386}, {406, 366}, {432, 347}};
     for (const QPoint& centre : socketCentres) {
         EXPECT_LT(meanLuminance(screen, QRect(centre - QPoint(5, 5), QSize(10, 10))), plate - 30)
+            << centre.x() << "," << centre.y();
+    }
+}
+
+TEST(ScreenArt, MenuBackgroundSeatsEveryButton) {
+    // The centres of the buttons' windows on the menu: each lies in a dark cut in the frame.
+    const QImage menu = ScreenArt::menuBackground();
+    const std::vector<QPoint> centres = {{104, 262}, {270, 262}, {436, 262},
+                                         {186, 365}, {353, 365}, {487, 387}};
+    for (const QPoint& centre : centres) {
+        EXPECT_LT(meanLuminance(menu, QRect(centre - QPoint(5, 5), QSize(10, 10))), 20.0)
             << centre.x() << "," << centre.y();
     }
 }

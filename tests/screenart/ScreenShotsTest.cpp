@@ -47,7 +47,9 @@ std::vector<PlacedButton> toolbar() {
             {QRect(435, 415, 27, 27), roundRegion(29), 255, 272, 271},
             {QRect(496, 336, 29, 29), roundRegion(31), 270, 269, 268},
             {QRect(463, 402, 27, 27), roundRegion(29), 318, 317, 316},
-            {QRect(472, 372, 27, 27), roundRegion(29), 321, 320, 319}};
+            {QRect(472, 372, 27, 27), roundRegion(29), 321, 320, 319},
+            {QRect(392, 352, 27, 27), roundRegion(29), 362, 361, 360},
+            {QRect(418, 333, 27, 27), roundRegion(29), 365, 364, 363}};
 }
 
 std::vector<PlacedButton> menuButtons() {
@@ -59,6 +61,7 @@ std::vector<PlacedButton> menuButtons() {
             {QRect(188, 170, 165, 185), large, 285, 286, 287},
             {QRect(354, 170, 164, 185), large, 288, 289, 290},
             {QRect(137, 310, 101, 109), small, 306, 307, 308},
+            {QRect(304, 310, 101, 109), small, 366, 367, 368},
             {QRect(450, 350, 76, 78), QRegion(13, 13, 49, 49, QRegion::Ellipse), 313, 314, 315}};
 }
 

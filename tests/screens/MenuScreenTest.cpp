@@ -2,8 +2,11 @@
 
 #include "platform/Prompter.h"
 
+#include "screens/RecordsDialog.h"
+
 #include <QDialog>
 #include <QEventLoop>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace {
@@ -100,6 +103,30 @@ TEST_F(Menu, QuitPlaysTheClickToItsEndThenEndsTheLoopWithZero) {
     QEventLoop loop;
     QTimer::singleShot(10000, &loop, [&loop] { loop.exit(99); }); // bound the wait only
     EXPECT_EQ(loop.exec(), 0);
+}
+
+TEST_F(Menu, RecordsShowsEveryLevelAndTheCustomChoicesThatHaveOne) {
+    settings().setRecord("Level03/BestTime", 83);
+    settings().setRecord("Level03/BestTimeDate", 20261214);
+    settings().setRecord("Custom-s2-b3-z1/FewestMoves", 12);
+    std::vector<QStringList> rows;
+    prompter_.onDialog = [&rows](QDialog& dialog) {
+        const QTableWidget* table = static_cast<RecordsDialog&>(dialog).table();
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < table->columnCount(); ++c)
+                row << table->item(r, c)->text();
+            rows.push_back(row);
+        }
+    };
+    EXPECT_TRUE(command(MenuScreen::kRecords));
+    EXPECT_EQ(current(), ScreenId::Menu);
+    ASSERT_EQ(rows.size(), 25u);
+    const QString none = QString::fromUtf8(RecordsDialog::kNone);
+    EXPECT_EQ(rows[0], (QStringList{"1  Easy Tri Tiles", none, none, none, none}));
+    EXPECT_EQ(rows[2], (QStringList{"3  Easy Hex Tiles", "00:01:23", "2026-12-14", none, none}));
+    EXPECT_EQ(rows[24],
+              (QStringList{"Custom: Hexagon, Hoover Dam, Medium", none, none, "12", none}));
 }
 
 TEST_F(Menu, UnknownCommandIsNotHandledAndSilent) {

@@ -116,7 +116,8 @@ class BadDisk : public testing::Test {
     ScriptedPrompter prompter;
 };
 
-const QByteArray kStored = "[General]\nLevel=5\nMoves=12\nSavedGame=1;0;2;3\n";
+// Quoted, as the store writes it: unquoted, a semicolon would start a comment.
+const QByteArray kStored = "[General]\nLevel=5\nMoves=12\nSavedGame=\"1;0;2;3\"\n";
 
 // Permissions that stop a save, and whether the game warns at start or at the first save.
 TEST_F(BadDisk, UnwritablePlacesWarnOnceKeepPlayAndLeaveTheFileAlone) {
@@ -160,8 +161,9 @@ TEST_F(BadDisk, UnwritablePlacesWarnOnceKeepPlayAndLeaveTheFileAlone) {
             EXPECT_EQ(settings->savedGame(), std::optional<std::string>("3;2;1;0"));
         }
         EXPECT_EQ(fileContent(), c.fileThere ? kStored : QByteArray());
-        if (c.fileThere)
+        if (c.fileThere) {
             EXPECT_TRUE(strays().isEmpty()) << strays().join(' ').toStdString();
+        }
         chmod(QFile::encodeName(file().folder()).constData(), 0700);
         chmod(QFile::encodeName(folder()).constData(), 0700);
     }

@@ -101,19 +101,22 @@ TEST_F(SettingsStore, FlagsReadTrueOnlyForExactlyOneAndSaveAsOneOrZero) {
                           {"-1", false}, {"true", false}, {"257", false}};
     for (const Case& c : cases) {
         writeFile(QByteArray("[General]\nAlwaysShowHelp=") + c.stored + "\nAnimation=" + c.stored +
-                  "\nMuteSoundEffects=" + c.stored + "\n");
+                  "\nMuteSoundEffects=" + c.stored + "\nMarkColours=" + c.stored + "\n");
         auto settings = loaded();
         // "true" is not a number: the default stays.
         const bool number = QByteArray(c.stored) != "true";
         EXPECT_EQ(settings->alwaysShowHelp(), number ? c.on : true) << c.stored;
         EXPECT_EQ(settings->animation(), number ? c.on : true) << c.stored;
         EXPECT_EQ(settings->muteSoundEffects(), c.on) << c.stored;
+        EXPECT_EQ(settings->markColours(), c.on) << c.stored; // off unless exactly 1
         // As the options dialog does on OK: the setters store exactly 1 or 0.
         settings->setAlwaysShowHelp(settings->alwaysShowHelp());
         settings->setMuteSoundEffects(settings->muteSoundEffects());
+        settings->setMarkColours(settings->markColours());
         settings->save();
         EXPECT_EQ(stored("AlwaysShowHelp").toString(), settings->alwaysShowHelp() ? "1" : "0");
         EXPECT_EQ(stored("MuteSoundEffects").toString(), settings->muteSoundEffects() ? "1" : "0");
+        EXPECT_EQ(stored("MarkColours").toString(), settings->markColours() ? "1" : "0");
     }
 }
 

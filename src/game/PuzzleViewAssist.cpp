@@ -1,0 +1,153 @@
+#include "game/PuzzleView.h"
+
+#include "app/GameApp.h"
+#include "app/ScreenController.h"
+#include "platform/Prompter.h"
+#include "play/Records.h"
+
+#include <QDate>
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr float kDimmed = 0.4f;
+constexpr int kHintMilliseconds = 2000;
+// Below the completion picture, inside the board.
+constexpr Rect kNotesBox{45, 332, 345, 396};
+constexpr Colour kNotesText = rgb(250, 240, 210);
+constexpr Colour kNotesHighlight = rgb(255, 214, 90);
+
+QFont notesFont(int pixelSize) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+int today() {
+    const QDate date = QDate::currentDate();
+    return date.year() * 10000 + date.month() * 100 + date.day();
+}
+} // namespace
+
+// The hint's line stays lit on the dimmed board for two seconds.
+void PuzzleView::showHint() {
+    finishMove();
+    if (!level_)
+        return;
+    const std::optional<Move> move = level_->hint();
+    syncPlayState();
+    if (!move)
+        return;
+    lineCount_ = level_->lineOf(*move, lineCells_);
+    fadeLevel_ = kDimmed;
+    puzzle_->setAllTransparency(kDimmed);
+    for (int j = 0; j < lineCount_; ++j)
+        puzzle_->setTransparency(1.0f, lineCells_[size_t(j)]);
+    hintLit_ = true;
+    app().addTimer(kHintTimer, kHintMilliseconds, &controller());
+    invalidateAll();
+}
+
+void PuzzleView::hideHint() {
+    app().removeTimer(kHintTimer);
+    if (!hintLit_)
+        return;
+    hintLit_ = false;
+    if (!fading_ && puzzle_) {
+        fadeLevel_ = 1.0f;
+        puzzle_->setAllTransparency(1.0f);
+    }
+    invalidateAll();
+}
+
+void PuzzleView::askAndShowSolution() {
+    finishMove();
+    if (!level_ || !level_->canHint())
+        return;
+    ClockHold hold(*this);
+    const unsigned question = MessageBox::YesNo | MessageBox::IconQuestion;
+    if (app().prompter().centredMessageBox(app().window(),
+                                           "Show the solution from here? The level will set no "
+                                           "record.",
+                                           "Show solution?", question) != MessageBox::IdYes)
+        return;
+    level_->markAssisted();
+    solving_ = true;
+    playNextSolutionMove();
+}
+
+void PuzzleView::playNextSolutionMove() {
+    if (!solving_ || !level_ || !levelInPlay() || lineAnimating_) {
+        solving_ = false;
+        return;
+    }
+    hideHint();
+    const std::optional<Move> move = level_->hint();
+    if (!move || !level_->play(*move)) {
+        solving_ = false;
+        return;
+    }
+    animateMove(*move);
+}
+
+void PuzzleView::stopSolution() {
+    solving_ = false;
+    app().removeTimer(kSolutionTimer);
+}
+
+// A solve without help may set records; the completion picture says how it went.
+void PuzzleView::recordSolve() {
+    if (solveRecorded_ || !level_ || !run_.current())
+        return;
+    solveRecorded_ = true;
+    completionNotes_.clear();
+    Records records(settings_);
+    const std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
+                                                : Records::customKey(*run_.current());
+    Records::Outcome outcome;
+    if (!level_->isAssisted())
+        outcome = records.submit(key, level_->seconds(), level_->moveCount(), today());
+    const auto time = records.bestTime(key);
+    const auto moves = records.fewestMoves(key);
+    completionNotes_.push_back("Best time " + (time ? formatClock(time->value) : "--:--:--") +
+                               "   Fewest moves " + (moves ? std::to_string(moves->value) : "--"));
+    if (level_->isAssisted()) {
+        completionNotes_.push_back("Solved with help: no record.");
+        return;
+    }
+    std::string news;
+    if (outcome.newBestTime)
+        news = "New best time!";
+    if (outcome.fewestMoves)
+        news += news.empty() ? "Fewest moves yet!" : "  Fewest moves yet!";
+    if (!news.empty())
+        completionNotes_.push_back(news);
+}
+
+void PuzzleView::drawCompletionNotes(Canvas& dc) const {
+    if (completionNotes_.empty() || dc.isEmpty())
+        return;
+    const Rect box{boardOrigin_.x + kNotesBox.left - 27, boardOrigin_.y + kNotesBox.top - 78,
+                   boardOrigin_.x + kNotesBox.right - 27, boardOrigin_.y + kNotesBox.bottom - 78};
+    {
+        QPainter painter(&dc.image());
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath panel;
+        panel.addRoundedRect(
+            QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1), 10, 10);
+        painter.fillPath(panel, QColor(24, 30, 52, 225));
+        painter.setPen(QPen(QColor(210, 190, 140), 2));
+        painter.drawPath(panel);
+    }
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    int top = box.top + 9;
+    for (size_t i = 0; i < completionNotes_.size(); ++i) {
+        dc.setFont(notesFont(i == 0 ? 12 : 13));
+        dc.setTextColour(i == 0 ? kNotesText : kNotesHighlight);
+        dc.drawText(completionNotes_[i], {box.left + 8, top, box.right - 8, top + 20},
+                    TextAlign::Centre);
+        top += 24;
+    }
+}

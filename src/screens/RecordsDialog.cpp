@@ -1,0 +1,99 @@
+#include "screens/RecordsDialog.h"
+
+#include "game/PuzzleView.h"
+#include "play/LevelTable.h"
+#include "play/Records.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <array>
+
+namespace {
+
+constexpr std::array<const char*, 3> kShapes = {"Triangle", "Square", "Hexagon"};
+constexpr std::array<const char*, 4> kSizes = {"Small", "Medium", "Large", "Extra Large"};
+constexpr std::array<const char*, 9> kBackgrounds = {"Colored",    "Portal",   "Forest Floor",
+                                                     "Hoover Dam", "Sidewalk", "Ruins",
+                                                     "Waterfall",  "Dragon",   "Swirl"};
+
+QString dateText(int yyyymmdd) {
+    if (yyyymmdd <= 0)
+        return QString::fromUtf8(RecordsDialog::kNone);
+    return QString::asprintf("%04d-%02d-%02d", yyyymmdd / 10000, yyyymmdd / 100 % 100,
+                             yyyymmdd % 100);
+}
+
+struct Row {
+    QString level;
+    std::string key;
+};
+
+std::vector<Row> rowsWithRecords(const Records& records) {
+    std::vector<Row> rows;
+    for (int i = 0; i < kLevelCount; ++i)
+        rows.push_back({QString::fromLatin1(levelTable[size_t(i)].label) + "  " +
+                            QString::fromLatin1(levelTable[size_t(i)].name),
+                        Records::levelKey(i)});
+    for (int shape = 0; shape < 3; ++shape) {
+        for (int background = 0; background < 9; ++background) {
+            for (int size = 0; size < 4; ++size) {
+                const LevelEntry entry{"--", "Custom Level", shape, size, background, 0};
+                const std::string key = Records::customKey(entry);
+                if (!records.bestTime(key) && !records.fewestMoves(key))
+                    continue;
+                rows.push_back({QStringLiteral("Custom: %1, %2, %3")
+                                    .arg(kShapes[size_t(shape)], kBackgrounds[size_t(background)],
+                                         kSizes[size_t(size)]),
+                                key});
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+RecordsDialog::RecordsDialog(Settings& settings, QWidget* owner) : QDialog(owner) {
+    setWindowTitle(QStringLiteral("zelvo records"));
+    auto* layout = new QVBoxLayout(this); // owned by the dialog
+    table_ = new QTableWidget(this);
+    layout->addWidget(table_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    fill(settings);
+    resize(524, 430);
+    if (owner) // over the middle of the game, as the other dialogs stand
+        move(owner->mapToGlobal(owner->rect().center()) - QPoint(width() / 2, height() / 2));
+}
+
+void RecordsDialog::fill(Settings& settings) {
+    const Records records(settings);
+    const std::vector<Row> rows = rowsWithRecords(records);
+    table_->setColumnCount(5);
+    table_->setHorizontalHeaderLabels({"Level", "Best time", "Set on", "Fewest moves", "Set on"});
+    table_->setRowCount(int(rows.size()));
+    table_->verticalHeader()->setVisible(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    table_->setAlternatingRowColors(true);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const QString none = QString::fromUtf8(kNone);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const auto time = records.bestTime(rows[size_t(r)].key);
+        const auto moves = records.fewestMoves(rows[size_t(r)].key);
+        const QString cells[5] = {
+            rows[size_t(r)].level,
+            time ? QString::fromStdString(PuzzleView::formatClock(time->value)) : none,
+            time ? dateText(time->date) : none,
+            moves ? QString::number(moves->value) : none,
+            moves ? dateText(moves->date) : none,
+        };
+        for (int c = 0; c < 5; ++c)
+            table_->setItem(r, c, new QTableWidgetItem(cells[c])); // owned by the table
+    }
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->resizeColumnsToContents();
+}

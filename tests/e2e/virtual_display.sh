@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs a command on a private virtual X display of the given screen size:
+#   virtual_display.sh 1024x768x24 command args...
+# Xvfb picks a free display number itself, so tests started together, or a
+# display left behind by an earlier run, can never hand two tests one display.
+set -uo pipefail
+screen=$1
+shift
+
+log=$(mktemp)
+coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp 2>"$log"; }
+xvfb_pid=$XVFB_PID
+trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -f "$log"' EXIT
+
+if ! read -r -t 30 -u "${XVFB[0]}" number || [ -z "$number" ]; then
+  echo "FAIL: the virtual display did not start" >&2
+  cat "$log" >&2
+  exit 1
+fi
+DISPLAY=:$number "$@"
