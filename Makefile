@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 CMAKE_COMMON = -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play check build build-check bench fuzz deps format clean install package
+.PHONY: play check soak build build-check bench fuzz deps format clean install package
 
 deps:
 	@bash scripts/install-deps
@@ -20,10 +20,16 @@ build-check: deps
 	cmake --build build-check -j $(JOBS)
 
 check: build-check
-	cd build-check && ctest --output-on-failure -j $(JOBS)
+	cd build-check && ctest --output-on-failure -j $(JOBS) -LE long
 
+# The long runs under the sanitizers: 100 000 moves of play with the memory
+# table, and ten minutes of random input at the real program.
+soak: build-check
+	cd build-check && ctest -V -L long
+
+# Each fuzzer for ten minutes; the corpora grow in build-fuzz/corpus from run to run.
 fuzz: deps
-	JOBS=$(JOBS) bash fuzz/run
+	JOBS=$(JOBS) FUZZ_SECONDS=$${FUZZ_SECONDS:-600} FUZZ_CORPUS=$(CURDIR)/build-fuzz/corpus bash fuzz/run
 
 # Installs under PREFIX, below DESTDIR when it is given (a staging folder).
 install: build

@@ -1,139 +1,96 @@
-// Feeds arbitrary bytes through the LOAD GAME path: the text is parsed into a
-// layout as the menu does it, then restored onto a freshly set up board of a
-// level picked by the first byte. The board must always keep every tile in
-// exactly one cell, and a layout is either applied exactly or not at all.
-#include "play/LevelTable.h"
-#include "platform/Picture.h"
-#include "puzzle/HexPuzzle.h"
-#include "puzzle/Puzzle.h"
-#include "puzzle/TileShape.h"
-#include "puzzle/TrianglePuzzle.h"
+// Feeds arbitrary bytes through LOAD GAME as the game does it: the settings'
+// saved game is handed over, the run resumes its level, and the moves saved
+// beside it are undone and redone. Input: one byte of level (signed, so
+// levels outside the table come too), the SavedGame text, then optionally a
+// newline, the move count, ':' and the SavedHistory text.
+// The board must always keep every tile in exactly one cell, a layout is
+// either applied exactly or not at all, and undoing a resumed history all the
+// way and redoing it comes back to the same board.
+#include "platform/GameRandom.h"
+#include "play/Level.h"
+#include "play/LevelRun.h"
 #include "store/GameSetup.h"
-#include "store/SavedGameText.h"
 #include "store/Settings.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kBoardSize = 336;
-constexpr int kShapes = 3;
-constexpr int kSizes = 4;
-
-// Edge of a tile's box by shape (triangle, square, hexagon) and tile size.
-constexpr int kTilePixels[kShapes][kSizes] = {
-    {28, 42, 48, 84},
-    {24, 28, 42, 56},
-    {24, 48, 54, 72},
-};
-
 void require(bool condition, const char* what) {
     if (!condition) {
-        std::fprintf(stderr, "board invariant broken: %s\n", what);
+        std::fprintf(stderr, "broken: %s\n", what);
         std::abort();
     }
 }
 
-std::unique_ptr<Puzzle> makePuzzleOfShape(int shape) {
-    switch (shape) {
-    case 0:
-        return std::make_unique<TrianglePuzzle>();
-    case 2:
-        return std::make_unique<HexPuzzle>();
-    default:
-        return std::make_unique<Puzzle>();
-    }
-}
-
-// A board as a level sets it up, home layout and all.
-struct Board {
-    std::unique_ptr<Puzzle> puzzle;
-    std::vector<int> home;
+struct Input {
+    int level = 0;
+    std::string layout;
+    int moves = 0;
+    std::string history;
 };
 
-Board setUpBoard(int shape, int size) {
-    const int edge = kTilePixels[shape][size];
-    const auto kind = static_cast<TileShapeKind>(shape);
-    const Surface mask(TileShape::mask(kind, edge, edge));
-    Surface background(kBoardSize, kBoardSize);
-    background.dc().fill({0, 0, kBoardSize, kBoardSize}, 0x00808080u);
-    Picture overlay = TileShape::overlay(kind, edge, edge);
-    Board board{makePuzzleOfShape(shape), {}};
-    require(board.puzzle->createTiles(gridParameter(shape, size), mask, background, overlay),
-            "level could not be set up");
-    Puzzle& p = *board.puzzle;
-    board.home.resize(size_t(p.columns()) * size_t(p.rows()));
-    require(p.exportLayout(board.home.data(), int(board.home.size())), "export failed");
-    return board;
+Input split(const uint8_t* data, size_t size) {
+    Input in;
+    in.level = static_cast<int8_t>(data[0]);
+    const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    const size_t newline = rest.find('\n');
+    in.layout = rest.substr(0, newline);
+    if (newline == std::string::npos)
+        return in;
+    const std::string tail = rest.substr(newline + 1);
+    const size_t colon = tail.find(':');
+    in.moves = std::atoi(tail.substr(0, colon).c_str());
+    if (colon != std::string::npos)
+        in.history = tail.substr(colon + 1);
+    return in;
 }
 
-Board& boardOfLevel(int level) {
-    static std::array<Board, kShapes * kSizes> boards;
-    Board& board = boards[size_t(level)];
-    if (!board.puzzle)
-        board = setUpBoard(level % kShapes, level / kShapes);
-    return board;
-}
-
-std::vector<int> currentLayout(const Puzzle& p) {
-    std::vector<int> layout(size_t(p.columns()) * size_t(p.rows()));
-    require(p.exportLayout(layout.data(), int(layout.size())), "export failed");
-    return layout;
-}
-
-void checkEveryTileInExactlyOneCell(const Puzzle& p) {
-    std::vector<int> seen(size_t(p.tileCount()), 0);
-    for (int r = 0; r < p.rows(); ++r) {
-        for (int c = 0; c < p.columns(); ++c) {
-            const Tile* t = p.tileAt({c, r});
-            if (!t)
-                continue;
-            require(t->homeIndex() >= 0 && t->homeIndex() < p.tileCount(), "stray tile");
-            require(p.tile(t->homeIndex()) == t, "tile not owned by the board");
-            ++seen[size_t(t->homeIndex())];
-        }
+void checkEveryTileInExactlyOneCell(const Level& level) {
+    std::vector<int> seen(size_t(level.board().tileCount()), 0);
+    for (int home : level.layout()) {
+        if (home < 0)
+            continue;
+        require(home < level.board().tileCount(), "stray tile");
+        ++seen[size_t(home)];
     }
     for (int count : seen)
         require(count == 1, "a tile is missing or stands twice");
 }
 
-void checkRestore(Puzzle& p, const std::vector<int>& before, const std::vector<int>& layout) {
-    const bool applied = p.restoreLayout(layout);
-    checkEveryTileInExactlyOneCell(p);
-    const std::vector<int> after = currentLayout(p);
-    if (!applied) {
-        require(after == before, "a refused layout changed the board");
-        return;
-    }
-    for (size_t i = 0; i < after.size() && i < layout.size(); ++i) {
-        if (layout[i] >= 0 && layout[i] < p.tileCount())
-            require(after[i] == layout[i], "an applied layout was not followed");
+// What a resumed board must hold: every listed tile in its cell.
+void checkApplied(const Level& level, const std::vector<int>& parsed) {
+    const std::vector<int> cells = level.layout();
+    require(parsed.size() >= cells.size(), "a short layout was applied");
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const bool tile = parsed[i] >= 0 && parsed[i] < level.board().tileCount();
+        require(cells[i] == (tile ? parsed[i] : -1), "an applied layout was not followed");
     }
 }
 
-// The menu's LOAD GAME: count, allocate and fill through the game's own set-up.
-std::vector<int> parseAsLoadGame(const std::string& text) {
-    Settings settings(nullptr, "/nonexistent/zelvo-fuzz.conf");
-    settings.setSavedGame(text.c_str());
-    GameSetup& setup = GameSetup::instance();
-    setup.startGame(settings, true);
-    if (!settings.hasSavedGame()) {
-        require(!setup.resume() && !setup.resumeLayout(), "no saved game but a layout");
-        return {};
+// Set-up to the end, then every saved move undone and redone.
+void playHistoryBackAndForth(Level& level) {
+    for (int i = 0; i < 2000 && level.phase() == Level::Phase::SettingUp; ++i)
+        level.scrambleStep();
+    level.start();
+    const std::vector<int> here = level.layout();
+    const int moves = level.moveCount();
+    while (level.undo()) {
     }
-    require(setup.resumeLayout().has_value(), "saved game without a layout");
-    std::vector<int> layout = *setup.resumeLayout();
-
-    int count = -1;
-    require(SavedGameText::splitIntegers(text.c_str(), ";", nullptr, 0, count), "count failed");
-    require(size_t(count) == layout.size(), "count and fill disagree");
-    return layout;
+    checkEveryTileInExactlyOneCell(level);
+    // Undo may come upon the solved board on the way, and play stops there.
+    if (level.isSolved())
+        return;
+    require(level.history().depth() == 0, "undo stopped early");
+    while (level.redo()) {
+    }
+    require(level.layout() == here, "undo and redo changed the board");
+    require(level.moveCount() == moves, "undo and redo changed the move count");
 }
 
 } // namespace
@@ -141,20 +98,36 @@ std::vector<int> parseAsLoadGame(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
-    const int level = data[0] % (kShapes * kSizes);
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::vector<int> layout = parseAsLoadGame(text);
+    GameRandom::shared().restart(); // a solved position scrambles on: the same way every time
+    const Input in = split(data, size);
+    Settings settings(nullptr, QStringLiteral("/nonexistent/zelvo-fuzz.conf"));
+    settings.setSavedGame(in.layout.c_str());
+    settings.setSavedHistory(in.history);
+    settings.setLevel(in.level);
+    settings.setMoves(in.moves);
+    settings.setPlayed(int(unsigned(in.moves) * 7u)); // any value, without overflow
 
-    Board& board = boardOfLevel(level);
-    Puzzle& p = *board.puzzle;
-    checkRestore(p, board.home, layout);
-    // The game screen hands over exactly one entry per cell, padded with -1.
-    std::vector<int> padded(board.home.size(), -1);
-    for (size_t i = 0; i < padded.size() && i < layout.size(); ++i)
-        padded[i] = layout[i];
-    checkRestore(p, currentLayout(p), padded);
+    GameSetup& setup = GameSetup::instance();
+    setup.startGame(settings, true);
+    LevelRun run;
+    run.begin(setup, settings);
+    const bool resuming = settings.hasSavedGame() && in.level >= 0 && in.level < kLevelCount;
+    require(run.nextLevel() == (resuming ? in.level : 0), "the run starts at the wrong level");
+    std::unique_ptr<Level> level = run.startUpcoming(settings);
+    require(level != nullptr, "a table level could not be set up");
+    checkEveryTileInExactlyOneCell(*level);
 
-    require(p.restoreLayout(board.home), "the home layout was refused");
-    require(currentLayout(p) == board.home, "the board did not go home");
+    const bool applied = level->phase() == Level::Phase::SettingUp && level->scrambleLeft() == 0;
+    if (applied) {
+        require(resuming, "a position came from nowhere");
+        checkApplied(*level, *setup.resumeLayout());
+        require(level->moveCount() == std::max(0, in.moves), "the move count was not resumed");
+        playHistoryBackAndForth(*level);
+    } else {
+        // A refused layout leaves the board home, to be scrambled.
+        const std::unique_ptr<Level> fresh = Level::create(level->entry());
+        require(level->layout() == fresh->layout(), "a refused layout changed the board");
+    }
+    checkEveryTileInExactlyOneCell(*level);
     return 0;
 }

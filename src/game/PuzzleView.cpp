@@ -366,21 +366,22 @@ bool PuzzleView::onClose() {
     if (prompter.centredMessageBox(app().window(), "Save your progress before exiting?",
                                    "Save game?", question) != MessageBox::IdYes)
         return true;
-    if (saveGame())
+    const char* unsaved = saveGame();
+    if (!unsaved)
         return true;
-    return prompter.centredMessageBox(
-               app().window(),
-               "There is not enough memory to save your game.  You may try to save your game "
-               "again after you close any other applications you may have open.  Do you still "
-               "wish to exit your game?",
-               "Can not save.  Exit anyway?", question) == MessageBox::IdYes;
+    return prompter.centredMessageBox(app().window(), unsaved, "Can not save.  Exit anyway?",
+                                      question) == MessageBox::IdYes;
 }
 
-bool PuzzleView::saveGame() {
+const char* PuzzleView::saveGame() {
     try {
-        run_.save(*level_, settings_);
+        if (run_.save(*level_, settings_))
+            return nullptr;
     } catch (const std::bad_alloc&) {
-        return false;
+        return "There is not enough memory to save your game.  You may try to save your game "
+               "again after you close any other applications you may have open.  Do you still "
+               "wish to exit your game?";
     }
-    return true;
+    // The game would be lost on the way out: the player decides.
+    return "zelvo could not write your saved game.  Do you still wish to exit your game?";
 }

@@ -132,7 +132,8 @@ class PuzzleView : public Screen {
     void chooseArrows(int shape);
     template <class Kind> Kind* constructPuzzle();
     void showSetupError(const char* text, const char* caption);
-    bool saveGame();
+    // Null when saved; else the question that asks whether to exit unsaved.
+    const char* saveGame();
     bool settingUp() const;
 
     // The clock and toolbar follow the level's state.

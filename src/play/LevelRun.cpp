@@ -99,7 +99,7 @@ SavedPosition LevelRun::savedPosition(const Level& level) const {
     return saved;
 }
 
-void LevelRun::save(const Level& level, Settings& settings) const {
+bool LevelRun::save(const Level& level, Settings& settings) const {
     const SavedPosition saved = savedPosition(level);
     settings.setSavedGame(saved.layout.c_str());
     settings.setSavedHistory(saved.history);
@@ -108,7 +108,7 @@ void LevelRun::save(const Level& level, Settings& settings) const {
     settings.setPlayed(saved.played);
     settings.setLevel(saved.level);
     settings.setMoves(saved.moves);
-    settings.save();
+    return settings.save();
 }
 
 int LevelRun::scrambleCount(const Settings& settings, int tileSize) {

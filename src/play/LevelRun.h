@@ -50,7 +50,7 @@ class LevelRun {
     // What to keep so that LOAD GAME goes on with a real position: the
     // position in play, or the level (the next one once solved) afresh.
     SavedPosition savedPosition(const Level& level) const;
-    void save(const Level& level, Settings& settings) const;
+    bool save(const Level& level, Settings& settings) const; // false when not written
 
     // The settings' scramble count for a tile size, within the options' range.
     static int scrambleCount(const Settings& settings, int tileSize);

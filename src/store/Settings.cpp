@@ -1,6 +1,7 @@
 #include "store/Settings.h"
 
 #include "platform/Prompter.h"
+#include "store/CheckedIniWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,13 +88,25 @@ void Settings::load() {
         readAll();
         return;
     }
-    if (createKey())
+    if (!createKey())
+        warnUnableToSave();
+}
+
+void Settings::warnUnableToSave() {
+    if (warned_ || prompter_ == nullptr)
         return;
-    if (prompter_ != nullptr)
-        prompter_->messageBox(nullptr,
-                              "You may play the game, but zelvo is unable to save your "
-                              "configuration information or game progress.",
-                              "Unable to save", MessageBox::Ok | MessageBox::IconWarning);
+    warned_ = true;
+    prompter_->messageBox(nullptr,
+                          "You may play the game, but zelvo is unable to save your "
+                          "configuration information or game progress.",
+                          "Unable to save", MessageBox::Ok | MessageBox::IconWarning);
+}
+
+// A store that never opened was warned of at load; later saves stay quiet.
+bool Settings::reportSaved(bool written) {
+    if (!written && keyOpen_)
+        warnUnableToSave();
+    return written;
 }
 
 bool Settings::usesRegistry() const {
@@ -140,18 +153,25 @@ bool Settings::createKey() {
     return keyOpen_;
 }
 
-void Settings::save() {
-    if (keyOpen_)
-        writeAll();
+bool Settings::save() {
+    return reportSaved(keyOpen_ && writeAll());
 }
 
-void Settings::saveWindowZoom() {
+bool Settings::saveWindowZoom() {
     if (!keyOpen_)
-        return;
+        return false;
+    return reportSaved(
+        writeStore([this](QSettings& store) { store.setValue(kWindowZoomName, windowZoom_); }));
+}
+
+// The registry has no file to cut short; a file goes through the checked write.
+bool Settings::writeStore(const std::function<void(QSettings&)>& change) const {
+    if (!usesRegistry())
+        return CheckedIniWrite::apply(filePath_, change);
     const std::unique_ptr<QSettings> store = openStore();
-    store->setAtomicSyncRequired(true);
-    store->setValue(kWindowZoomName, windowZoom_);
+    change(*store);
     store->sync();
+    return store->status() != QSettings::AccessError;
 }
 
 void Settings::readAll() {
@@ -174,12 +194,11 @@ void Settings::readAll() {
     readNumber(store, kMarkColoursName, markColours_);
 }
 
-// QSettings writes through QSaveFile and, with atomic sync required, refuses to
-// fall back to writing the file in place: a crash mid-save keeps the old file.
 bool Settings::writeAll() {
-    const std::unique_ptr<QSettings> opened = openStore();
-    QSettings& store = *opened;
-    store.setAtomicSyncRequired(true);
+    return writeStore([this](QSettings& store) { writeValues(store); });
+}
+
+void Settings::writeValues(QSettings& store) const {
     for (int size = 0; size < 4; ++size)
         store.setValue(kScrambleCountNames[size], scrambleCounts_[size]);
     store.setValue("AlwaysShowHelp", alwaysShowHelp_);
@@ -198,8 +217,6 @@ bool Settings::writeAll() {
     if (windowZoom_ != 0) // only once the player has chosen one
         store.setValue(kWindowZoomName, windowZoom_);
     store.setValue(kMarkColoursName, markColours_);
-    store.sync();
-    return store.status() == QSettings::NoError;
 }
 
 int Settings::scrambleCount(int size) const {
@@ -229,14 +246,13 @@ void Settings::readRecords(QSettings& store) {
     store.endGroup();
 }
 
-void Settings::saveRecords() {
+bool Settings::saveRecords() {
     if (!keyOpen_)
-        return;
-    const std::unique_ptr<QSettings> store = openStore();
-    store->setAtomicSyncRequired(true);
-    store->beginGroup(kRecordsGroup);
-    for (const auto& [name, value] : records_)
-        store->setValue(QString::fromStdString(name), value);
-    store->endGroup();
-    store->sync();
+        return false;
+    return reportSaved(writeStore([this](QSettings& store) {
+        store.beginGroup(kRecordsGroup);
+        for (const auto& [name, value] : records_)
+            store.setValue(QString::fromStdString(name), value);
+        store.endGroup();
+    }));
 }

@@ -3,8 +3,12 @@
 // on Linux an INI file (~/.config/Vantrope/Zelvo.conf), on Windows the
 // registry key HKEY_CURRENT_USER\Software\Vantrope\Zelvo. "The key exists"
 // means the file (or the key) exists. Values reach it only through save() and
-// saveWindowZoom(); a save replaces the file atomically.
+// saveWindowZoom(); a save replaces the file atomically, and only once the
+// whole new file is written. The first save that
+// fails warns the player once (as a store that cannot be created does at load),
+// then the game plays on with the values in memory.
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,7 +25,7 @@ class Settings {
     ~Settings();
 
     void load();
-    void save();
+    bool save(); // false when nothing was written
     bool openKey();
     bool createKey();
 
@@ -56,7 +60,7 @@ class Settings {
     const std::map<std::string, int>& records() const { return records_; }
     void setRecord(const std::string& name, int value) { records_[name] = value; }
     // Writes the records alone, so a new record stores nothing else.
-    void saveRecords();
+    bool saveRecords();
     void setSavedAssisted(bool on) { savedAssisted_ = on ? 1 : 0; }
     // The window's zoom as the player last chose it; 0 when never chosen. Not
     // checked here: the window falls back to what fits for anything but 1 to 3.
@@ -66,19 +70,24 @@ class Settings {
     bool markColours() const { return markColours_ == 1; }
     void setMarkColours(bool on) { markColours_ = on ? 1 : 0; }
     // Writes the zoom alone, so a change of window size stores nothing else.
-    void saveWindowZoom();
+    bool saveWindowZoom();
 
     const QString& filePath() const { return filePath_; }
 
   private:
     void readAll();
+    bool reportSaved(bool written);
+    void warnUnableToSave();
     void readRecords(QSettings& store);
     bool writeAll(); // false when the file could not be replaced
+    void writeValues(QSettings& store) const;
+    bool writeStore(const std::function<void(QSettings&)>& change) const;
     bool usesRegistry() const;
     std::unique_ptr<QSettings> openStore() const;
     Prompter* prompter_;
     QString filePath_;
     bool keyOpen_ = false;
+    bool warned_ = false;
     int scrambleCounts_[4] = {30, 40, 60, 80};
     int muteSoundEffects_ = 0;
     int alwaysShowHelp_ = 1;

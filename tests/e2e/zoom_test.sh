@@ -129,6 +129,11 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 [ "$(client_size)" = 537x474 ] || fail "Ctrl+- left the window at $(client_size)"
+# The save follows the resize; give it a moment.
+for _ in $(seq 1 50); do
+  grep -q '^WindowZoom=1$' "$conf" && break
+  sleep 0.1
+done
 grep -q '^WindowZoom=1$' "$conf" || fail "the new size was not kept: $(cat "$conf" 2>/dev/null)"
 stop
 echo "zoom test passed"
