@@ -71,7 +71,7 @@ void paintCard(QPainter& painter, const QRectF& card, int number, const Step& st
 
     painter.setFont(ScreenBrush::font(11.5));
     painter.setPen(QColor(44, 54, 80));
-    painter.drawText(QRectF(card.left() + 12, card.top() + 118, card.width() - 24, 62),
+    painter.drawText(QRectF(card.left() + 12, card.top() + 116, card.width() - 24, 58),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      QString::fromLatin1(step.text));
 }
@@ -196,15 +196,19 @@ void paintGoalIllustration(QPainter& painter, const QRectF& area) {
 
 void paintFooter(QPainter& painter) {
     painter.setFont(ScreenBrush::font(18, true));
-    ScreenBrush::outlinedText(painter, QRectF(0, 429, screenWidth, 26), Qt::AlignCenter,
+    ScreenBrush::outlinedText(painter, QRectF(0, 417, screenWidth, 26), Qt::AlignCenter,
                               QStringLiteral("Click anywhere or press Return to start"), Qt::white,
                               QColor(20, 30, 70), 1.5);
-    // The keys, for players without a mouse.
+    // The keys, for players without a mouse, and where the arrows go on the
+    // boards whose rows do not line up in a grid.
     painter.setFont(ScreenBrush::font(10));
     painter.setPen(QColor(226, 232, 250));
-    painter.drawText(QRectF(4, 455, screenWidth - 8, 16), Qt::AlignCenter,
+    painter.drawText(QRectF(4, 442, screenWidth - 8, 15), Qt::AlignCenter,
                      QStringLiteral("Keys: arrows move, Space takes a tile, a direction key "
                                     "lights its line, Return moves it"));
+    painter.drawText(QRectF(4, 457, screenWidth - 8, 15), Qt::AlignCenter,
+                     QStringLiteral("Hexagons: Up/Down straight, Left/Right zig-zag. "
+                                    "Triangles: Up/Down to the tile above/below"));
 }
 
 } // namespace
@@ -216,8 +220,8 @@ QImage ScreenArt::help() {
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintGround(painter);
     paintTitle(painter);
-    const std::array<QRectF, 4> cards = {QRectF(12, 52, 251, 184), QRectF(274, 52, 251, 184),
-                                         QRectF(12, 244, 251, 184), QRectF(274, 244, 251, 184)};
+    const std::array<QRectF, 4> cards = {QRectF(12, 50, 251, 178), QRectF(274, 50, 251, 178),
+                                         QRectF(12, 236, 251, 178), QRectF(274, 236, 251, 178)};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         paintCard(painter, cards[i], static_cast<int>(i) + 1, steps[i]);
     }
