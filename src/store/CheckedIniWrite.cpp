@@ -7,10 +7,28 @@
 
 namespace {
 
+// Names the game writes, and any a person would. A damaged file can hold keys
+// that do not come back the same from a write and a read; those are the
+// damage, not the player's data, and a save must not stop on them.
+bool isPlainKey(const QString& key) {
+    const QStringList parts = key.split(u'/'); // a group and a name, or a name
+    if (parts.size() > 2)
+        return false;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            return false;
+        for (const QChar c : part)
+            if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'_' && c != u'-' && c != u'.')
+                return false;
+    }
+    return true;
+}
+
 std::map<QString, QString> valuesOf(const QSettings& store) {
     std::map<QString, QString> values;
     for (const QString& key : store.allKeys())
-        values[key] = store.value(key).toString();
+        if (isPlainKey(key))
+            values[key] = store.value(key).toString();
     return values;
 }
 
@@ -51,6 +69,7 @@ bool CheckedIniWrite::copyFile() {
 bool CheckedIniWrite::changeCopy(const Change& change) {
     {
         QSettings writer(scratchPath("settings.ini"), QSettings::IniFormat);
+        writer.setAtomicSyncRequired(false); // a scratch copy: no need to sync it to the disk
         change(writer);
         meant_ = valuesOf(writer); // before the sync
         writer.sync();
@@ -66,13 +85,20 @@ bool CheckedIniWrite::changeCopy(const Change& change) {
 }
 
 // QSettings keeps what it believes it wrote in a cache by file name; a file of
-// another name is parsed from its bytes.
+// another name is parsed from its bytes. A cut write loses keys or values; a
+// damaged key may come back under another name, which is no loss.
 bool CheckedIniWrite::readsAsMeant() const {
     const QString check = scratchPath("check.ini");
     if (!writeFile(check, written_))
         return false;
     const QSettings reread(check, QSettings::IniFormat);
-    return valuesOf(reread) == meant_;
+    const std::map<QString, QString> found = valuesOf(reread);
+    for (const auto& [key, value] : meant_) {
+        const auto there = found.find(key);
+        if (there == found.end() || there->second != value)
+            return false;
+    }
+    return true;
 }
 
 bool CheckedIniWrite::replaceFile() const {

@@ -159,6 +159,25 @@ TEST_F(SettingsStore, DamagedFileLoadsDefaultsAndSaveRepairsIt) {
     EXPECT_EQ(again->savedGame(), std::optional<std::string>("1;2;3"));
 }
 
+// Keys a damaged file holds may not come back the same from a write and a
+// read; the save still goes through, and the player's values with it.
+TEST_F(SettingsStore, OddKeysInADamagedFileNeverStopASave) {
+    const QByteArray files[] = {
+        QByteArray("[;eneral]v=es=-4\nSavedGameExtraLargeScrambleCeral]v=e\n\0\0\0\0009s=]\nx=1\n",
+                   60),
+        "[General]\nLevel=3\n[%47eneral]\nLevel=7\n[]\n=5\n/x=2\n",
+        "[Records]\nLevel01/BestTime=40\n[Records/Level01]\nFewestMoves=3\n",
+    };
+    for (const QByteArray& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        writeFile(file);
+        auto settings = loaded();
+        settings->setLevel(5);
+        EXPECT_TRUE(settings->save());
+        EXPECT_EQ(loaded()->level(), 5);
+    }
+}
+
 TEST_F(SettingsStore, EveryValueSurvivesSaveAndLoad) {
     auto settings = loaded();
     const int counts[4] = {1, 100, 7, 55};
