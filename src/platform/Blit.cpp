@@ -1,5 +1,6 @@
 #include "platform/Blit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -201,4 +202,36 @@ bool transparentBlt(Canvas& dst, int x, int y, int width, int height, const Canv
                        if ((s & kColourBits) != keyBits)
                            d = s | kOpaque;
                    });
+}
+
+bool maskedBlend(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
+                 std::uint8_t alpha) {
+    if (dst.isEmpty() || mask.isEmpty() || image.isEmpty())
+        return false;
+    // Clipped in 64 bits: x + width cannot overflow.
+    const int width = std::min(mask.width(), image.width());
+    const int height = std::min(mask.height(), image.height());
+    const long long left = std::max<long long>(0, -(long long)x);
+    const long long right = std::min<long long>(width, (long long)dst.width() - x);
+    const long long top = std::max<long long>(0, -(long long)y);
+    const long long bottom = std::min<long long>(height, (long long)dst.height() - y);
+    if (alpha == 0 || left >= right || top >= bottom)
+        return true;
+    const std::uint32_t a = alpha;
+    QImage& target = dst.image();
+    const qsizetype stride = target.bytesPerLine() / 4;
+    auto* const base = reinterpret_cast<std::uint32_t*>(target.bits());
+    for (long long j = top; j < bottom; ++j) {
+        std::uint32_t* d = base + qsizetype(y + j) * stride + qsizetype(x);
+        const std::uint32_t* m = mask.row(int(j));
+        const std::uint32_t* s = image.row(int(j));
+        for (long long i = left; i < right; ++i) {
+            // Outside the shape (white mask, black image) the target stays as it is.
+            if ((m[i] & kColourBits) == kColourBits && (s[i] & kColourBits) == 0)
+                continue;
+            const std::uint32_t c = (d[i] & m[i]) | s[i];
+            d[i] = a == 255 ? c | kOpaque : blendPixel(c, d[i], a);
+        }
+    }
+    return true;
 }
