@@ -21,8 +21,7 @@ Rect IntroScreen::repaintRect_;
 IntroScreen::IntroScreen(ScreenController& controller, GameApp& app, const MillisecondClock* clock)
     : Screen(ScreenId::Intro, controller, app),
       ownClock_(clock ? nullptr : std::make_unique<SteadyClock>()),
-      clock_(clock ? clock : ownClock_.get()), clockOrigin_(clock_->now()),
-      picture_(Resources::picture("JPEG", kPictureNumber).toCanvas()) {}
+      clock_(clock ? clock : ownClock_.get()), clockOrigin_(clock_->now()) {}
 
 IntroScreen::~IntroScreen() = default;
 
@@ -39,6 +38,8 @@ int IntroScreen::alphaForFade(float fade) {
 }
 
 bool IntroScreen::activate() {
+    if (picture_.isEmpty())
+        picture_ = Resources::picture("JPEG", kPictureNumber).toCanvas();
     lastFrameTime_ = 0;
     setActive(true);
     app().addTimer(kTimerId, kTimerInterval, &controller());
@@ -47,6 +48,7 @@ bool IntroScreen::activate() {
 
 bool IntroScreen::deactivate() {
     setActive(false);
+    picture_ = Canvas();
     app().removeTimer(kTimerId);
     return true;
 }
