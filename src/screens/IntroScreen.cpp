@@ -38,8 +38,6 @@ int IntroScreen::alphaForFade(float fade) {
 }
 
 bool IntroScreen::activate() {
-    if (picture_.isEmpty())
-        picture_ = Resources::picture("JPEG", kPictureNumber).toCanvas();
     lastFrameTime_ = 0;
     setActive(true);
     app().addTimer(kTimerId, kTimerInterval, &controller());
@@ -87,7 +85,11 @@ bool IntroScreen::draw(Canvas& dc) {
 void IntroScreen::drawFrame(Canvas& dc, int alpha) {
     const int width = app().clientWidth();
     const int height = app().clientHeight();
-    if (app().settings().animation()) {
+    const bool animation = app().settings().animation();
+    // The first faded frame is black: the window shows before the picture is decoded.
+    if (picture_.isEmpty() && (alpha > 0 || !animation))
+        picture_ = Resources::picture("JPEG", kPictureNumber).toCanvas();
+    if (animation) {
         app().addTimer(kTimerId, kTimerInterval, &controller());
         dc.selectBrush(kBlack);
         dc.selectPen(kBlack);
