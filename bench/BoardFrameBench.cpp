@@ -116,6 +116,7 @@ BENCHMARK(BM_HexSmallOpaque_Qt)->Unit(benchmark::kMicrosecond);
 // The console report, keeping each run's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
