@@ -4,6 +4,7 @@
 // with an opacity and a clip path per tile. Our frames report their heap
 // allocations; at the end the ratios of ours to Qt's are printed.
 #include "AllocationCounter.h"
+#include "GameTickBench.h"
 #include "puzzle/HexPuzzle.h"
 #include "puzzle/TileShape.h"
 
@@ -148,6 +149,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("translucent", "BM_HexSmallTranslucent_Ours", "BM_HexSmallTranslucent_Qt");
     reporter.printRatio("opaque", "BM_HexSmallOpaque_Ours", "BM_HexSmallOpaque_Qt");
+    std::fflush(stdout);
+    GameTickBench::release();
     benchmark::Shutdown();
     return 0;
 }

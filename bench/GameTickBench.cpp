@@ -2,6 +2,8 @@
 // Small hexagon picture board, a line reversed again and again. One tick of
 // the move timer, and one frame painted into the back buffer (the board
 // alone, and the whole window). Each reports its heap allocations.
+#include "GameTickBench.h"
+
 #include "AllocationCounter.h"
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
@@ -75,9 +77,15 @@ struct Game {
     Point to;
 };
 
+std::unique_ptr<Game>& gameSlot() {
+    static std::unique_ptr<Game> slot;
+    return slot;
+}
+
 Game& game() {
-    static Game instance;
-    return instance;
+    if (!gameSlot())
+        gameSlot() = std::make_unique<Game>();
+    return *gameSlot();
 }
 
 void report(benchmark::State& state, long long allocations) {
@@ -132,3 +140,7 @@ BENCHMARK(BM_GameFrameBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameWindow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+void GameTickBench::release() {
+    gameSlot().reset();
+}
