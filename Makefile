@@ -46,6 +46,7 @@ bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELVO_BENCH=ON $(CMAKE_COMMON) >/dev/null
 	cmake --build build-bench -j $(JOBS) --target zelvo_bench
 	./build-bench/bench/zelvo_bench
+	bash bench/startup.sh build-bench
 
 format:
 	find src tests bench fuzz resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,14 +1,20 @@
 // The costliest frame of the game: the Small hexagon board (270 tiles) drawn
 // into the 640 x 480 back buffer, every tile translucent as while dragging,
 // and opaque; beside the same frames drawn the plain Qt way, QPainter::drawImage
-// with an opacity and a clip path per tile.
+// with an opacity and a clip path per tile. Our frames report their heap
+// allocations; at the end the ratios of ours to Qt's are printed.
+#include "AllocationCounter.h"
+#include "GameTickBench.h"
 #include "puzzle/HexPuzzle.h"
 #include "puzzle/TileShape.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -65,10 +71,13 @@ Board& board() {
 void ourFrame(benchmark::State& state, float transparency) {
     Board& b = board();
     b.puzzle.setAllTransparency(transparency);
+    const long long before = AllocationCounter::count();
     for (auto _ : state) {
         b.puzzle.draw(b.backBuffer, nullptr);
         benchmark::DoNotOptimize(b.backBuffer.row(0));
     }
+    state.counters["allocs"] = benchmark::Counter(double(AllocationCounter::count() - before),
+                                                  benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * b.puzzle.tileCount());
 }
 
@@ -105,16 +114,43 @@ BENCHMARK(BM_HexSmallTranslucent_Qt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HexSmallOpaque_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HexSmallOpaque_Qt)->Unit(benchmark::kMicrosecond);
 
+// The console report, keeping each run's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void printRatio(const char* label, const std::string& ours, const std::string& theirs) const {
+        const auto a = times_.find(ours);
+        const auto b = times_.find(theirs);
+        if (a != times_.end() && b != times_.end() && b->second > 0)
+            std::printf("%-12s frame: ours / plain QPainter = %.2f\n", label,
+                        a->second / b->second);
+    }
+
+  private:
+    std::map<std::string, double> times_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // Fonts and painting need a Qt application; no window is shown.
+    // Fonts, painting and the game's window need a Qt application; nothing is shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("translucent", "BM_HexSmallTranslucent_Ours", "BM_HexSmallTranslucent_Qt");
+    reporter.printRatio("opaque", "BM_HexSmallOpaque_Ours", "BM_HexSmallOpaque_Qt");
+    std::fflush(stdout);
+    GameTickBench::release();
     benchmark::Shutdown();
     return 0;
 }

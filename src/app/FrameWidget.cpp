@@ -11,11 +11,28 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
+namespace {
+// The steady clock's nanoseconds (the system's monotonic clock), so that the
+// process that started us can compare it with its own start time.
+void writePaintTime(const QByteArray& path) {
+    if (FILE* out = std::fopen(path.constData(), "w")) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(out, "%lld\n",
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fclose(out);
+    }
+}
+} // namespace
+
 FrameWidget::FrameWidget(AppFrame& frame, int clientWidth, int clientHeight, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), frame_(frame), clientSize_(clientWidth, clientHeight) {
+    : QWidget(nullptr, flags), frame_(frame), clientSize_(clientWidth, clientHeight),
+      firstPaintLog_(qgetenv("ZELVO_FIRST_PAINT_LOG")) {
     setFixedSize(clientSize_);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // plain moves reach the listeners too
@@ -77,6 +94,10 @@ void FrameWidget::paintEvent(QPaintEvent* event) {
     const QRect area = gameArea.boundingRect() & clientRect();
     const QRect target = zoomed(QRegion(area)).boundingRect();
     painter.drawImage(target, frame_.front_.image(), area);
+    if (!firstPaintLog_.isEmpty()) {
+        writePaintTime(firstPaintLog_);
+        firstPaintLog_.clear();
+    }
 }
 
 unsigned FrameWidget::toWord(qreal coordinate) {

@@ -5,6 +5,7 @@
 // canvas as it stands, so what a screen drew straight into it survives.
 // At a zoom above 1 every game pixel is shown as a square of zoom × zoom
 // screen pixels; areas and mouse positions stay in game pixels.
+#include <QByteArray>
 #include <QRegion>
 #include <QWidget>
 
@@ -60,4 +61,7 @@ class FrameWidget : public QWidget {
     int zoom_ = 1;
     QRegion pending_;
     QRegion erasing_;
+    // Where the start-up benchmark wants the time of the first paint; empty
+    // (the usual case) or once written, nothing is logged.
+    QByteArray firstPaintLog_;
 };

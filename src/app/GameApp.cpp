@@ -63,6 +63,10 @@ bool GameApp::playSound(int resourceId, unsigned flags, bool mute) {
     return sound_->play(resourceId, (flags & SoundFlags::Async) != 0);
 }
 
+void GameApp::prepareSound(int resourceId) {
+    sound_->prepare(resourceId);
+}
+
 bool GameApp::openWebPage(const QString& address) {
     return QDesktopServices::openUrl(QUrl(address));
 }

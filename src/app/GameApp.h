@@ -39,6 +39,8 @@ class GameApp : public AppFrame {
     Prompter& prompter() { return *prompter_; }
     // Mute: plays nothing and returns true. Otherwise plays WAVE resource id.
     bool playSound(int resourceId, unsigned flags, bool mute);
+    // Loads a sound ahead of its first play.
+    void prepareSound(int resourceId);
     // Opens an address in the user's browser; nobody examines the result.
     bool openWebPage(const QString& address);
 

@@ -50,6 +50,11 @@ bool ShapedButton::createToggle(AppFrame& frame, const Rect& rect, int commandId
     return created;
 }
 
+void ShapedButton::setImages(const ButtonImageSet& images) {
+    images_ = images;
+    repaint();
+}
+
 void ShapedButton::setEnabled(bool enabled) {
     if (!widget_)
         return;

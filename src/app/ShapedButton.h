@@ -15,7 +15,7 @@ class AppFrame;
 class ButtonWidget;
 
 class ShapedButton {
-public:
+  public:
     ShapedButton();
     ~ShapedButton();
     ShapedButton(const ShapedButton&) = delete;
@@ -30,6 +30,8 @@ public:
                       bool toggled, const QRegion& region,
                       std::optional<QRegion> parentRepaint = std::nullopt);
 
+    // New pictures for the states (not the toggled ones), shown at once.
+    void setImages(const ButtonImageSet& images);
     void setEnabled(bool enabled);
     void setVisible(bool visible);
     void setTooltip(const QString& text);
@@ -47,7 +49,7 @@ public:
     // The picture shown for the current state and toggle.
     const Picture& currentPicture() const;
 
-private:
+  private:
     friend class ButtonWidget;
     void press();
     void release(); // over the button: clicks

@@ -63,14 +63,26 @@ void loadButtonFaces(ButtonImageSet& set, int disabled, int normal, int pressed)
 
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
     : Screen(ScreenId::Game, controller, app), settings_(app.settings()) {
-    backgroundPicture_ = Resources::picture("JPEG", 278);
     muted_ = settings_.muteSoundEffects();
     clientRect_ = {0, 0, app.clientWidth(), app.clientHeight()};
-    loadGraphics();
-    boardSurface_ = Surface(kBoardSize, kBoardSize);
     loadToolbarImages();
     buildToolbar();
     addShortcuts();
+}
+
+// The board's pictures, masks and pieces wait until a game is first shown.
+void PuzzleView::prepare() {
+    if (prepared_)
+        return;
+    prepared_ = true;
+    backgroundPicture_ = Resources::picture("JPEG", 278);
+    loadGraphics();
+    boardSurface_ = Surface(kBoardSize, kBoardSize);
+    // The first level's sounds load while it fades in and scrambles.
+    if (!muted_) {
+        app().prepareSound(kLevelStartSound);
+        app().prepareSound(kMoveSound);
+    }
 }
 
 PuzzleView::~PuzzleView() {
@@ -198,6 +210,7 @@ void PuzzleView::setToolbarVisible(bool on) {
 }
 
 bool PuzzleView::activate() {
+    prepare();
     if (gameInProgress_) {
         syncPlayState();
         invalidateAll();

@@ -44,6 +44,8 @@ class PuzzleView : public Screen {
     static constexpr int kSolutionCommand = 1236;
     static constexpr int kBoardSize = 336;
     static constexpr int kLineCapacity = Level::kLineCapacity;
+    static constexpr int kLevelStartSound = 273;
+    static constexpr int kMoveSound = 275;
 
     PuzzleView(ScreenController& controller, GameApp& app);
     ~PuzzleView() override;
@@ -171,7 +173,8 @@ class PuzzleView : public Screen {
     void overlayClick(unsigned x, unsigned y);
     bool onBoard(unsigned x, unsigned y) const;
 
-    // Graphics and toolbar.
+    // Graphics (made when the screen is first shown) and toolbar.
+    void prepare();
     void loadGraphics();
     void loadToolbarImages();
     void buildToolbar();
@@ -194,6 +197,7 @@ class PuzzleView : public Screen {
     std::array<ShapedButton*, 5> toolbarInEnableOrder();
 
     Settings& settings_;
+    bool prepared_ = false;
     bool muted_ = false;
     Rect clientRect_;
 

@@ -5,7 +5,6 @@
 #include "store/Settings.h"
 
 namespace {
-constexpr int kMoveSound = 275;
 constexpr float kDimmed = 0.4f;
 constexpr float kFadeInStep = 0.01f;
 constexpr float kPressStep = 0.025f;

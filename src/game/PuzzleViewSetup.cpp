@@ -12,7 +12,6 @@
 
 namespace {
 constexpr Point kDefaultOrigin{27, 78};
-constexpr int kLevelStartSound = 273;
 
 // Arrow picture offsets from the pressed cell's centre, by direction.
 constexpr std::array<Point, 8> kSquareArrowOffsets = {

@@ -1,5 +1,6 @@
 #include "platform/Blit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -201,4 +202,50 @@ bool transparentBlt(Canvas& dst, int x, int y, int width, int height, const Canv
                        if ((s & kColourBits) != keyBits)
                            d = s | kOpaque;
                    });
+}
+
+bool maskedBlend(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
+                 std::uint8_t alpha) {
+    if (dst.isEmpty() || mask.isEmpty() || image.isEmpty())
+        return false;
+    // Clipped in 64 bits: x + width cannot overflow.
+    const int width = std::min(mask.width(), image.width());
+    const int height = std::min(mask.height(), image.height());
+    const long long left = std::max<long long>(0, -(long long)x);
+    const long long right = std::min<long long>(width, (long long)dst.width() - x);
+    const long long top = std::max<long long>(0, -(long long)y);
+    const long long bottom = std::min<long long>(height, (long long)dst.height() - y);
+    if (alpha == 0 || left >= right || top >= bottom)
+        return true;
+    const std::uint32_t a = alpha;
+    QImage& target = dst.image();
+    const qsizetype stride = target.bytesPerLine() / 4;
+    auto* const base = reinterpret_cast<std::uint32_t*>(target.bits());
+    const qsizetype count = qsizetype(right - left);
+    // Branch-free rows the compiler can vectorise. Outside the shape (white
+    // mask, black image) c is the target pixel itself, which blends to itself.
+    for (long long j = top; j < bottom; ++j) {
+        std::uint32_t* d = base + qsizetype(y + j) * stride + qsizetype(x + left);
+        const std::uint32_t* m = mask.row(int(j)) + left;
+        const std::uint32_t* s = image.row(int(j)) + left;
+        if (a == 255) {
+            for (qsizetype i = 0; i < count; ++i)
+                d[i] = (d[i] & m[i]) | s[i] | kOpaque;
+        } else {
+            // Byte by byte, the same rounded blend in 16-bit lanes: every
+            // step works on each channel alone, and the opaque alpha byte
+            // blends to itself.
+            auto* db = reinterpret_cast<unsigned char*>(d);
+            const auto* mb = reinterpret_cast<const unsigned char*>(m);
+            const auto* sb = reinterpret_cast<const unsigned char*>(s);
+            const auto sa = static_cast<std::uint16_t>(a);
+            const auto da = static_cast<std::uint16_t>(255 - a);
+            for (qsizetype i = 0; i < count * 4; ++i) {
+                const std::uint16_t c = (db[i] & mb[i]) | sb[i];
+                const std::uint16_t v = std::uint16_t(c * sa + db[i] * da + 127);
+                db[i] = static_cast<unsigned char>((v + 1 + (v >> 8)) >> 8);
+            }
+        }
+    }
+    return true;
 }

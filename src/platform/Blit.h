@@ -10,8 +10,8 @@
 #include <cstdint>
 
 // Same-size copy with a raster operation.
-bool bitBlt(Canvas& dst, int x, int y, int width, int height, const Canvas& src, int srcX,
-            int srcY, RasterOp op);
+bool bitBlt(Canvas& dst, int x, int y, int width, int height, const Canvas& src, int srcX, int srcY,
+            RasterOp op);
 
 // Scaled copy (nearest pixel). A negative source height reads the source rows
 // bottom-up from srcY (srcY is then the last source row), which flips the copy;
@@ -24,7 +24,15 @@ bool stretchBlt(Canvas& dst, int x, int y, int width, int height, const Canvas& 
 bool alphaBlend(Canvas& dst, int x, int y, int width, int height, const Canvas& src, int srcX,
                 int srcY, std::uint8_t alpha);
 
+// A masked picture (a tile) at (x, y) in one pass, with no intermediate surface:
+// each pixel as SRCAND of the mask then SRCPAINT of the image would leave it,
+// c = (dst & mask) | image, then blended over the target with the constant
+// alpha, dst = (c * a + dst * (255 - a) + 127) / 255 (255: c itself). The mask
+// and the image are drawn whole at their common size.
+bool maskedBlend(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
+                 std::uint8_t alpha);
+
 // Scaled copy (nearest pixel) that leaves the destination unchanged wherever
 // the source pixel has exactly the key colour.
-bool transparentBlt(Canvas& dst, int x, int y, int width, int height, const Canvas& src,
-                    int srcX, int srcY, int srcWidth, int srcHeight, Colour key);
+bool transparentBlt(Canvas& dst, int x, int y, int width, int height, const Canvas& src, int srcX,
+                    int srcY, int srcWidth, int srcHeight, Colour key);

@@ -71,6 +71,11 @@ void QtSoundPlayer::waitForEnd(QSoundEffect& effect, int timeoutMs) {
     loop.exec();
 }
 
+void QtSoundPlayer::prepare(int resourceId) {
+    if (Resources::exists("WAVE", resourceId) && !QMediaDevices::audioOutputs().isEmpty())
+        effectFor(resourceId);
+}
+
 bool QtSoundPlayer::play(int resourceId, bool async) {
     const QByteArray wave = Resources::data("WAVE", resourceId);
     if (wave.isEmpty() || QMediaDevices::audioOutputs().isEmpty())

@@ -17,6 +17,8 @@ class QtSoundPlayer : public SoundPlayer {
     ~QtSoundPlayer() override;
 
     bool play(int resourceId, bool async) override;
+    // Makes the sound's effect, which loads it in the background.
+    void prepare(int resourceId) override;
 
     // The length of a RIFF WAVE in milliseconds; 0 when the header cannot be read.
     static int durationMs(const QByteArray& wave);

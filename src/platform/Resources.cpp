@@ -3,6 +3,7 @@
 #include "platform/DibReader.h"
 
 #include <QFile>
+#include <QResource>
 
 QString Resources::path(std::string_view type, int number) {
     return QStringLiteral(":/%1/%2")
@@ -10,11 +11,16 @@ QString Resources::path(std::string_view type, int number) {
         .arg(number);
 }
 
+// A resource stored uncompressed is read in place, where the executable holds
+// it: no copy is made.
 QByteArray Resources::data(std::string_view type, int number) {
-    QFile file(path(type, number));
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(path(type, number));
+    if (!resource.isValid() || resource.size() <= 0) // a folder has no size
         return {};
-    return file.readAll();
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                   qsizetype(resource.size()));
 }
 
 bool Resources::exists(std::string_view type, int number) {
@@ -32,4 +38,6 @@ Picture Resources::picture(std::string_view type, int number) {
     return {};
 }
 
-Canvas Resources::bitmap(int number) { return DibReader::read(data("BITMAP", number)); }
+Canvas Resources::bitmap(int number) {
+    return DibReader::read(data("BITMAP", number));
+}

@@ -10,8 +10,9 @@
 #include <string_view>
 
 class Resources {
-public:
+  public:
     static QString path(std::string_view type, int number); // ":/JPEG/278"
+    // The bytes, in place when the resource is stored uncompressed.
     static QByteArray data(std::string_view type, int number);
     static bool exists(std::string_view type, int number);
     // "JPEG", "TIFF" or "GIF" decoded as that format.

@@ -2,8 +2,10 @@
 // Plays the WAVE resources by number. A new asynchronous sound cuts off the one
 // playing; a synchronous one returns when it has ended (at once without audio).
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     // False when the resource is missing or cannot be played.
     virtual bool play(int resourceId, bool async) = 0;
+    // Loads a sound ahead of its first play, so that it starts on time.
+    virtual void prepare(int /*resourceId*/) {}
 };

@@ -22,7 +22,6 @@ bool truncatePosition(float value, int& out) {
 Tile::Tile(const Surface& mask, const Surface& source, const Rect& sourceRect, Picture& overlay,
            bool flipped)
     : mask_(mask), width_(sourceRect.width()), height_(sourceRect.height()), flipped_(flipped) {
-    scratch_ = mask_;
     if (flipped)
         stretchBlt(mask_.dc(), 0, 0, width_, height_, mask.dc(), 0, height_ - 1, width_, -height_,
                    RasterOp::SrcCopy);
@@ -42,16 +41,15 @@ void Tile::draw(Canvas& target, int x, int y, float transparency) {
         image_.drawAlpha(target, x, y, transparency);
         return;
     }
-    if (!(transparency < 1.0f)) {
-        mask_.draw(target, x, y, RasterOp::SrcAnd);
-        image_.draw(target, x, y, RasterOp::SrcPaint);
-        return;
+    // Opaque: the mask ANDed then the image ORed; translucent: that result
+    // blended over the target with a constant alpha. One pass either way.
+    std::uint8_t alpha = 255;
+    if (transparency < 1.0f) {
+        if (!(transparency >= 0.0f))
+            return; // below zero draws nothing
+        alpha = static_cast<std::uint8_t>(transparency * 255.0f);
     }
-    // Compose the opaque tile over what lies under it, then blend that back.
-    bitBlt(scratch_.dc(), 0, 0, width_, height_, target, x, y, RasterOp::SrcCopy);
-    mask_.draw(scratch_.dc(), 0, 0, RasterOp::SrcAnd);
-    image_.draw(scratch_.dc(), 0, 0, RasterOp::SrcPaint);
-    scratch_.drawAlpha(target, x, y, transparency);
+    maskedBlend(target, x, y, mask_.dc(), image_.dc(), alpha);
 }
 
 void Tile::drawFloat(Canvas& target, float x, float y, float transparency) {

@@ -1,7 +1,7 @@
 #pragma once
 // One piece of the puzzle: the background inside its shape, black outside,
 // with a one-pixel outline; drawn opaque (mask AND, then image OR) or
-// translucent through its own scratch surface, so drawing allocates nothing.
+// translucent (that blended over the target) in one pass that allocates nothing.
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
@@ -31,7 +31,6 @@ class Tile {
   private:
     Surface image_;
     Surface mask_;
-    Surface scratch_;
     int width_ = 0;
     int height_ = 0;
     int id_ = -1;

@@ -9,10 +9,11 @@ constexpr int kPictureNumber = 299;
 }
 
 HelpScreen::HelpScreen(ScreenController& controller, GameApp& app)
-    : Screen(ScreenId::Help, controller, app),
-      picture_(Resources::picture("JPEG", kPictureNumber)) {}
+    : Screen(ScreenId::Help, controller, app) {}
 
 bool HelpScreen::activate() {
+    if (picture_.isEmpty())
+        picture_ = Resources::picture("JPEG", kPictureNumber);
     setActive(true);
     const Rect whole{0, 0, app().clientWidth(), app().clientHeight()};
     app().invalidate(&whole);
@@ -21,6 +22,7 @@ bool HelpScreen::activate() {
 
 bool HelpScreen::deactivate() {
     setActive(false);
+    picture_ = Picture();
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // How to play, in one picture; any mouse-button release, Return or Space goes
-// on to the game.
+// on to the game. The picture is decoded while the screen is shown, and only then.
 #include "app/Screen.h"
 #include "platform/Picture.h"
 

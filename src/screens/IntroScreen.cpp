@@ -21,8 +21,7 @@ Rect IntroScreen::repaintRect_;
 IntroScreen::IntroScreen(ScreenController& controller, GameApp& app, const MillisecondClock* clock)
     : Screen(ScreenId::Intro, controller, app),
       ownClock_(clock ? nullptr : std::make_unique<SteadyClock>()),
-      clock_(clock ? clock : ownClock_.get()), clockOrigin_(clock_->now()),
-      picture_(Resources::picture("JPEG", kPictureNumber).toCanvas()) {}
+      clock_(clock ? clock : ownClock_.get()), clockOrigin_(clock_->now()) {}
 
 IntroScreen::~IntroScreen() = default;
 
@@ -47,6 +46,7 @@ bool IntroScreen::activate() {
 
 bool IntroScreen::deactivate() {
     setActive(false);
+    picture_ = Canvas();
     app().removeTimer(kTimerId);
     return true;
 }
@@ -85,7 +85,11 @@ bool IntroScreen::draw(Canvas& dc) {
 void IntroScreen::drawFrame(Canvas& dc, int alpha) {
     const int width = app().clientWidth();
     const int height = app().clientHeight();
-    if (app().settings().animation()) {
+    const bool animation = app().settings().animation();
+    // The first faded frame is black: the window shows before the picture is decoded.
+    if (picture_.isEmpty() && (alpha > 0 || !animation))
+        picture_ = Resources::picture("JPEG", kPictureNumber).toCanvas();
+    if (animation) {
         app().addTimer(kTimerId, kTimerInterval, &controller());
         dc.selectBrush(kBlack);
         dc.selectPen(kBlack);

@@ -1,7 +1,8 @@
 #pragma once
 // The opening picture: fades in from black over 300 drawn frames (or stands at
 // full strength with animation off), then hands over to the main menu. A
-// mouse-button release, Return, Space or Escape skips it.
+// mouse-button release, Return, Space or Escape skips it. The picture is held
+// only while the intro is shown.
 #include "app/Screen.h"
 #include "platform/Canvas.h"
 #include "platform/Geometry.h"

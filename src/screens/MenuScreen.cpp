@@ -63,20 +63,28 @@ ButtonImageSet facesOf(const MenuButton& button) {
 } // namespace
 
 MenuScreen::MenuScreen(ScreenController& controller, GameApp& app)
-    : Screen(ScreenId::Menu, controller, app),
-      background_(Resources::picture("JPEG", kBackgroundNumber).toCanvas()) {
+    : Screen(ScreenId::Menu, controller, app) {
     buildButtons();
+}
+
+// The pictures are decoded when the menu is first shown.
+void MenuScreen::prepare() {
+    if (prepared_)
+        return;
+    prepared_ = true;
+    background_ = Resources::picture("JPEG", kBackgroundNumber).toCanvas();
+    for (size_t i = 0; i < kButtons.size(); ++i)
+        buttons_[i].setImages(facesOf(kButtons[i]));
 }
 
 void MenuScreen::buildButtons() {
     for (size_t i = 0; i < kButtons.size(); ++i) {
         const MenuButton& entry = kButtons[i];
-        const ButtonImageSet faces = facesOf(entry);
         // The quit disc repaints its circle of the main window, not itself.
         std::optional<QRegion> parentRepaint;
         if (entry.outline == Outline::Circle)
             parentRepaint = QRegion(463, 363, 512 - 463, 412 - 363, QRegion::Ellipse);
-        buttons_[i].create(app(), entry.rect, entry.commandId, &faces, regionOf(entry.outline),
+        buttons_[i].create(app(), entry.rect, entry.commandId, nullptr, regionOf(entry.outline),
                            parentRepaint);
     }
     if (!app().settings().hasSavedGame())
@@ -85,6 +93,7 @@ void MenuScreen::buildButtons() {
 }
 
 bool MenuScreen::activate() {
+    prepare();
     setActive(true);
     setButtonsVisible(true);
     enableLoadGame();

@@ -2,7 +2,8 @@
 // The main menu: a background picture and six shaped buttons in a honeycomb.
 // PLAY GAME starts the level table, PLAY LEVEL opens the new game dialog, LOAD
 // GAME resumes the saved game, update opens the maker's page, quit ends the
-// program, records shows the best times and fewest moves.
+// program, records shows the best times and fewest moves. Its pictures are
+// decoded when it is first shown, not while the intro plays.
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
 #include "platform/Canvas.h"
@@ -40,6 +41,7 @@ class MenuScreen : public Screen {
     size_t focusIndex() const { return focus_; }
 
   private:
+    void prepare();
     void buildButtons();
     void setButtonsVisible(bool visible);
     void enableLoadGame();
@@ -51,4 +53,5 @@ class MenuScreen : public Screen {
     Canvas background_;
     std::array<ShapedButton, 6> buttons_;
     size_t focus_ = 0;
+    bool prepared_ = false;
 };

@@ -1,0 +1,146 @@
+// The game screen while a move is animated, the way the game runs it: the
+// Small hexagon picture board, a line reversed again and again. One tick of
+// the move timer, and one frame painted into the back buffer (the board
+// alone, and the whole window). Each reports its heap allocations.
+#include "GameTickBench.h"
+
+#include "AllocationCounter.h"
+#include "app/GameApp.h"
+#include "app/ScreenController.h"
+#include "game/PuzzleView.h"
+#include "platform/SoundPlayer.h"
+#include "store/GameSetup.h"
+
+#include <QTemporaryDir>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+class SilentSound : public SoundPlayer {
+  public:
+    bool play(int, bool) override { return true; }
+};
+
+struct Game {
+    Game() {
+        app.createWindow();
+        app.show();
+        app.addListener(&controller);
+        controller.onShow(5);
+        GameSetup::instance().setMode(0);
+        GameSetup::instance().setCustomChoice({0, 1, 2}); // Small, a picture, hexagons
+        controller.switchTo(ScreenId::Game);
+        for (int i = 0; i < 100000 && view().isBusy(); ++i)
+            controller.onTimer(PuzzleView::kFadeTimer, 0);
+        const Point o = view().boardOrigin();
+        controller.onMouseUp(MouseKeys::LeftButton, unsigned(o.x + 168), unsigned(o.y + 168));
+        from = view().puzzle()->cellCentre(lineStart);
+        to = view().puzzle()->cellCentre(otherEnd(lineStart));
+    }
+
+    PuzzleView& view() { return *static_cast<PuzzleView*>(controller.screen(ScreenId::Game)); }
+
+    CellPos otherEnd(CellPos cell) const {
+        const Puzzle& puzzle =
+            *static_cast<const PuzzleView&>(*controller.screen(ScreenId::Game)).puzzle();
+        const NeighbourFlags flags = puzzle.getNeighbours(cell);
+        std::array<CellPos, 64> cells{};
+        int count = 0;
+        for (int d = 0; d < 8; ++d)
+            if (flags[size_t(d)] && puzzle.getLine(cell, d, cells, count) && count > 1)
+                return cells[0] == cell ? cells[size_t(count - 1)] : cells[0];
+        return cell;
+    }
+
+    // A move by the mouse, as a player makes it; its animation starts.
+    void startMove() {
+        controller.onMouseDown(MouseKeys::LeftButton, unsigned(from.x), unsigned(from.y));
+        controller.onMouseDrag(MouseKeys::LeftButton, unsigned(to.x), unsigned(to.y));
+        if (app.isTimerBound(PuzzleView::kPressTimer))
+            controller.onTimer(PuzzleView::kPressTimer, 0);
+        controller.onMouseUp(MouseKeys::LeftButton, unsigned(to.x), unsigned(to.y));
+    }
+
+    QTemporaryDir home;
+    SilentSound sound;
+    GameApp app{GameAppOptions{home.filePath(QStringLiteral("Zelvo.conf")), nullptr, &sound}};
+    ScreenController controller{
+        [](ScreenId id, ScreenController& c, GameApp& a) -> std::unique_ptr<Screen> {
+            if (id != ScreenId::Game)
+                return nullptr;
+            return std::make_unique<PuzzleView>(c, a);
+        }};
+    CellPos lineStart{4, 4};
+    Point from;
+    Point to;
+};
+
+std::unique_ptr<Game>& gameSlot() {
+    static std::unique_ptr<Game> slot;
+    return slot;
+}
+
+Game& game() {
+    if (!gameSlot())
+        gameSlot() = std::make_unique<Game>();
+    return *gameSlot();
+}
+
+void report(benchmark::State& state, long long allocations) {
+    state.counters["allocs"] =
+        benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// One tick of the move timer; between moves (not timed) the next one starts.
+void BM_GameMoveTick(benchmark::State& state) {
+    Game& g = game();
+    long long allocations = 0;
+    for (auto _ : state) {
+        if (!g.view().isMoveAnimating()) {
+            state.PauseTiming();
+            g.startMove();
+            state.ResumeTiming();
+        }
+        const long long before = AllocationCounter::count();
+        g.controller.onTimer(PuzzleView::kMoveTimer, 0);
+        allocations += AllocationCounter::count() - before;
+    }
+    report(state, allocations);
+}
+
+// A frame painted while the line moves: the area a tick invalidates (the
+// board), or the whole client area.
+void gameFrame(benchmark::State& state, bool wholeWindow) {
+    Game& g = game();
+    if (!g.view().isMoveAnimating())
+        g.startMove();
+    const Point o = g.view().boardOrigin();
+    const Rect area = wholeWindow ? Rect{0, 0, g.app.clientWidth(), g.app.clientHeight()}
+                                  : Rect{o.x, o.y, o.x + 336, o.y + 336};
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = AllocationCounter::count();
+        g.app.dispatchPaint(area);
+        allocations += AllocationCounter::count() - before;
+    }
+    report(state, allocations);
+}
+
+void BM_GameFrameBoard(benchmark::State& state) {
+    gameFrame(state, false);
+}
+void BM_GameFrameWindow(benchmark::State& state) {
+    gameFrame(state, true);
+}
+
+BENCHMARK(BM_GameMoveTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameWindow)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+void GameTickBench::release() {
+    gameSlot().reset();
+}
