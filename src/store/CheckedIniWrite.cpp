@@ -1,19 +1,23 @@
 #include "store/CheckedIniWrite.h"
 
+#include "platform/FileLock.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
+
+#include <cstdio>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
-// Names the game writes, and any a person would. A damaged file can hold keys
-// that do not come back the same from a write and a read; those are the
-// damage, not the player's data, and a save must not stop on them.
+constexpr int kLockWaitMs = 5000;
+
+// Names the game writes, and any a person would: groups and a name, split by slashes.
 bool isPlainKey(const QString& key) {
-    const QStringList parts = key.split(u'/'); // a group and a name, or a name
-    if (parts.size() > 2)
-        return false;
+    const QStringList parts = key.split(u'/'); // groups, then a name
     for (const QString& part : parts) {
         if (part.isEmpty())
             return false;
@@ -22,6 +26,15 @@ bool isPlainKey(const QString& key) {
                 return false;
     }
     return true;
+}
+
+// A damaged file can hold keys that do not come back from a write as they
+// were: one may even return under the name of a value the game reads. The game
+// never reads them, and a save leaves them out.
+void keepPlainKeys(const QSettings& old, QSettings& store) {
+    for (const QString& key : old.allKeys())
+        if (isPlainKey(key))
+            store.setValue(key, old.value(key));
 }
 
 std::map<QString, QString> valuesOf(const QSettings& store) {
@@ -39,6 +52,21 @@ bool writeWhole(QFileDevice& out, const QByteArray& bytes) {
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile out(path);
     return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeWhole(out, bytes);
+}
+
+// The whole of bytes, on the disk, with the permissions of the file it replaces.
+bool writeToDisk(const QString& path, const QByteArray& bytes, const QFileInfo& replaced) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+        !writeWhole(out, bytes))
+        return false;
+    if (replaced.exists() && !out.setPermissions(replaced.permissions()))
+        return false;
+#ifdef Q_OS_UNIX
+    if (::fsync(out.handle()) != 0)
+        return false;
+#endif
+    return true;
 }
 
 } // namespace
@@ -63,13 +91,14 @@ bool CheckedIniWrite::copyFile() {
             return false;
         bytes = in.readAll();
     }
-    return writeFile(scratchPath("settings.ini"), bytes);
+    return writeFile(scratchPath("old.ini"), bytes);
 }
 
 bool CheckedIniWrite::changeCopy(const Change& change) {
     {
         QSettings writer(scratchPath("settings.ini"), QSettings::IniFormat);
         writer.setAtomicSyncRequired(false); // a scratch copy: no need to sync it to the disk
+        keepPlainKeys(QSettings(scratchPath("old.ini"), QSettings::IniFormat), writer);
         change(writer);
         meant_ = valuesOf(writer); // before the sync
         writer.sync();
@@ -101,10 +130,26 @@ bool CheckedIniWrite::readsAsMeant() const {
     return true;
 }
 
+// One writer at a time replaces the file.
+// The new bytes go to a copy beside the file, reach the disk, and are renamed
+// over it: a writer killed at any moment leaves the old file or the new one,
+// and at worst its copy, which the next save writes afresh. A link is
+// followed, so the player's file stays where the link points.
 bool CheckedIniWrite::replaceFile() const {
-    QSaveFile out(path_);
-    out.setDirectWriteFallback(false);
-    // Not committed, the save file is thrown away and the old file stays.
-    return out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeWhole(out, written_) &&
-           out.commit();
+    const QFileInfo link(path_);
+    const QString target = link.isSymLink() ? link.symLinkTarget() : path_;
+    const FileLock lock(target + QStringLiteral(".lock"), kLockWaitMs);
+    if (!lock.held())
+        return false;
+    const QString next = target + QStringLiteral(".saving");
+    if (!writeToDisk(next, written_, QFileInfo(target))) {
+        QFile::remove(next);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(next).constData(), QFile::encodeName(target).constData()) !=
+        0) {
+        QFile::remove(next);
+        return false;
+    }
+    return true;
 }

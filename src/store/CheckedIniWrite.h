@@ -3,9 +3,8 @@
 // good one. QSettings alone counts a short write (a full disk, a file size
 // limit) as written and puts the cut file in place of the old one. Here
 // QSettings fills a scratch copy; the copy's bytes are parsed afresh and
-// compared with what was meant, and only then replace the file, through a
-// save file with every write checked: the old file stays whole until the new
-// one is.
+// compared with what was meant, and only then replace the file, every write
+// checked: the old file stays whole until the new one is.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>

@@ -288,6 +288,8 @@ TEST_F(BadDisk, KillDuringSaveLeavesTheWholeOldOrTheWholeNewFile) {
         ASSERT_TRUE(now == even || now == odd) << "round " << round << ":\n" << now.constData();
         ++seen[now == odd ? 1 : 0];
     }
+    // The next save clears whatever a killed writer left beside the file.
+    EXPECT_TRUE(loaded()->save());
     EXPECT_TRUE(strays().isEmpty()) << strays().join(' ').toStdString();
     std::printf("killed writers left the long save %d times, the short one %d times\n", seen[0],
                 seen[1]);

@@ -178,6 +178,28 @@ TEST_F(SettingsStore, OddKeysInADamagedFileNeverStopASave) {
     }
 }
 
+// A save of the values, or of the zoom alone, keeps the records, and a save of
+// the records keeps the values.
+TEST_F(SettingsStore, EachKindOfSaveKeepsWhatTheOthersWrote) {
+    auto settings = loaded();
+    settings->setRecord("Level01/BestTime", 40);
+    settings->setRecord("Custom-s2-b8-z0/FewestMoves", 17);
+    ASSERT_TRUE(settings->saveRecords());
+    settings->setLevel(6);
+    settings->setWindowZoom(2);
+    ASSERT_TRUE(settings->save());
+    settings->setWindowZoom(3);
+    ASSERT_TRUE(settings->saveWindowZoom());
+    settings->setRecord("Level01/BestTime", 35);
+    ASSERT_TRUE(settings->saveRecords());
+    const auto again = loaded();
+    EXPECT_EQ(again->level(), 6);
+    EXPECT_EQ(again->windowZoom(), 3);
+    const std::map<std::string, int> expected{{"Custom-s2-b8-z0/FewestMoves", 17},
+                                              {"Level01/BestTime", 35}};
+    EXPECT_EQ(again->records(), expected);
+}
+
 TEST_F(SettingsStore, EveryValueSurvivesSaveAndLoad) {
     auto settings = loaded();
     const int counts[4] = {1, 100, 7, 55};
