@@ -25,7 +25,8 @@ constexpr std::array<ButtonWords, 6> kWords{{
 }};
 
 constexpr Colour kRingDark = rgb(20, 14, 8);
-constexpr Colour kRingLight = rgb(255, 240, 160);
+// White between dark edges stands out on every face, the orange one too.
+constexpr Colour kRingLight = rgb(255, 255, 255);
 
 // The region grown by one pixel in each of the four directions, n times.
 QRegion grown(const QRegion& region, int n) {
@@ -98,7 +99,7 @@ void MenuScreen::drawFocusRing(Canvas& dc) const {
     if (shape.isEmpty())
         return;
     const QRegion inner = grown(shape, 1);
-    const QRegion light = grown(inner, 3);
+    const QRegion light = grown(inner, 4);
     fillRegion(dc, grown(light, 1) - light, kRingDark);
     fillRegion(dc, light - inner, kRingLight);
     fillRegion(dc, inner - shape, kRingDark);
