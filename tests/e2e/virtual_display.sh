@@ -8,7 +8,9 @@ screen=$1
 shift
 
 log=$(mktemp)
-coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp 2>"$log"; }
+# -noreset: by default the server resets when its last client goes, and a
+# program started again in that moment finds no display.
+coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp -noreset 2>"$log"; }
 xvfb_pid=$XVFB_PID
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -f "$log"' EXIT
 
