@@ -20,3 +20,10 @@ if ! read -r -t 30 -u "${XVFB[0]}" number || [ -z "$number" ]; then
   exit 1
 fi
 DISPLAY=:$number "$@"
+status=$?
+# A failed test says whether its display was still there, and what it logged.
+if [ "$status" -ne 0 ]; then
+  kill -0 "$xvfb_pid" 2>/dev/null || echo "the virtual display :$number had ended" >&2
+  tail -n 20 "$log" >&2
+fi
+exit "$status"
