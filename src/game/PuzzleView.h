@@ -15,6 +15,7 @@
 #include "play/LevelTable.h"
 #include "puzzle/BoardTypes.h"
 #include "puzzle/Puzzle.h"
+#include <QFont>
 
 #include <array>
 #include <memory>
@@ -126,6 +127,7 @@ class PuzzleView : public Screen {
     const ShapedButton& toolbarButton(int commandId) const;
 
   private:
+    static QFont statusFont(int pixelSize);
     class ClockHold;
     class SolutionKeyStop;
 

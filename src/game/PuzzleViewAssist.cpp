@@ -18,13 +18,6 @@ constexpr Rect kNotesBox{45, 332, 345, 396};
 constexpr Colour kNotesText = rgb(250, 240, 210);
 constexpr Colour kNotesHighlight = rgb(255, 214, 90);
 
-QFont notesFont(int pixelSize) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 int today() {
     const QDate date = QDate::currentDate();
     return date.year() * 10000 + date.month() * 100 + date.day();
@@ -144,7 +137,7 @@ void PuzzleView::drawCompletionNotes(Canvas& dc) const {
     dc.setBackgroundMode(BackgroundMode::Transparent);
     int top = box.top + 9;
     for (size_t i = 0; i < completionNotes_.size(); ++i) {
-        dc.setFont(notesFont(i == 0 ? 12 : 13));
+        dc.setFont(statusFont(i == 0 ? 12 : 13));
         dc.setTextColour(i == 0 ? kNotesText : kNotesHighlight);
         dc.drawText(completionNotes_[i], {box.left + 8, top, box.right - 8, top + 20},
                     TextAlign::Centre);

@@ -13,19 +13,20 @@ constexpr Rect kPercentRect{492, 100, 514, 115};
 constexpr Rect kTimeRect{417, 133, 504, 148};
 constexpr Colour kStatusText = rgb(40, 28, 16);
 
-QFont statusFont(int pixelSize) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 std::string formatNumber(int value) {
     char text[32] = {};
     std::snprintf(text, sizeof text, "%d", value);
     return text;
 }
 } // namespace
+
+// Every text the game screen writes: bold, at a pixel size.
+QFont PuzzleView::statusFont(int pixelSize) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
 
 std::string PuzzleView::formatClock(int seconds) {
     char text[64] = {};

@@ -26,6 +26,16 @@ wait_for_exit() {
   wait "$pid"
 }
 
+# Runs the calling script again, bounded by $1 seconds, on a virtual display
+# of screen size $2; the rest are the script's arguments. Returns only inside.
+on_virtual_display() {
+  local limit=$1 screen=$2
+  shift 2
+  [ -n "${ZELVO_E2E_INNER:-}" ] && return 0
+  ZELVO_E2E_INNER=1 exec timeout "$limit" bash "$(dirname "${BASH_SOURCE[1]}")/virtual_display.sh" \
+    "$screen" bash "${BASH_SOURCE[1]}" "$@"
+}
+
 # --- One run of the program in a fresh home, looked at through shots of its
 # client area. Scripts call begin_session, then start_program; the helpers
 # below use $work, $pid, $wid, $wx and $wy.

@@ -5,9 +5,8 @@
 set -uo pipefail
 zelvo=$1
 
-if [ -z "${ZELVO_E2E_INNER:-}" ]; then
-  ZELVO_E2E_INNER=1 exec timeout 170 bash "$(dirname "$0")/virtual_display.sh" 1024x768x24 bash "$0" "$@"
-fi
+source "$(dirname "$0")/lib.sh"
+on_virtual_display 170 1024x768x24 "$@"
 
 work=$(mktemp -d)
 pid=""
@@ -16,7 +15,6 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${ZELVO_E2E_KEEP:-}" ] && 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$XDG_CONFIG_HOME"
 
-source "$(dirname "$0")/lib.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -10,10 +10,8 @@ zelvo=$1
 close_window=$2
 seconds=${ZELVO_RANDOM_SECONDS:-60}
 
-if [ -z "${ZELVO_E2E_INNER:-}" ]; then
-  ZELVO_E2E_INNER=1 exec timeout $((seconds + 240)) \
-      bash "$(dirname "$0")/virtual_display.sh" 1024x768x24 bash "$0" "$@"
-fi
+source "$(dirname "$0")/lib.sh"
+on_virtual_display $((seconds + 240)) 1024x768x24 "$@"
 
 work=$(mktemp -d)
 pid=""
@@ -28,7 +26,6 @@ printf '%s\n' '[General]' AlwaysShowHelp=1 MuteSoundEffects=0 SavedGame= Level=0
   Animation=0 SmallScrambleCount=1 MediumScrambleCount=1 LargeScrambleCount=1 \
   ExtraLargeScrambleCount=1 >"$conf"
 
-source "$(dirname "$0")/lib.sh"
 
 fail() {
   echo "FAIL: $*" >&2

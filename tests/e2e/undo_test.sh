@@ -4,11 +4,9 @@
 set -uo pipefail
 zelvo=$1
 
-if [ -z "${ZELVO_E2E_INNER:-}" ]; then
-  ZELVO_E2E_INNER=1 exec timeout 170 bash "$(dirname "$0")/virtual_display.sh" 1024x768x24 bash "$0" "$@"
-fi
-
 source "$(dirname "$0")/lib.sh"
+on_virtual_display 170 1024x768x24 "$@"
+
 begin_session
 # Straight to the game, with quick moves.
 write_settings AlwaysShowHelp=0 Animation=0

@@ -6,11 +6,9 @@ set -uo pipefail
 zelvo=$1
 close_window=$2
 
-if [ -z "${ZELVO_E2E_INNER:-}" ]; then
-  ZELVO_E2E_INNER=1 exec timeout 150 bash "$(dirname "$0")/virtual_display.sh" 1024x768x24 bash "$0" "$@"
-fi
-
 source "$(dirname "$0")/lib.sh"
+on_virtual_display 150 1024x768x24 "$@"
+
 
 fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 

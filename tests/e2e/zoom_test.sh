@@ -6,9 +6,8 @@
 set -uo pipefail
 zelvo=$1
 
-if [ -z "${ZELVO_E2E_INNER:-}" ]; then
-  ZELVO_E2E_INNER=1 exec timeout 200 bash "$(dirname "$0")/virtual_display.sh" 1600x1200x24 bash "$0" "$@"
-fi
+source "$(dirname "$0")/lib.sh"
+on_virtual_display 200 1600x1200x24 "$@"
 
 work=$(mktemp -d)
 pid=""
@@ -17,7 +16,6 @@ trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${ZELVO_E2E_KEEP:-}" ] && 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 conf=$XDG_CONFIG_HOME/Vantrope/Zelvo.conf
 
-source "$(dirname "$0")/lib.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended early"; }
