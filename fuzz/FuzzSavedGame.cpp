@@ -16,7 +16,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -51,9 +54,22 @@ Input split(const uint8_t* data, size_t size) {
     return in;
 }
 
-void checkEveryTileInExactlyOneCell(const Level& level) {
-    std::vector<int> seen(size_t(level.board().tileCount()), 0);
-    for (int home : level.layout()) {
+// The harness's own checks run over every cell several times an input; they
+// handle no input, so their branches and comparisons are left out of the
+// coverage that guides the fuzzer, and their buffers live on.
+#define HARNESS_CHECK __attribute__((no_sanitize("coverage")))
+
+HARNESS_CHECK const std::vector<int>& layoutOf(const Level& level) {
+    static std::vector<int> cells;
+    cells.assign(size_t(level.board().columns()) * size_t(level.board().rows()), -1);
+    level.board().exportLayout(cells.data(), int(cells.size()));
+    return cells;
+}
+
+HARNESS_CHECK void checkEveryTileInExactlyOneCell(const Level& level) {
+    static std::vector<int> seen;
+    seen.assign(size_t(level.board().tileCount()), 0);
+    for (int home : layoutOf(level)) {
         if (home < 0)
             continue;
         require(home < level.board().tileCount(), "stray tile");
@@ -64,8 +80,8 @@ void checkEveryTileInExactlyOneCell(const Level& level) {
 }
 
 // What a resumed board must hold: every listed tile in its cell.
-void checkApplied(const Level& level, const std::vector<int>& parsed) {
-    const std::vector<int> cells = level.layout();
+HARNESS_CHECK void checkApplied(const Level& level, const std::vector<int>& parsed) {
+    const std::vector<int>& cells = layoutOf(level);
     require(parsed.size() >= cells.size(), "a short layout was applied");
     for (size_t i = 0; i < cells.size(); ++i) {
         const bool tile = parsed[i] >= 0 && parsed[i] < level.board().tileCount();
@@ -89,8 +105,33 @@ void playHistoryBackAndForth(Level& level) {
     require(level.history().depth() == 0, "undo stopped early");
     while (level.redo()) {
     }
-    require(level.layout() == here, "undo and redo changed the board");
+    require(layoutOf(level) == here, "undo and redo changed the board");
     require(level.moveCount() == moves, "undo and redo changed the move count");
+}
+
+using BoardKind = std::tuple<int, int, bool>; // shape, size, pattern
+
+BoardKind kindOf(const LevelEntry& entry) {
+    return {entry.shape, entry.tileSize, entry.background == 0};
+}
+
+// One level kept per kind of board, between inputs.
+std::unique_ptr<Level>& spareLevel(const LevelEntry& entry) {
+    static std::map<BoardKind, std::unique_ptr<Level>> spares;
+    return spares[kindOf(entry)];
+}
+
+// The layout of a newly cut board of the entry's kind, cut once per kind.
+const std::vector<int>& homeLayout(const LevelEntry& entry) {
+    static std::map<BoardKind, std::vector<int>> layouts;
+    const BoardKind key = kindOf(entry);
+    auto found = layouts.find(key);
+    if (found == layouts.end()) {
+        const std::unique_ptr<Level> home = Level::create(entry);
+        checkEveryTileInExactlyOneCell(*home);
+        found = layouts.emplace(key, home->layout()).first;
+    }
+    return found->second;
 }
 
 } // namespace
@@ -113,9 +154,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     run.begin(setup, settings);
     const bool resuming = settings.hasSavedGame() && in.level >= 0 && in.level < kLevelCount;
     require(run.nextLevel() == (resuming ? in.level : 0), "the run starts at the wrong level");
-    std::unique_ptr<Level> level = run.startUpcoming(settings);
+    // A level kept from an earlier input lends its board: cutting a board is
+    // most of an input's cost.
+    require(run.upcoming() != nullptr, "no level to play");
+    std::unique_ptr<Level>& level = spareLevel(*run.upcoming());
+    level = run.startUpcoming(settings, std::move(level));
     require(level != nullptr, "a table level could not be set up");
-    checkEveryTileInExactlyOneCell(*level);
 
     const bool applied = level->phase() == Level::Phase::SettingUp && level->scrambleLeft() == 0;
     if (applied) {
@@ -123,11 +167,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         checkApplied(*level, *setup.resumeLayout());
         require(level->moveCount() == std::max(0, in.moves), "the move count was not resumed");
         playHistoryBackAndForth(*level);
+        checkEveryTileInExactlyOneCell(*level);
     } else {
         // A refused layout leaves the board home, to be scrambled.
-        const std::unique_ptr<Level> fresh = Level::create(level->entry());
-        require(level->layout() == fresh->layout(), "a refused layout changed the board");
+        require(layoutOf(*level) == homeLayout(level->entry()),
+                "a refused layout changed the board");
     }
-    checkEveryTileInExactlyOneCell(*level);
     return 0;
 }

@@ -105,7 +105,7 @@ bool PuzzleView::startLevel() {
         created = createTrianglePuzzle(entry->tileSize);
         break;
     }
-    level_ = run_.startUpcoming(settings_);
+    level_ = run_.startUpcoming(settings_, std::move(level_));
     GameSetup::instance().setResume(false);
     if (!created || !level_) {
         level_.reset();

@@ -26,12 +26,16 @@ std::unique_ptr<Puzzle> Level::makeBoard(int shape) {
     }
 }
 
-std::unique_ptr<Level> Level::create(const LevelEntry& entry) {
+std::unique_ptr<Level> Level::create(const LevelEntry& entry, std::unique_ptr<Level> spare) {
     if (entry.shape < 0 || entry.shape > 2)
         return nullptr;
     const int n = gridParameter(entry.shape, entry.tileSize);
     if (n == 0)
         return nullptr;
+    if (spare && spare->hasBoardOf(entry)) {
+        spare->board_->returnHome();
+        return std::unique_ptr<Level>(new Level(entry, std::move(spare->board_)));
+    }
     std::unique_ptr<Puzzle> board = makeBoard(entry.shape);
     if (entry.background == 0)
         board->selectPattern(n);
@@ -43,6 +47,11 @@ std::unique_ptr<Level> Level::create(const LevelEntry& entry) {
 Level::Level(const LevelEntry& entry, std::unique_ptr<Puzzle> board)
     : entry_(entry), board_(std::move(board)) {
     judge();
+}
+
+bool Level::hasBoardOf(const LevelEntry& entry) const {
+    return board_ && entry.shape == entry_.shape && entry.tileSize == entry_.tileSize &&
+           (entry.background == 0) == (entry_.background == 0);
 }
 
 void Level::beginScramble(int count) {

@@ -24,8 +24,10 @@ class Level {
     static constexpr int kLineCapacity = 1000;
 
     // The entry's board with every tile home, before any scramble; null when
-    // the entry names no board.
-    static std::unique_ptr<Level> create(const LevelEntry& entry);
+    // the entry names no board. A spare level on the same board gives its board
+    // back home instead of a new one being cut.
+    static std::unique_ptr<Level> create(const LevelEntry& entry,
+                                         std::unique_ptr<Level> spare = nullptr);
     // An empty board of a shape (0 triangle, 1 square, 2 hexagon).
     static std::unique_ptr<Puzzle> makeBoard(int shape);
 
@@ -83,6 +85,9 @@ class Level {
 
   private:
     Level(const LevelEntry& entry, std::unique_ptr<Puzzle> board);
+    // Whether the entry's board is this level's board: same shape, size and
+    // kind of background (a pattern board holds its colours).
+    bool hasBoardOf(const LevelEntry& entry) const;
     // The same line named by its first cell, so that equal lines are equal moves.
     // None when the move names no line.
     std::optional<Move> canonical(const Move& move) const;

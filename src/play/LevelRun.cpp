@@ -55,11 +55,12 @@ void LevelRun::end() {
     resume_.reset();
 }
 
-std::unique_ptr<Level> LevelRun::startUpcoming(const Settings& settings) {
+std::unique_ptr<Level> LevelRun::startUpcoming(const Settings& settings,
+                                               std::unique_ptr<Level> previous) {
     const LevelEntry* entry = upcoming();
     if (!entry)
         return nullptr;
-    std::unique_ptr<Level> level = Level::create(*entry);
+    std::unique_ptr<Level> level = Level::create(*entry, std::move(previous));
     ++next_;
     std::optional<Resume> resume = std::move(resume_);
     resume_.reset();

@@ -38,8 +38,9 @@ class LevelRun {
     // The level a start would set up; null past the end of the table.
     const LevelEntry* upcoming() const;
     // Makes the upcoming level, resumed or scrambled, and moves past it. Null
-    // when the entry names no board.
-    std::unique_ptr<Level> startUpcoming(const Settings& settings);
+    // when the entry names no board. The level before it may lend its board.
+    std::unique_ptr<Level> startUpcoming(const Settings& settings,
+                                         std::unique_ptr<Level> previous = nullptr);
     // The level last started; null before the first.
     const LevelEntry* current() const;
     int nextLevel() const { return next_; }

@@ -68,6 +68,7 @@ bool Puzzle::createBoard(CellPos size) {
 void Puzzle::discardTiles() {
     std::fill(board_.begin(), board_.end(), nullptr);
     tiles_.clear();
+    homeBoard_.clear();
 }
 
 void Puzzle::addTile(std::unique_ptr<Tile> tile, CellPos cell) {
@@ -81,15 +82,19 @@ void Puzzle::addTile(std::unique_ptr<Tile> tile, CellPos cell) {
 
 bool Puzzle::createTiles(int n, const Surface& mask, const Surface& background, Picture& overlay) {
     const auto [cw, ch] = mask.size();
-    return buildTiles(n, cw, ch, [&](const Rect& source, bool downward) {
+    const bool built = buildTiles(n, cw, ch, [&](const Rect& source, bool downward) {
         return std::make_unique<Tile>(mask, background, source, overlay, downward);
     });
+    homeBoard_ = board_;
+    return built;
 }
 
 bool Puzzle::createCells(int n, int cellWidth, int cellHeight) {
-    return buildTiles(n, cellWidth, cellHeight, [](const Rect& source, bool downward) {
+    const bool built = buildTiles(n, cellWidth, cellHeight, [](const Rect& source, bool downward) {
         return std::make_unique<Tile>(source.width(), source.height(), downward);
     });
+    homeBoard_ = board_;
+    return built;
 }
 
 bool Puzzle::selectPattern(int n) {
@@ -350,6 +355,11 @@ bool Puzzle::restoreLayout(std::span<const int> layout) {
         return false;
     board_ = std::move(restored);
     return true;
+}
+
+void Puzzle::returnHome() {
+    board_ = homeBoard_;
+    setAllTransparency(1.0f);
 }
 
 bool Puzzle::fitsCell(const Tile&, CellPos) const {

@@ -85,6 +85,9 @@ class Puzzle {
     // Applied only if afterwards every tile stands in exactly one cell that fits
     // it; returns whether it was. A shorter layout is refused.
     bool restoreLayout(std::span<const int> layout);
+    // Every tile back in the cell it was cut for, every cell opaque: the
+    // board as it was built, without building it again.
+    void returnHome();
 
     // Whether the tile may stand in the cell at all (triangles keep their orientation).
     virtual bool fitsCell(const Tile& tile, CellPos cell) const;
@@ -129,6 +132,7 @@ class Puzzle {
     std::vector<int> expectedIds_;
     std::vector<float> transparency_;
     std::vector<std::unique_ptr<Tile>> tiles_;
+    std::vector<Tile*> homeBoard_; // the cells as the tiles were cut into them
     int cellWidth_ = 0;
     int cellHeight_ = 0;
     int columns_ = 0;

@@ -9,20 +9,13 @@ namespace {
 
 constexpr const char* kLayoutDelimiters = ";";
 
-// Counts, allocates and fills, as the saved text is read back; none when the
-// text is too large to hold.
+// The saved text's values; none when they are too many to hold.
 std::optional<std::vector<int>> parseLayout(const std::string& text) {
-    int count = 0;
-    SavedGameText::splitIntegers(text.c_str(), kLayoutDelimiters, nullptr, 0, count);
-    std::vector<int> layout;
     try {
-        layout.resize(static_cast<std::size_t>(count));
+        return SavedGameText::readIntegers(text, kLayoutDelimiters);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-    SavedGameText::splitIntegers(text.c_str(), kLayoutDelimiters, layout.data(), count, count);
-    layout.resize(static_cast<std::size_t>(count));
-    return layout;
 }
 
 } // namespace

@@ -7,8 +7,16 @@ namespace {
 
 constexpr std::size_t kMaxTextLength = 1023;
 
+// A plain scan: the lists are a character or two, and this runs for every
+// character of a saved layout.
 bool isDelimiter(unsigned char c, const char* delimiters) {
-    return c != 0 && delimiters != nullptr && std::strchr(delimiters, c) != nullptr;
+    if (c == 0 || delimiters == nullptr)
+        return false;
+    for (const char* d = delimiters; *d != '\0'; ++d) {
+        if (static_cast<unsigned char>(*d) == c)
+            return true;
+    }
+    return false;
 }
 
 // The C library's isspace in the "C" locale; locale-free so that any byte is safe.
@@ -52,29 +60,54 @@ std::string SavedGameText::joinIntegers(std::span<const int> values) {
     return text;
 }
 
-bool SavedGameText::splitIntegers(const char* text, const char* delimiters, int* out, int capacity,
-                                  int& count) {
-    if (text == nullptr)
-        return false;
-    count = 0;
+namespace {
+
+// Calls take(begin, end) for every token; stops early when take returns false.
+template <typename Take> void forEachToken(const char* text, const char* delimiters, Take take) {
     const char* p = text;
     while (true) {
         while (isDelimiter(static_cast<unsigned char>(*p), delimiters))
             ++p;
         if (*p == '\0')
-            return true;
+            return;
         const char* tokenEnd = p;
         while (*tokenEnd != '\0' && !isDelimiter(static_cast<unsigned char>(*tokenEnd), delimiters))
             ++tokenEnd;
+        if (!take(p, tokenEnd))
+            return;
+        p = tokenEnd;
+    }
+}
+
+} // namespace
+
+bool SavedGameText::splitIntegers(const char* text, const char* delimiters, int* out, int capacity,
+                                  int& count) {
+    if (text == nullptr)
+        return false;
+    count = 0;
+    bool filled = false;
+    forEachToken(text, delimiters, [&](const char* begin, const char* end) {
         if (count < capacity) {
             if (out != nullptr)
-                out[count] = readInteger(p, tokenEnd);
+                out[count] = readInteger(begin, end);
             ++count;
         } else if (out != nullptr) {
+            filled = true;
             return false;
         } else if (count < INT_MAX) {
             ++count;
         }
-        p = tokenEnd;
-    }
+        return true;
+    });
+    return !filled;
+}
+
+std::vector<int> SavedGameText::readIntegers(const std::string& text, const char* delimiters) {
+    std::vector<int> values;
+    forEachToken(text.c_str(), delimiters, [&values](const char* begin, const char* end) {
+        values.push_back(readInteger(begin, end));
+        return true;
+    });
+    return values;
 }

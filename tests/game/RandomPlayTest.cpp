@@ -105,10 +105,7 @@ class RandomPlayTest : public GameScreenTest, public testing::WithParamInterface
             return;
         auto rules = Level::create(levelTable[size_t(level)]);
         ASSERT_TRUE(rules);
-        int count = 0;
-        SavedGameText::splitIntegers(lastSaved_.c_str(), ";", nullptr, 0, count);
-        std::vector<int> cells(static_cast<size_t>(count));
-        SavedGameText::splitIntegers(lastSaved_.c_str(), ";", cells.data(), count, count);
+        const std::vector<int> cells = SavedGameText::readIntegers(lastSaved_, ";");
         ASSERT_TRUE(rules->resume(cells, settings().played(), settings().moves(), ""))
             << lastSaved_;
     }

@@ -71,6 +71,57 @@ TEST_F(LevelRules, EveryBoardIsSolvedByTakingItsScrambleBack) {
     }
 }
 
+// A level played, paused and half solved lends its board to the next level on
+// the same board: the new level starts exactly like one cut afresh.
+TEST_F(LevelRules, ASpareLevelOnTheSameBoardGivesItsBoardBackHome) {
+    for (const LevelEntry& entry : everyBoard()) {
+        SCOPED_TRACE(nameOf(entry));
+        auto spare = scrambledLevel(entry, 15);
+        std::mt19937 random(3);
+        for (int i = 0; i < 5; ++i)
+            spare->play(someMove(*spare, random));
+        spare->setPaused(true);
+        const Puzzle* lent = &spare->board();
+
+        LevelEntry next = entry;
+        next.winPicture = 2;
+        auto reused = Level::create(next, std::move(spare));
+        auto fresh = Level::create(next);
+        ASSERT_TRUE(reused && fresh);
+        EXPECT_EQ(&reused->board(), lent);
+        EXPECT_EQ(reused->layout(), fresh->layout());
+        EXPECT_EQ(reused->entry().winPicture, 2);
+        EXPECT_EQ(reused->phase(), Level::Phase::SettingUp);
+        EXPECT_FALSE(reused->isPaused());
+        EXPECT_EQ(reused->moveCount(), 0);
+        EXPECT_FALSE(reused->history().canUndo());
+        EXPECT_TRUE(reused->scramble().empty());
+        EXPECT_EQ(reused->percentCorrect(), 100);
+    }
+}
+
+TEST_F(LevelRules, ASpareOnAnotherBoardIsNotUsed) {
+    const LevelEntry square{"--", "Custom Level", 1, 1, 3, 0};
+    const LevelEntry cases[] = {
+        {"--", "Custom Level", 2, 1, 3, 0}, // another shape
+        {"--", "Custom Level", 1, 2, 3, 0}, // another size
+        {"--", "Custom Level", 1, 1, 0, 0}, // the colours of a pattern
+    };
+    for (const LevelEntry& entry : cases) {
+        SCOPED_TRACE(nameOf(entry));
+        auto spare = Level::create(square);
+        const Puzzle* lent = &spare->board();
+        auto level = Level::create(entry, std::move(spare));
+        ASSERT_TRUE(level);
+        EXPECT_NE(&level->board(), lent);
+        const auto fresh = Level::create(entry);
+        EXPECT_EQ(level->layout(), fresh->layout());
+        for (int r = 0; r < level->board().rows(); ++r)
+            for (int c = 0; c < level->board().columns(); ++c)
+                EXPECT_EQ(level->board().expectedId({c, r}), fresh->board().expectedId({c, r}));
+    }
+}
+
 TEST_F(LevelRules, UndoAndRedoWalkThePathAndANewMoveDropsTheRedoBranch) {
     auto level = scrambledLevel(levelTable[7], 30); // Med Square Tiles
     std::mt19937 random(7);
@@ -160,10 +211,7 @@ TEST_F(LevelRules, ASavedGameKeepsItsHistory) {
     EXPECT_EQ(saved.layout, SavedGameText::joinIntegers(level->layout()));
 
     auto resumed = Level::create(levelTable[4]);
-    int count = 0;
-    SavedGameText::splitIntegers(saved.layout.c_str(), ";", nullptr, 0, count);
-    std::vector<int> cells(static_cast<size_t>(count));
-    SavedGameText::splitIntegers(saved.layout.c_str(), ";", cells.data(), count, count);
+    const std::vector<int> cells = SavedGameText::readIntegers(saved.layout, ";");
     ASSERT_TRUE(resumed->resume(cells, saved.played, saved.moves, saved.history));
     resumed->scrambleStep();
     resumed->start();

@@ -67,6 +67,10 @@ TEST_P(SplitIntegers, ParsesLikeTokenizerAndAtoi) {
             EXPECT_EQ(out[i], c.values[i]) << "token " << i;
         EXPECT_EQ(out[static_cast<std::size_t>(c.count)], 12345) << "wrote past the count";
     }
+    // The one-pass reader gives every value of the text, whatever the capacity.
+    if (c.withArray && c.result) {
+        EXPECT_EQ(SavedGameText::readIntegers(c.text, ";"), c.values);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,6 +118,7 @@ TEST(SplitIntegersEdges, SplitsAtAnyOfSeveralDelimiters) {
     EXPECT_EQ(out[0], 1);
     EXPECT_EQ(out[1], 2);
     EXPECT_EQ(out[2], 3);
+    EXPECT_EQ(SavedGameText::readIntegers(",1;2,,;3", ";,"), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(SplitIntegersEdges, HandlesHugeTexts) {
