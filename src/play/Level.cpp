@@ -95,7 +95,7 @@ bool Level::leadsHome(const std::vector<Move>& moves) {
 }
 
 std::optional<Move> Level::canonical(const Move& move) const {
-    std::array<CellPos, kLineCapacity> cells{};
+    std::array<CellPos, kLineCapacity> cells;
     if (lineOf(move, cells) == 0)
         return std::nullopt;
     return Move{cells[0], move.axis};
@@ -187,19 +187,25 @@ int Level::lineOf(const Move& move, std::span<CellPos> out) const {
     if (!board_->isBoardCell(move.cell) || move.axis < Directions::Up ||
         move.axis > Directions::DownRight)
         return 0;
-    std::array<CellPos, kLineCapacity> cells{};
     int count = 0;
+    // A caller's buffer that holds any line takes it directly: moves and the
+    // hint search come here thousands of times.
+    if (out.size() >= size_t(kLineCapacity)) {
+        board_->getLine(move.cell, move.axis, out, count);
+        return count;
+    }
+    std::array<CellPos, kLineCapacity> cells;
     board_->getLine(move.cell, move.axis, cells, count);
     std::copy_n(cells.begin(), std::min(size_t(count), out.size()), out.begin());
     return count;
 }
 
 std::optional<Move> Level::reverse(const Move& move) {
-    std::array<CellPos, kLineCapacity> cells{};
+    std::array<CellPos, kLineCapacity> cells;
     const int n = lineOf(move, cells);
     if (n == 0)
         return std::nullopt;
-    std::array<Tile*, kLineCapacity> tiles{};
+    std::array<Tile*, kLineCapacity> tiles; // the first n are written before they are read
     for (int j = 0; j < n; ++j)
         tiles[size_t(j)] = board_->tileAt(cells[size_t(j)]);
     for (int j = 0; j < n; ++j)
