@@ -23,9 +23,14 @@ check: build-check
 	cd build-check && ctest --output-on-failure -j $(JOBS) -LE long
 
 # The long runs under the sanitizers: 100 000 moves of play with the memory
-# table, and ten minutes of random input at the real program.
+# table, and ten minutes of random input at the real program. Then the same
+# 100 000 moves in a plain optimised build, whose table is the program's own
+# memory: under the sanitizers it also holds their growing bookkeeping.
 soak: build-check
 	cd build-check && ctest -V -L long
+	cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_COMMON) >/dev/null
+	cmake --build build-soak -j $(JOBS) --target test_soak
+	cd build-soak && ctest -V -R '^soak_full$$'
 
 # Each fuzzer for ten minutes; the corpora grow in build-fuzz/corpus from run to run.
 fuzz: deps
@@ -52,4 +57,4 @@ format:
 	find src tests bench fuzz resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-check build-bench build-fuzz build-package
+	rm -rf build build-check build-bench build-fuzz build-package build-soak
