@@ -1,7 +1,8 @@
 // The game screen while a move is animated, the way the game runs it: the
 // Small hexagon picture board, a line reversed again and again. One tick of
 // the move timer, and one frame painted into the back buffer (the board
-// alone, and the whole window). Each reports its heap allocations.
+// alone, and the whole window); and a second of the clock. Each reports its
+// heap allocations.
 #include "GameTickBench.h"
 
 #include "AllocationCounter.h"
@@ -135,9 +136,25 @@ void BM_GameFrameWindow(benchmark::State& state) {
     gameFrame(state, true);
 }
 
+// A second of play: the clock's tick and the frame that shows the new time.
+// The clock's text is new each second, so it goes through Qt's text drawing.
+void BM_GameClockSecond(benchmark::State& state) {
+    Game& g = game();
+    const Rect area{0, 0, g.app.clientWidth(), g.app.clientHeight()};
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = AllocationCounter::count();
+        g.controller.onTimer(PuzzleView::kClockTimer, 0);
+        g.app.dispatchPaint(area);
+        allocations += AllocationCounter::count() - before;
+    }
+    report(state, allocations);
+}
+
 BENCHMARK(BM_GameMoveTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameClockSecond)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
