@@ -1,7 +1,8 @@
 // The game screen while a move is animated, the way the game runs it: the
 // Small hexagon picture board, a line reversed again and again. One tick of
-// the move timer, and one frame painted into the back buffer (the board
-// alone, and the whole window). Each reports its heap allocations.
+// the move timer and of the press timer, one frame painted into the back
+// buffer (the board alone, and the whole window), and a second of the clock.
+// Each reports its heap allocations.
 #include "GameTickBench.h"
 
 #include "AllocationCounter.h"
@@ -110,6 +111,35 @@ void BM_GameMoveTick(benchmark::State& state) {
     report(state, allocations);
 }
 
+// One tick of the press timer: the board dims under a press that has chosen
+// a line (the line is worked out again on every tick), then brightens again
+// after a press beside the tiles.
+void BM_GamePressTick(benchmark::State& state) {
+    Game& g = game();
+    bool dimming = false;
+    long long allocations = 0;
+    for (auto _ : state) {
+        if (!g.app.isTimerBound(PuzzleView::kPressTimer)) {
+            state.PauseTiming();
+            while (g.view().isMoveAnimating())
+                g.controller.onTimer(PuzzleView::kMoveTimer, 0);
+            dimming = !dimming;
+            if (dimming) {
+                g.controller.onMouseDown(MouseKeys::LeftButton, unsigned(g.from.x),
+                                         unsigned(g.from.y));
+                g.controller.onMouseDrag(MouseKeys::LeftButton, unsigned(g.to.x), unsigned(g.to.y));
+            } else {
+                g.controller.onMouseDown(MouseKeys::LeftButton, 0, 0);
+            }
+            state.ResumeTiming();
+        }
+        const long long before = AllocationCounter::count();
+        g.controller.onTimer(PuzzleView::kPressTimer, 0);
+        allocations += AllocationCounter::count() - before;
+    }
+    report(state, allocations);
+}
+
 // A frame painted while the line moves: the area a tick invalidates (the
 // board), or the whole client area.
 void gameFrame(benchmark::State& state, bool wholeWindow) {
@@ -135,9 +165,26 @@ void BM_GameFrameWindow(benchmark::State& state) {
     gameFrame(state, true);
 }
 
+// A second of play: the clock's tick and the frame that shows the new time.
+// The clock's text is new each second, so it goes through Qt's text drawing.
+void BM_GameClockSecond(benchmark::State& state) {
+    Game& g = game();
+    const Rect area{0, 0, g.app.clientWidth(), g.app.clientHeight()};
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = AllocationCounter::count();
+        g.controller.onTimer(PuzzleView::kClockTimer, 0);
+        g.app.dispatchPaint(area);
+        allocations += AllocationCounter::count() - before;
+    }
+    report(state, allocations);
+}
+
 BENCHMARK(BM_GameMoveTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePressTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameFrameWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameClockSecond)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

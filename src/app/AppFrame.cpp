@@ -128,8 +128,22 @@ int AppFrame::timerInterval(int timerId) const {
 bool AppFrame::invalidate(const Rect* rect) {
     if (!widget_)
         return false;
-    widget_->requestPaint(rect ? QRegion(toQRect(*rect)) : QRegion(widget_->clientRect()), false);
+    const Rect client{0, 0, clientWidth_, clientHeight_};
+    widget_->requestPaint(regionOf(rect ? *rect : client), false);
     return true;
+}
+
+// The screens ask for the same few areas frame after frame (the board, the
+// whole client area); each one's region is made once and then shared, so that
+// asking again allocates nothing.
+const QRegion& AppFrame::regionOf(const Rect& rect) {
+    for (const auto& [area, region] : askedAreas_)
+        if (area == rect)
+            return region;
+    auto& slot = askedAreas_[nextAskedArea_];
+    nextAskedArea_ = (nextAskedArea_ + 1) % askedAreas_.size();
+    slot = {rect, QRegion(toQRect(rect))};
+    return slot.second;
 }
 
 bool AppFrame::invalidateRegion(const QRegion& region) {
@@ -185,7 +199,9 @@ bool AppFrame::dispatchCommand(int id, int notifyCode, std::intptr_t control) {
 
 void AppFrame::dispatchPaint(const Rect& updateRect) {
     paintBackBuffer(updateRect);
-    copyToFront(QRegion(toQRect(updateRect)));
+    if (updateRect.width() > 0 && updateRect.height() > 0)
+        bitBlt(front_, updateRect.left, updateRect.top, updateRect.width(), updateRect.height(),
+               backBuffer_, updateRect.left, updateRect.top, RasterOp::SrcCopy);
 }
 
 void AppFrame::paintArea(const QRegion& area) {

@@ -8,12 +8,13 @@
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
 
+#include <QRegion>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
-class QRegion;
 class QWidget;
 class FrameWidget;
 class TimerTable;
@@ -79,6 +80,7 @@ class AppFrame {
 
   private:
     friend class FrameWidget;
+    const QRegion& regionOf(const Rect& rect);
     void paintArea(const QRegion& area);
     void paintBackBuffer(const Rect& updateRect);
     void copyToFront(const QRegion& area);
@@ -90,6 +92,9 @@ class AppFrame {
     std::unique_ptr<FrameWidget> widget_;
     Canvas backBuffer_;
     Canvas front_;
+    // The areas asked for lately, each with its region (see regionOf).
+    std::array<std::pair<Rect, QRegion>, 4> askedAreas_{};
+    size_t nextAskedArea_ = 0;
     Picture background_;
     Colour backgroundColour_ = kBlack;
     unsigned style_ = 0x00CF0000;

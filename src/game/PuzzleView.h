@@ -6,6 +6,7 @@
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
 #include "game/CursorRing.h"
+#include "platform/CanvasTextStamp.h"
 #include "platform/Geometry.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
@@ -170,7 +171,7 @@ class PuzzleView : public Screen {
     void drawCursor(Canvas& dc);
 
     // Painting.
-    void drawStatus(Canvas& dc) const;
+    void drawStatus(Canvas& dc);
     void drawOverlays(Canvas& dc) const;
     void overlayClick(unsigned x, unsigned y);
     bool onBoard(unsigned x, unsigned y) const;
@@ -227,6 +228,11 @@ class PuzzleView : public Screen {
     Picture startPicture_;
     Surface boardSurface_;
     Surface previewSurface_;
+    // The status display's fonts and its lines (name, percent, moves, label,
+    // clock), each drawn again from its stamp while it does not change.
+    QFont nameFont_ = statusFont(13);
+    QFont figureFont_ = statusFont(11);
+    std::array<CanvasTextStamp, 5> statusStamps_;
 
     // Toolbar.
     ButtonImageSet soundOffImages_;

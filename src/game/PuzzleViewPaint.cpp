@@ -54,19 +54,19 @@ bool PuzzleView::onPaint(Canvas& dc, const Rect* updateRect) {
     return true;
 }
 
-void PuzzleView::drawStatus(Canvas& dc) const {
+void PuzzleView::drawStatus(Canvas& dc) {
     const LevelEntry* entry = currentEntry();
     if (!entry)
         return;
     dc.setBackgroundMode(BackgroundMode::Transparent);
     dc.setTextColour(kStatusText);
-    dc.setFont(statusFont(13));
-    dc.drawText(entry->name, kNameRect, TextAlign::Centre);
-    dc.setFont(statusFont(11));
-    dc.drawText(formatNumber(shownPercent_), kPercentRect, TextAlign::Right);
-    dc.drawText(formatNumber(shownMoves_), kMovesRect, TextAlign::Centre);
-    dc.drawText(entry->label, kLabelRect, TextAlign::Right);
-    dc.drawText(formatClock(elapsedSeconds()), kTimeRect, TextAlign::Centre);
+    dc.setFont(nameFont_);
+    statusStamps_[0].draw(dc, entry->name, kNameRect, TextAlign::Centre);
+    dc.setFont(figureFont_);
+    statusStamps_[1].draw(dc, formatNumber(shownPercent_), kPercentRect, TextAlign::Right);
+    statusStamps_[2].draw(dc, formatNumber(shownMoves_), kMovesRect, TextAlign::Centre);
+    statusStamps_[3].draw(dc, entry->label, kLabelRect, TextAlign::Right);
+    statusStamps_[4].draw(dc, formatClock(elapsedSeconds()), kTimeRect, TextAlign::Centre);
 }
 
 void PuzzleView::drawOverlays(Canvas& dc) const {

@@ -127,9 +127,23 @@ bool PuzzleView::startLevel() {
     return true;
 }
 
+// The board on screen follows the rules' board tile for tile, in place: this
+// runs at the end of every move and every scramble step, and allocates nothing.
 void PuzzleView::showLevelLayout() {
-    if (puzzle_ && level_)
+    if (!puzzle_ || !level_)
+        return;
+    const Puzzle& rules = level_->board();
+    if (rules.columns() != puzzle_->columns() || rules.rows() != puzzle_->rows() ||
+        rules.tileCount() != puzzle_->tileCount()) {
         puzzle_->restoreLayout(level_->layout());
+        return;
+    }
+    for (int row = 0; row < rules.rows(); ++row)
+        for (int column = 0; column < rules.columns(); ++column) {
+            const CellPos cell{column, row};
+            const Tile* tile = rules.tileAt(cell);
+            puzzle_->placeTile(tile ? puzzle_->tile(tile->homeIndex()) : nullptr, cell);
+        }
 }
 
 void PuzzleView::refreshStatus() {

@@ -47,6 +47,7 @@ public:
     void setBackgroundMode(BackgroundMode mode) { backgroundMode_ = mode; }
     BackgroundMode backgroundMode() const { return backgroundMode_; }
     void setBackgroundColour(Colour colour) { backgroundColour_ = colour; }
+    Colour backgroundColour() const { return backgroundColour_; }
 
     // Fills [left, right) x [top, bottom) with a colour, clipped to the canvas.
     void fill(const Rect& rect, Colour colour);
