@@ -57,6 +57,8 @@ bool Level::hasBoardOf(const LevelEntry& entry) const {
 void Level::beginScramble(int count) {
     phase_ = Phase::SettingUp;
     scrambleLeft_ = std::max(0, count);
+    // The set-up's ticks record a move each; the room is made before they run.
+    scramble_.reserve(scramble_.size() + size_t(scrambleLeft_));
 }
 
 bool Level::resume(std::span<const int> layout, int seconds, int moves, const std::string& history,
