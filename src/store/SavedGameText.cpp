@@ -105,6 +105,7 @@ bool SavedGameText::splitIntegers(const char* text, const char* delimiters, int*
 
 std::vector<int> SavedGameText::readIntegers(const std::string& text, const char* delimiters) {
     std::vector<int> values;
+    values.reserve(text.size() / 2 + 1); // a token and its delimiter take two characters at least
     forEachToken(text.c_str(), delimiters, [&values](const char* begin, const char* end) {
         values.push_back(readInteger(begin, end));
         return true;
