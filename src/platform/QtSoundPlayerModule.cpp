@@ -51,6 +51,8 @@ void QtSoundPlayerModule::startLoading() {
         return;
     }
     library_.setFileName(file);
+    // Every symbol bound at load: a module that does not fit fails here, not at a call.
+    library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     loaded_ = std::async(std::launch::async, [this] {
         const bool loaded = library_.load();
         QMetaObject::invokeMethod(
