@@ -66,7 +66,7 @@ bool AppFrame::createWindow(int clientWidth, int clientHeight) {
         std::make_unique<FrameWidget>(*this, clientWidth_, clientHeight_, windowFlagsFor(style_));
     widget_->setZoom(zoom_);
     if (Resources::exists("ICON", kIconNumber))
-        widget_->setWindowIcon(QIcon(Resources::path("ICON", kIconNumber)));
+        widget_->setWindowIcon(Resources::icon(kIconNumber));
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/WindowZoom.h"
 #include "platform/QtPrompter.h"
-#include "platform/QtSoundPlayer.h"
+#include "platform/QtSoundPlayerModule.h"
 #include "store/Settings.h"
 
 #include <QDesktopServices>
@@ -24,7 +24,7 @@ QSize availableScreenSize() {
 
 GameApp::GameApp(GameAppOptions options)
     : ownPrompter_(options.prompter ? nullptr : std::make_unique<QtPrompter>()),
-      ownSound_(options.sound ? nullptr : std::make_unique<QtSoundPlayer>()),
+      ownSound_(options.sound ? nullptr : std::make_unique<QtSoundPlayerModule>()),
       prompter_(options.prompter ? options.prompter : ownPrompter_.get()),
       sound_(options.sound ? options.sound : ownSound_.get()) {
     setBackgroundColour(kBlack);

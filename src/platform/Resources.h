@@ -6,6 +6,7 @@
 #include "platform/Picture.h"
 
 #include <QByteArray>
+#include <QIcon>
 #include <QString>
 #include <string_view>
 
@@ -19,4 +20,7 @@ class Resources {
     static Picture picture(std::string_view type, int number);
     // A "BITMAP" read with DibReader.
     static Canvas bitmap(int number);
+    // An "ICON" group: per size its deepest picture, as Qt's icon reader picks
+    // them, read here without the image plugins or the type database.
+    static QIcon icon(int number);
 };

@@ -15,7 +15,10 @@ rm -f "$stage.log"
 root=$stage/opt/zelvo-test
 [ -d "$root" ] || fail "nothing was installed under the prefix"
 
-diff <(sort "$here/expected_files") <(cd "$root" && find . -type f -printf '%P\n' | sort) ||
+# The module's folder is the build's choice: it names the architecture.
+moduledir=$(sed -n 's/^ZELVO_INSTALL_MODULEDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ -n "$moduledir" ] || fail "the build names no module folder"
+diff <(sed "s|@MODULEDIR@|$moduledir|" "$here/expected_files" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort) ||
   fail "the installed files differ from the expected list (< expected, > installed)"
 
 for size in 16 24 32 48 64 128 256; do
@@ -34,4 +37,12 @@ if readelf -d "$root/games/zelvo" | grep -E 'R(UN)?PATH' | grep -qF "$build"; th
   fail "the installed program looks for libraries in the build tree"
 fi
 [ "$("$root/games/zelvo" --version)" = "zelvo 1.0" ] || fail "the installed program does not run"
+
+# Sound comes from the private module, loaded when first needed: the program
+# itself does not link Qt Multimedia, the module does and offers its entry.
+module=$root/$moduledir/zelvo_sound.so
+readelf -d "$root/games/zelvo" | grep -q 'libQt6Multimedia' && fail "the program links Qt Multimedia"
+readelf -d "$module" | grep -q 'NEEDED.*libQt6Multimedia' || fail "the sound module lacks Qt Multimedia"
+nm -D --defined-only "$module" | grep -qw zelvo_sound_make_player ||
+  fail "the sound module has no entry point"
 echo "install test passed"

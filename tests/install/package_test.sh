@@ -14,7 +14,8 @@ cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
 deb=$(ls "$out"/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "cpack made no .deb"
 
-diff <(sed 's|^|./usr/|' "$here/expected_files" | sort) \
+moduledir=$(sed -n 's/^ZELVO_INSTALL_MODULEDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+diff <(sed -e "s|@MODULEDIR@|$moduledir|" -e 's|^|./usr/|' "$here/expected_files" | sort) \
      <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort) ||
   fail "the package's files differ from the expected list (< expected, > packaged)"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
