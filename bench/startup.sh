@@ -20,8 +20,14 @@ probe=$build/bench/zelvo_startup_probe
 bare=$build/bench/zelvo_bare_window
 zelvo=$build/zelvo
 work=$(mktemp -d)
+# A desktop session's runtime folder lives in memory; so does this one where it can.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  runtime_root=$(mktemp -d /dev/shm/zelvo-bench-XXXXXX)
+else
+  runtime_root=$work
+fi
 pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work" "$runtime_root"' EXIT
 export QT_QPA_PLATFORM=xcb
 
 # Resident set of a process in KiB: total, anonymous, file-backed.
@@ -45,10 +51,12 @@ gone() {
 measure() {
   local program=$1 out=$2 line wid
   local home=$work/home.$RANDOM
-  mkdir -p "$home/.config" "$home/runtime"
-  chmod 700 "$home/runtime"
+  local runtime
+  runtime=$(mktemp -d "$runtime_root/runtime.XXXXXX")
+  mkdir -p "$home/.config"
+  chmod 700 "$runtime"
   line=$(HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
-    XDG_RUNTIME_DIR=$home/runtime "$probe" "$work/paint.log" "$program") || {
+    XDG_RUNTIME_DIR=$runtime "$probe" "$work/paint.log" "$program") || {
     echo "startup: $program did not start" >&2
     exit 1
   }

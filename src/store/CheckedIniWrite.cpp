@@ -2,6 +2,7 @@
 
 #include "platform/FileLock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -70,6 +71,20 @@ bool writeToDisk(const QString& path, const QByteArray& bytes, const QFileInfo& 
 }
 
 } // namespace
+
+CheckedIniWrite::CheckedIniWrite(const QString& path) : path_(path), scratch_(scratchTemplate()) {}
+
+// The copies are made and parsed on every save and the first one comes before
+// the window shows; on a disk, the settings' own lock file alone can take tens
+// of milliseconds to reach it.
+QString CheckedIniWrite::scratchTemplate() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString folder =
+        !runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable()
+            ? runtime
+            : QDir::tempPath();
+    return folder + QStringLiteral("/zelvo-save-XXXXXX");
+}
 
 bool CheckedIniWrite::apply(const QString& path, const Change& change) {
     CheckedIniWrite write(path);

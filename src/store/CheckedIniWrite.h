@@ -20,7 +20,9 @@ class CheckedIniWrite {
     static bool apply(const QString& path, const Change& change);
 
   private:
-    explicit CheckedIniWrite(const QString& path) : path_(path) {}
+    explicit CheckedIniWrite(const QString& path);
+    // The session's own folder, in memory on a desktop, or the temporary one.
+    static QString scratchTemplate();
     bool copyFile();
     bool changeCopy(const Change& change);
     bool readsAsMeant() const;
