@@ -6,6 +6,7 @@
 // The board must always keep every tile in exactly one cell, a layout is
 // either applied exactly or not at all, and undoing a resumed history all the
 // way and redoing it comes back to the same board.
+#include "FuzzRequire.h"
 #include "platform/GameRandom.h"
 #include "play/Level.h"
 #include "play/LevelRun.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -23,13 +23,6 @@
 #include <vector>
 
 namespace {
-
-void require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 struct Input {
     int level = 0;

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the game as its whole settings file: it is loaded,
 // LOAD GAME goes on from it, and it is saved and loaded again. Whatever the
 // file held, what was read must come back unchanged from the game's own save.
+#include "FuzzRequire.h"
 #include "play/LevelRun.h"
 #include "store/GameSetup.h"
 #include "store/Settings.h"
@@ -10,17 +11,8 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 struct Values {
     int counts[4];

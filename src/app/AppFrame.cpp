@@ -199,9 +199,7 @@ bool AppFrame::dispatchCommand(int id, int notifyCode, std::intptr_t control) {
 
 void AppFrame::dispatchPaint(const Rect& updateRect) {
     paintBackBuffer(updateRect);
-    if (updateRect.width() > 0 && updateRect.height() > 0)
-        bitBlt(front_, updateRect.left, updateRect.top, updateRect.width(), updateRect.height(),
-               backBuffer_, updateRect.left, updateRect.top, RasterOp::SrcCopy);
+    copyRectToFront(updateRect);
 }
 
 void AppFrame::paintArea(const QRegion& area) {
@@ -218,7 +216,13 @@ void AppFrame::paintBackBuffer(const Rect& updateRect) {
 
 void AppFrame::copyToFront(const QRegion& area) {
     for (const QRect& r : area)
-        bitBlt(front_, r.left(), r.top(), r.width(), r.height(), backBuffer_, r.left(), r.top(),
+        copyRectToFront({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()});
+}
+
+// A rectangle needs no region: a frame copies its own without making one.
+void AppFrame::copyRectToFront(const Rect& r) {
+    if (r.width() > 0 && r.height() > 0)
+        bitBlt(front_, r.left, r.top, r.width(), r.height(), backBuffer_, r.left, r.top,
                RasterOp::SrcCopy);
 }
 

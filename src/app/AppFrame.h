@@ -84,6 +84,7 @@ class AppFrame {
     void paintArea(const QRegion& area);
     void paintBackBuffer(const Rect& updateRect);
     void copyToFront(const QRegion& area);
+    void copyRectToFront(const Rect& rect);
     void destroyWindow();
 
     std::vector<EventListener*> listeners_;

@@ -82,17 +82,19 @@ void Puzzle::addTile(std::unique_ptr<Tile> tile, CellPos cell) {
 
 bool Puzzle::createTiles(int n, const Surface& mask, const Surface& background, Picture& overlay) {
     const auto [cw, ch] = mask.size();
-    const bool built = buildTiles(n, cw, ch, [&](const Rect& source, bool downward) {
+    return cutTiles(n, cw, ch, [&](const Rect& source, bool downward) {
         return std::make_unique<Tile>(mask, background, source, overlay, downward);
     });
-    homeBoard_ = board_;
-    return built;
 }
 
 bool Puzzle::createCells(int n, int cellWidth, int cellHeight) {
-    const bool built = buildTiles(n, cellWidth, cellHeight, [](const Rect& source, bool downward) {
+    return cutTiles(n, cellWidth, cellHeight, [](const Rect& source, bool downward) {
         return std::make_unique<Tile>(source.width(), source.height(), downward);
     });
+}
+
+bool Puzzle::cutTiles(int n, int cellWidth, int cellHeight, const TileMaker& make) {
+    const bool built = buildTiles(n, cellWidth, cellHeight, make);
     homeBoard_ = board_;
     return built;
 }

@@ -101,6 +101,8 @@ class Puzzle {
     // Makes the tiles of a board, a source rectangle and orientation at a time.
     using TileMaker = std::function<std::unique_ptr<Tile>(const Rect& source, bool downward)>;
     virtual bool buildTiles(int n, int cellWidth, int cellHeight, const TileMaker& make);
+    // Builds the tiles and remembers the board as cut, for returnHome.
+    bool cutTiles(int n, int cellWidth, int cellHeight, const TileMaker& make);
     void showError(const char* text, const char* caption) const;
     // The colour piece at index, or null when the list has none there.
     static const Surface* pieceAt(const std::vector<Surface>& pieces, int index);

@@ -79,10 +79,9 @@ CheckedIniWrite::CheckedIniWrite(const QString& path) : path_(path), scratch_(sc
 // of milliseconds to reach it.
 QString CheckedIniWrite::scratchTemplate() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QFileInfo place(runtime);
     const QString folder =
-        !runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable()
-            ? runtime
-            : QDir::tempPath();
+        !runtime.isEmpty() && place.isDir() && place.isWritable() ? runtime : QDir::tempPath();
     return folder + QStringLiteral("/zelvo-save-XXXXXX");
 }
 
