@@ -1,6 +1,6 @@
 // zelvo: the entry point. The command line is read before Qt starts, so
 // --help and --version need no display. Then the game object first (it loads the settings, which
-// may warn before any window exists), then the screen controller, then the
+// may warn before the window shows), then the screen controller, then the
 // event loop; afterwards the controller goes before the game object.
 #include "app/CommandLine.h"
 #include "app/GameApp.h"

@@ -50,8 +50,8 @@ int writeDesktopIcons(const QDir& out) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         const QImage icon = ScreenArt::icon(size);
-        if (icon.size() != QSize(size, size) || !icon.save(&buffer, "PNG") ||
-            !out.mkpath(folder) || !writeIfChanged(path, bytes)) {
+        if (icon.size() != QSize(size, size) || !icon.save(&buffer, "PNG") || !out.mkpath(folder) ||
+            !writeIfChanged(path, bytes)) {
             std::fprintf(stderr, "resources: could not make %s\n", qPrintable(path));
             ++failures;
         }
@@ -64,7 +64,12 @@ QByteArray collectionFile() {
     for (const CatalogueEntry& entry : catalogue()) {
         const QString path = relativePath(entry);
         const QString alias = path.section(QLatin1Char('.'), 0, 0);
-        qrc += QStringLiteral("  <file alias=\"%1\">%2</file>\n").arg(alias, path).toUtf8();
+        // The window's icon is read before the window shows: stored as it is,
+        // it is read in place instead of unpacked first.
+        const char* stored = entry.type == "ICON" ? " compression-algorithm=\"none\"" : "";
+        qrc += QStringLiteral("  <file alias=\"%1\"%2>%3</file>\n")
+                   .arg(alias, QLatin1String(stored), path)
+                   .toUtf8();
     }
     qrc += "</qresource>\n</RCC>\n";
     return qrc;

@@ -48,9 +48,9 @@ Rect toRect(const QRect& r) {
 AppFrame::AppFrame()
     : timers_(std::make_unique<TimerTable>(*this)),
       backBuffer_(kBackBufferWidth, kBackBufferHeight) {
+    // A new canvas is black already; the pen and brush are for what comes.
     backBuffer_.selectBrush(kBlack);
     backBuffer_.selectPen(kBlack);
-    backBuffer_.rectangle(0, 0, kBackBufferWidth, kBackBufferHeight);
 }
 
 AppFrame::~AppFrame() = default;

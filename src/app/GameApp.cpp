@@ -30,7 +30,7 @@ GameApp::GameApp(GameAppOptions options)
     setBackgroundColour(kBlack);
     setStyle(kGameWindowStyle);
     settings_ = std::make_unique<Settings>(prompter_, options.settingsFile);
-    settings_->load(); // may warn before any window exists
+    settings_->beginLoad(); // finished once the window is made, before it shows
 }
 
 GameApp::~GameApp() = default;
@@ -40,7 +40,10 @@ bool GameApp::createWindow(int clientWidth, int clientHeight) {
         clientWidth = kDefaultWidth;
     if (clientHeight == -1)
         clientHeight = kDefaultHeight;
-    if (!AppFrame::createWindow(clientWidth, clientHeight))
+    const bool created = AppFrame::createWindow(clientWidth, clientHeight);
+    // A store that can be neither opened nor created warns before the window shows.
+    settings_->finishLoad();
+    if (!created)
         return false;
     window()->setWindowTitle(QString::fromLatin1(kTitle));
     setZoom(WindowZoom::chosen(settings_->windowZoom(), QSize(clientWidth, clientHeight),

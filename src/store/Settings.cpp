@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <climits>
+#include <system_error>
 
 namespace {
 
@@ -84,11 +85,38 @@ Settings::Settings(Prompter* prompter, QString filePath)
 Settings::~Settings() = default;
 
 void Settings::load() {
+    beginLoad();
+    finishLoad();
+}
+
+// The worker writes a copy of the defaults, so nothing here is shared with it.
+void Settings::beginLoad() {
     if (openKey()) {
         readAll();
         return;
     }
-    if (!createKey())
+    if (!usesRegistry() && makeFolderForNewFile()) {
+        try {
+            keyCreated_ =
+                std::async(std::launch::async, [path = filePath_, values = storedValues()] {
+                    return CheckedIniWrite::apply(path, [&values](QSettings& store) {
+                        for (const auto& [name, value] : values)
+                            store.setValue(name, value);
+                    });
+                });
+            return;
+        } catch (const std::system_error&) {
+            // no thread to spare: written below, in this one
+        }
+    }
+    keyCreated_ = std::async(std::launch::deferred, [this] { return createKey(); });
+}
+
+void Settings::finishLoad() {
+    if (!keyCreated_.valid())
+        return;
+    keyOpen_ = keyCreated_.get();
+    if (!keyOpen_)
         warnUnableToSave();
 }
 
@@ -143,21 +171,25 @@ bool Settings::createKey() {
         keyOpen_ = writeAll();
         return keyOpen_;
     }
-    // A file that is there but unreadable is the player's; never replace it with defaults.
-    if (QFileInfo::exists(filePath_))
-        return false;
-    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath()))
+    if (!makeFolderForNewFile())
         return false;
     keyOpen_ = true;
     keyOpen_ = writeAll();
     return keyOpen_;
 }
 
+// A file that is there but unreadable is the player's; never replace it with defaults.
+bool Settings::makeFolderForNewFile() const {
+    return !QFileInfo::exists(filePath_) && QDir().mkpath(QFileInfo(filePath_).absolutePath());
+}
+
 bool Settings::save() {
+    finishLoad();
     return reportSaved(keyOpen_ && writeAll());
 }
 
 bool Settings::saveWindowZoom() {
+    finishLoad();
     if (!keyOpen_)
         return false;
     return reportSaved(
@@ -199,24 +231,32 @@ bool Settings::writeAll() {
 }
 
 void Settings::writeValues(QSettings& store) const {
+    for (const auto& [name, value] : storedValues())
+        store.setValue(name, value);
+}
+
+// Every value save() writes, by name, in the order it writes them.
+std::vector<std::pair<const char*, QVariant>> Settings::storedValues() const {
+    std::vector<std::pair<const char*, QVariant>> values;
     for (int size = 0; size < 4; ++size)
-        store.setValue(kScrambleCountNames[size], scrambleCounts_[size]);
-    store.setValue("AlwaysShowHelp", alwaysShowHelp_);
-    store.setValue("MuteSoundEffects", muteSoundEffects_);
-    store.setValue("SavedGame", QString::fromLatin1(savedGame_.value_or(std::string())));
+        values.emplace_back(kScrambleCountNames[size], scrambleCounts_[size]);
+    values.emplace_back("AlwaysShowHelp", alwaysShowHelp_);
+    values.emplace_back("MuteSoundEffects", muteSoundEffects_);
+    values.emplace_back("SavedGame", QString::fromLatin1(savedGame_.value_or(std::string())));
     if (savedHistory_)
-        store.setValue("SavedHistory", QString::fromLatin1(*savedHistory_));
+        values.emplace_back("SavedHistory", QString::fromLatin1(*savedHistory_));
     if (savedScramble_)
-        store.setValue("SavedScramble", QString::fromLatin1(*savedScramble_));
+        values.emplace_back("SavedScramble", QString::fromLatin1(*savedScramble_));
     if (savedHistory_ || savedAssisted_)
-        store.setValue("SavedAssisted", savedAssisted_);
-    store.setValue("Level", level_);
-    store.setValue("Played", played_);
-    store.setValue("Moves", moves_);
-    store.setValue("Animation", animation_);
+        values.emplace_back("SavedAssisted", savedAssisted_);
+    values.emplace_back("Level", level_);
+    values.emplace_back("Played", played_);
+    values.emplace_back("Moves", moves_);
+    values.emplace_back("Animation", animation_);
     if (windowZoom_ != 0) // only once the player has chosen one
-        store.setValue(kWindowZoomName, windowZoom_);
-    store.setValue(kMarkColoursName, markColours_);
+        values.emplace_back(kWindowZoomName, windowZoom_);
+    values.emplace_back(kMarkColoursName, markColours_);
+    return values;
 }
 
 int Settings::scrambleCount(int size) const {
@@ -247,6 +287,7 @@ void Settings::readRecords(QSettings& store) {
 }
 
 bool Settings::saveRecords() {
+    finishLoad();
     if (!keyOpen_)
         return false;
     return reportSaved(writeStore([this](QSettings& store) {

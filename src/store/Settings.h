@@ -9,13 +9,17 @@
 // then the game plays on with the values in memory.
 #include <QString>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class Prompter;
 class QSettings;
+class QVariant;
 
 class Settings {
   public:
@@ -24,7 +28,13 @@ class Settings {
     explicit Settings(Prompter* prompter = nullptr, QString filePath = {});
     ~Settings();
 
-    void load();
+    void load(); // beginLoad(), then finishLoad()
+    // load() in two halves, so that a first start's defaults are written while
+    // the window is made: beginLoad() reads the store, or starts writing a new
+    // file on a worker thread; finishLoad() waits for that write and warns when
+    // the store can be neither opened nor created. Every save finishes it first.
+    void beginLoad();
+    void finishLoad();
     bool save(); // false when nothing was written
     bool openKey();
     bool createKey();
@@ -81,6 +91,8 @@ class Settings {
     void readRecords(QSettings& store);
     bool writeAll(); // false when the file could not be replaced
     void writeValues(QSettings& store) const;
+    std::vector<std::pair<const char*, QVariant>> storedValues() const;
+    bool makeFolderForNewFile() const;
     bool writeStore(const std::function<void(QSettings&)>& change) const;
     bool usesRegistry() const;
     std::unique_ptr<QSettings> openStore() const;
@@ -102,4 +114,5 @@ class Settings {
     std::map<std::string, int> records_;
     int windowZoom_ = 0;
     int markColours_ = 0;
+    std::future<bool> keyCreated_; // last: its worker is waited for before the rest goes
 };

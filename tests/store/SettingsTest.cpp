@@ -78,6 +78,45 @@ TEST_F(SettingsStore, FirstRunCreatesFolderAndFileWithEveryDefault) {
     EXPECT_EQ(onDisk.value("Animation").toInt(), 1);
 }
 
+// The game starts loading, makes its window, then finishes: the new file holds
+// the defaults as they were at the start, and a save in between waits for it.
+TEST_F(SettingsStore, LoadInTwoHalvesWritesTheDefaultsAndAnEarlySaveComesAfterThem) {
+    Settings settings(&prompter, file.path());
+    settings.beginLoad();
+    settings.setLevel(7);
+    settings.finishLoad();
+    EXPECT_TRUE(prompter.boxes.empty());
+    EXPECT_EQ(stored("Level").toInt(), 0);
+    for (const char* name : kAllNames)
+        EXPECT_TRUE(stored(name).isValid()) << name;
+
+    QFile::remove(file.path());
+    Settings early(&prompter, file.path());
+    early.beginLoad();
+    early.setLevel(9);
+    EXPECT_TRUE(early.save());
+    EXPECT_EQ(stored("Level").toInt(), 9);
+    early.finishLoad(); // nothing left to finish
+    EXPECT_TRUE(prompter.boxes.empty());
+}
+
+TEST_F(SettingsStore, UnusableLocationWarnsWhenTheLoadFinishes) {
+    QDir().mkpath(file.folder());
+    QFile blocker(file.folder() + "/Vantrope");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    Settings settings(&prompter, file.path());
+    settings.beginLoad();
+    EXPECT_TRUE(prompter.boxes.empty());
+    settings.finishLoad();
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].caption, "Unable to save");
+    settings.finishLoad();
+    EXPECT_FALSE(settings.save());
+    EXPECT_EQ(prompter.boxes.size(), 1u);
+}
+
 TEST_F(SettingsStore, PartialFileReadsWhatIsThereAndWritesNothingBack) {
     const QByteArray content = "[General]\nMediumScrambleCount=55\nLevel=7\nMuteSoundEffects=1\n";
     writeFile(content);
