@@ -45,13 +45,7 @@ Rect toRect(const QRect& r) {
 }
 } // namespace
 
-AppFrame::AppFrame()
-    : timers_(std::make_unique<TimerTable>(*this)),
-      backBuffer_(kBackBufferWidth, kBackBufferHeight) {
-    // A new canvas is black already; the pen and brush are for what comes.
-    backBuffer_.selectBrush(kBlack);
-    backBuffer_.selectPen(kBlack);
-}
+AppFrame::AppFrame() : timers_(std::make_unique<TimerTable>(*this)) {}
 
 AppFrame::~AppFrame() = default;
 
@@ -61,13 +55,35 @@ bool AppFrame::createWindow(int clientWidth, int clientHeight) {
     clientWidth_ = std::max(clientWidth, 0);
     clientHeight_ = std::max(clientHeight, 0);
     widget_.reset();
-    front_ = clientWidth_ > 0 && clientHeight_ > 0 ? Canvas(clientWidth_, clientHeight_) : Canvas();
+    front_ = Canvas(); // made at the new size when first drawn on
     widget_ =
         std::make_unique<FrameWidget>(*this, clientWidth_, clientHeight_, windowFlagsFor(style_));
     widget_->setZoom(zoom_);
-    if (Resources::exists("ICON", kIconNumber))
-        widget_->setWindowIcon(Resources::icon(kIconNumber));
     return true;
+}
+
+// The icon's pictures, every size up to 256 pixels, are a large property for
+// the display to take in; given once the window is up, they do not hold it back.
+void AppFrame::giveIcon() {
+    if (widget_ && Resources::exists("ICON", kIconNumber))
+        widget_->setWindowIcon(Resources::icon(kIconNumber));
+}
+
+// The two big canvases are made when first drawn on, so that the window is
+// not kept waiting for their memory.
+Canvas& AppFrame::backBuffer() {
+    if (backBuffer_.isEmpty()) {
+        backBuffer_ = Canvas(kBackBufferWidth, kBackBufferHeight); // black
+        backBuffer_.selectBrush(kBlack);
+        backBuffer_.selectPen(kBlack);
+    }
+    return backBuffer_;
+}
+
+Canvas& AppFrame::frontCanvas() {
+    if (front_.isEmpty() && clientWidth_ > 0 && clientHeight_ > 0)
+        front_ = Canvas(clientWidth_, clientHeight_);
+    return front_;
 }
 
 bool AppFrame::setZoom(int zoom) {
@@ -89,6 +105,9 @@ bool AppFrame::show() {
         widget_->show();
         widget_->requestPaint(widget_->clientRect(), true);
         widget_->paintPending(); // painted once before the listeners hear of it
+        // After the paints already asked for.
+        QMetaObject::invokeMethod(
+            widget_.get(), [this] { giveIcon(); }, Qt::QueuedConnection);
     }
     for (size_t i = 0; i < listeners_.size(); ++i)
         listeners_[i]->onShow(5);
@@ -170,7 +189,7 @@ QWidget* AppFrame::window() const {
 Canvas& AppFrame::windowDC() {
     if (widget_)
         widget_->requestFlush();
-    return front_;
+    return frontCanvas();
 }
 
 bool AppFrame::dispatchClose() {
@@ -209,9 +228,9 @@ void AppFrame::paintArea(const QRegion& area) {
 
 void AppFrame::paintBackBuffer(const Rect& updateRect) {
     if (clientWidth_ != 0 && !background_.isEmpty())
-        background_.drawAt(backBuffer_, 0, 0);
+        background_.drawAt(backBuffer(), 0, 0);
     for (size_t i = 0; i < listeners_.size(); ++i)
-        listeners_[i]->onPaint(backBuffer_, &updateRect);
+        listeners_[i]->onPaint(backBuffer(), &updateRect);
 }
 
 void AppFrame::copyToFront(const QRegion& area) {
@@ -222,7 +241,7 @@ void AppFrame::copyToFront(const QRegion& area) {
 // A rectangle needs no region: a frame copies its own without making one.
 void AppFrame::copyRectToFront(const Rect& r) {
     if (r.width() > 0 && r.height() > 0)
-        bitBlt(front_, r.left, r.top, r.width(), r.height(), backBuffer_, r.left, r.top,
+        bitBlt(frontCanvas(), r.left, r.top, r.width(), r.height(), backBuffer(), r.left, r.top,
                RasterOp::SrcCopy);
 }
 

@@ -60,7 +60,7 @@ class AppFrame {
     // What the window shows. Drawing into it appears at the next flush, without
     // the paint path; the next paint of an area draws over it again.
     Canvas& windowDC();
-    Canvas& backBuffer() { return backBuffer_; }
+    Canvas& backBuffer();
 
     // The window procedure, event by event.
     bool dispatchClose(); // true when every listener agreed (the window is then destroyed)
@@ -85,6 +85,8 @@ class AppFrame {
     void paintBackBuffer(const Rect& updateRect);
     void copyToFront(const QRegion& area);
     void copyRectToFront(const Rect& rect);
+    Canvas& frontCanvas();
+    void giveIcon();
     void destroyWindow();
 
     std::vector<EventListener*> listeners_;

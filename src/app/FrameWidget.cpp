@@ -78,7 +78,7 @@ void FrameWidget::runPaintPath(const QRegion& area) {
     erasing_ -= area;
     if (clipped.isEmpty())
         return;
-    Canvas& front = frame_.front_;
+    Canvas& front = frame_.frontCanvas();
     for (const QRect& r : erase)
         front.fill({r.left(), r.top(), r.left() + r.width(), r.top() + r.height()},
                    frame_.backgroundColour());
@@ -93,7 +93,7 @@ void FrameWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = gameArea.boundingRect() & clientRect();
     const QRect target = zoomed(QRegion(area)).boundingRect();
-    painter.drawImage(target, frame_.front_.image(), area);
+    painter.drawImage(target, frame_.frontCanvas().image(), area);
     if (!firstPaintLog_.isEmpty()) {
         writePaintTime(firstPaintLog_);
         firstPaintLog_.clear();

@@ -65,16 +65,17 @@ PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
     : Screen(ScreenId::Game, controller, app), settings_(app.settings()) {
     muted_ = settings_.muteSoundEffects();
     clientRect_ = {0, 0, app.clientWidth(), app.clientHeight()};
-    loadToolbarImages();
-    buildToolbar();
     addShortcuts();
 }
 
-// The board's pictures, masks and pieces wait until a game is first shown.
+// The toolbar and the board's pictures, masks and pieces wait until a game is
+// first shown: the intro needs none of them.
 void PuzzleView::prepare() {
     if (prepared_)
         return;
     prepared_ = true;
+    loadToolbarImages();
+    buildToolbar();
     backgroundPicture_ = Resources::picture("JPEG", 278);
     loadGraphics();
     boardSurface_ = Surface(kBoardSize, kBoardSize);

@@ -109,7 +109,9 @@ void Settings::beginLoad() {
             // no thread to spare: written below, in this one
         }
     }
-    keyCreated_ = std::async(std::launch::deferred, [this] { return createKey(); });
+    std::promise<bool> created;
+    created.set_value(createKey());
+    keyCreated_ = created.get_future();
 }
 
 void Settings::finishLoad() {

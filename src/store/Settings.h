@@ -27,6 +27,8 @@ class Settings {
     // created (null: no box). filePath: the settings file; empty for the standard one.
     explicit Settings(Prompter* prompter = nullptr, QString filePath = {});
     ~Settings();
+    Settings(Settings&&) = default;
+    Settings& operator=(Settings&&) = default;
 
     void load(); // beginLoad(), then finishLoad()
     // load() in two halves, so that a first start's defaults are written while

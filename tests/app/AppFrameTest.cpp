@@ -58,6 +58,9 @@ TEST_F(AppFrameTest, WindowHasTheGameSizeTitleAndFixedClientArea) {
     EXPECT_EQ(app.clientWidth(), 537);
     EXPECT_EQ(app.clientHeight(), 474);
     EXPECT_EQ(app.windowDC().width(), 537);
+    EXPECT_TRUE(window->windowIcon().isNull()); // given once the window is up
+    app.show();
+    QCoreApplication::processEvents();
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 

@@ -176,6 +176,7 @@ TEST_F(KeysTest, EveryTooltipNamesItsKey) {
         {PuzzleView::kHelpCommand, "(F1)"},   {PuzzleView::kOptionsCommand, "(O)"},
         {PuzzleView::kUndoCommand, "Ctrl+Z"}, {PuzzleView::kRedoCommand, "Ctrl+Shift+Z"},
         {PuzzleView::kLeaveCommand, "Ctrl+Q"}};
+    showGame(); // the toolbar is made when the game screen first shows
     for (const auto& [id, text] : tips)
         EXPECT_TRUE(view().toolbarButton(id).widget()->toolTip().contains(QLatin1String(text)))
             << id;
