@@ -3,10 +3,12 @@
 # window painting one 640 x 480 image), alternately, on a private virtual
 # display, each run in a fresh home. Prints per figure the medians of both and
 # their ratio. No figure is a pass mark: the machines are shared and noisy.
+# A start varies by several milliseconds from run to run here, about as much
+# as the two programs differ, so the medians take 15 runs each by default.
 #   bench/startup.sh <build dir> [runs]
 set -uo pipefail
 build=${1:-build-bench}
-runs=${2:-7}
+runs=${2:-15}
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${ZELVO_STARTUP_INNER:-}" ]; then
