@@ -4,6 +4,17 @@
 #include <cstring>
 #include <optional>
 
+// The tile blend runs for every tile of every frame while a line is dragged;
+// where the processor has AVX2 it takes a copy built for it, twice as wide.
+// The arithmetic is the same integer arithmetic, so both copies draw alike.
+// (GCC's clones; Clang, which builds the fuzzers, names them differently.)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define ZELVO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#endif
+#ifndef ZELVO_WIDE_VECTORS
+#define ZELVO_WIDE_VECTORS
+#endif
+
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
@@ -204,6 +215,7 @@ bool transparentBlt(Canvas& dst, int x, int y, int width, int height, const Canv
                    });
 }
 
+ZELVO_WIDE_VECTORS
 bool maskedBlend(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
                  std::uint8_t alpha) {
     if (dst.isEmpty() || mask.isEmpty() || image.isEmpty())
