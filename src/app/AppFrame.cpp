@@ -63,7 +63,8 @@ bool AppFrame::createWindow(int clientWidth, int clientHeight) {
 }
 
 // The icon's pictures, every size up to 256 pixels, are a large property for
-// the display to take in; given once the window is up, they do not hold it back.
+// the display to take in; given once the window shows its first picture (see
+// FrameWidget::paintEvent), they do not hold it back.
 void AppFrame::giveIcon() {
     if (widget_ && Resources::exists("ICON", kIconNumber))
         widget_->setWindowIcon(Resources::icon(kIconNumber));
@@ -105,9 +106,6 @@ bool AppFrame::show() {
         widget_->show();
         widget_->requestPaint(widget_->clientRect(), true);
         widget_->paintPending(); // painted once before the listeners hear of it
-        // After the paints already asked for.
-        QMetaObject::invokeMethod(
-            widget_.get(), [this] { giveIcon(); }, Qt::QueuedConnection);
     }
     for (size_t i = 0; i < listeners_.size(); ++i)
         listeners_[i]->onShow(5);

@@ -98,6 +98,11 @@ void FrameWidget::paintEvent(QPaintEvent* event) {
         writePaintTime(firstPaintLog_);
         firstPaintLog_.clear();
     }
+    if (!iconGiven_) { // once this picture is on the screen
+        iconGiven_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { frame_.giveIcon(); }, Qt::QueuedConnection);
+    }
 }
 
 unsigned FrameWidget::toWord(qreal coordinate) {

@@ -64,4 +64,5 @@ class FrameWidget : public QWidget {
     // Where the start-up benchmark wants the time of the first paint; empty
     // (the usual case) or once written, nothing is logged.
     QByteArray firstPaintLog_;
+    bool iconGiven_ = false;
 };

@@ -60,8 +60,7 @@ TEST_F(AppFrameTest, WindowHasTheGameSizeTitleAndFixedClientArea) {
     EXPECT_EQ(app.windowDC().width(), 537);
     EXPECT_TRUE(window->windowIcon().isNull()); // given once the window is up
     app.show();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->windowIcon().isNull(); }, 5000));
 }
 
 TEST_F(AppFrameTest, HandledResultsAreOredAndEveryListenerIsCalled) {
