@@ -66,8 +66,9 @@ bool AppFrame::createWindow(int clientWidth, int clientHeight) {
 // the display to take in; given once the window shows its first picture (see
 // FrameWidget::paintEvent), they do not hold it back.
 void AppFrame::giveIcon() {
-    if (widget_ && Resources::exists("ICON", kIconNumber))
-        widget_->setWindowIcon(Resources::icon(kIconNumber));
+    const QIcon icon = Resources::icon(kIconNumber); // null when the resource is missing
+    if (widget_ && !icon.isNull())
+        widget_->setWindowIcon(icon);
 }
 
 // The two big canvases are made when first drawn on, so that the window is

@@ -89,29 +89,29 @@ void Settings::load() {
     finishLoad();
 }
 
-// The worker writes a copy of the defaults, so nothing here is shared with it.
+// A new file is written from a copy of the values, so the worker shares
+// nothing with this object. The registry is written at once, and a place that
+// cannot hold the file fails at once.
 void Settings::beginLoad() {
     if (openKey()) {
         readAll();
         return;
     }
-    if (!usesRegistry() && makeFolderForNewFile()) {
-        try {
-            keyCreated_ =
-                std::async(std::launch::async, [path = filePath_, values = storedValues()] {
-                    return CheckedIniWrite::apply(path, [&values](QSettings& store) {
-                        for (const auto& [name, value] : values)
-                            store.setValue(name, value);
-                    });
-                });
-            return;
-        } catch (const std::system_error&) {
-            // no thread to spare: written below, in this one
-        }
+    if (usesRegistry() || !makeFolderForNewFile()) {
+        std::promise<bool> created;
+        created.set_value(usesRegistry() && createKey());
+        keyCreated_ = created.get_future();
+        return;
     }
-    std::promise<bool> created;
-    created.set_value(createKey());
-    keyCreated_ = created.get_future();
+    auto writeNewFile = [path = filePath_, values = storedValues()] {
+        return CheckedIniWrite::apply(path,
+                                      [&values](QSettings& store) { writeValues(store, values); });
+    };
+    try {
+        keyCreated_ = std::async(std::launch::async, writeNewFile);
+    } catch (const std::system_error&) { // no thread to spare: written when the load finishes
+        keyCreated_ = std::async(std::launch::deferred, std::move(writeNewFile));
+    }
 }
 
 void Settings::finishLoad() {
@@ -229,17 +229,17 @@ void Settings::readAll() {
 }
 
 bool Settings::writeAll() {
-    return writeStore([this](QSettings& store) { writeValues(store); });
+    return writeStore([values = storedValues()](QSettings& store) { writeValues(store, values); });
 }
 
-void Settings::writeValues(QSettings& store) const {
-    for (const auto& [name, value] : storedValues())
+void Settings::writeValues(QSettings& store, const StoredValues& values) {
+    for (const auto& [name, value] : values)
         store.setValue(name, value);
 }
 
 // Every value save() writes, by name, in the order it writes them.
-std::vector<std::pair<const char*, QVariant>> Settings::storedValues() const {
-    std::vector<std::pair<const char*, QVariant>> values;
+Settings::StoredValues Settings::storedValues() const {
+    StoredValues values;
     for (int size = 0; size < 4; ++size)
         values.emplace_back(kScrambleCountNames[size], scrambleCounts_[size]);
     values.emplace_back("AlwaysShowHelp", alwaysShowHelp_);

@@ -92,8 +92,9 @@ class Settings {
     void warnUnableToSave();
     void readRecords(QSettings& store);
     bool writeAll(); // false when the file could not be replaced
-    void writeValues(QSettings& store) const;
-    std::vector<std::pair<const char*, QVariant>> storedValues() const;
+    using StoredValues = std::vector<std::pair<const char*, QVariant>>;
+    StoredValues storedValues() const;
+    static void writeValues(QSettings& store, const StoredValues& values);
     bool makeFolderForNewFile() const;
     bool writeStore(const std::function<void(QSettings&)>& change) const;
     bool usesRegistry() const;
