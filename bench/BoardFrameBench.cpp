@@ -5,6 +5,8 @@
 // allocations; at the end the ratios of ours to Qt's are printed.
 #include "AllocationCounter.h"
 #include "GameTickBench.h"
+#include "art/TileShapeArt.h"
+#include "game/BoardPainter.h"
 #include "puzzle/HexPuzzle.h"
 #include "puzzle/TileShape.h"
 
@@ -13,6 +15,7 @@
 #include <QPainterPath>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -32,10 +35,14 @@ Canvas boardPicture() {
 
 struct Board {
     Board() {
-        const Surface mask(TileShape::mask(TileShapeKind::Hexagon, kCell, kCell));
-        Picture overlay = TileShape::overlay(TileShapeKind::Hexagon, kCell, kCell);
-        puzzle.createTiles(kColumns, mask, Surface(boardPicture()), overlay);
-        puzzle.setOrigin(31, 78);
+        const Surface mask(TileShapeArt::mask(TileShapeKind::Hexagon, kCell, kCell));
+        Picture overlay = TileShapeArt::overlay(TileShapeKind::Hexagon, kCell, kCell);
+        if (!puzzle.createCells(kColumns, kCell, kCell)) {
+            std::fprintf(stderr, "BoardFrameBench: the board could not be cut\n");
+            std::abort();
+        }
+        painter.cut(puzzle, mask, Surface(boardPicture()), overlay);
+        painter.setOrigin({31, 78});
         backBuffer.fill({0, 0, 640, 480}, rgb(30, 40, 50));
         QPainterPath shape;
         const std::vector<PointF> outline =
@@ -46,8 +53,9 @@ struct Board {
         shape.closeSubpath();
         for (int r = 0; r < puzzle.rows(); ++r)
             for (int c = 0; c < puzzle.columns(); ++c) {
-                const Point corner = puzzle.cellCorner({c, r});
-                qtTiles.push_back({puzzle.tileAt({c, r})->image().dc().image(), corner,
+                const Point corner = painter.cellCorner(puzzle, {c, r});
+                const int tile = puzzle.tileAt({c, r})->homeIndex();
+                qtTiles.push_back({painter.tileArt(tile).image().dc().image(), corner,
                                    shape.translated(corner.x, corner.y)});
             }
     }
@@ -59,6 +67,7 @@ struct Board {
     };
 
     HexPuzzle puzzle;
+    BoardPainter painter;
     Canvas backBuffer{640, 480};
     std::vector<QtTile> qtTiles;
 };
@@ -70,10 +79,10 @@ Board& board() {
 
 void ourFrame(benchmark::State& state, float transparency) {
     Board& b = board();
-    b.puzzle.setAllTransparency(transparency);
+    b.painter.setAllTransparency(transparency);
     const long long before = AllocationCounter::count();
     for (auto _ : state) {
-        b.puzzle.draw(b.backBuffer, nullptr);
+        b.painter.draw(b.backBuffer, b.puzzle);
         benchmark::DoNotOptimize(b.backBuffer.row(0));
     }
     state.counters["allocs"] = benchmark::Counter(double(AllocationCounter::count() - before),

@@ -1,6 +1,6 @@
 // How long one hint takes on the biggest boards: a full scramble of 100 moves
 // and then 50 moves of a player, the hint asked at every step of the way home.
-#include "platform/GameRandom.h"
+#include "core/GameRandom.h"
 #include "play/HintSearch.h"
 #include "play/Level.h"
 

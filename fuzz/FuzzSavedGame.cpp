@@ -7,7 +7,7 @@
 // either applied exactly or not at all, and undoing a resumed history all the
 // way and redoing it comes back to the same board.
 #include "FuzzRequire.h"
-#include "platform/GameRandom.h"
+#include "core/GameRandom.h"
 #include "play/Level.h"
 #include "play/LevelRun.h"
 #include "store/GameSetup.h"

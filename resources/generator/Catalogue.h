@@ -2,6 +2,8 @@
 // Every resource the game asks for, by type name and number, with its pixel
 // size and what paints it. The generator writes exactly these files and the
 // tests check that each one reaches the executable as listed here.
+#include "puzzle/TileShape.h"
+
 #include <array>
 #include <string_view>
 #include <vector>
@@ -41,11 +43,9 @@ constexpr int kShapeSquare = 1;
 constexpr int kShapeHexagon = 2;
 
 // Edge of the square box of a tile, by shape code and tile size.
-constexpr std::array<std::array<int, 4>, 3> kTilePixels{{
-    {28, 42, 48, 84}, // triangle
-    {24, 28, 42, 56}, // square
-    {24, 48, 54, 72}, // hexagon
-}};
+inline int tilePixels(int shape, int size) {
+    return TileShape::boxEdge(TileShapeKind(shape), size);
+}
 constexpr std::array<int, 3> kOverlayBase{210, 214, 218};
 constexpr std::array<int, 3> kMaskBase{222, 226, 230};
 constexpr int kUpTrianglePieceBase = 133;
@@ -209,7 +209,7 @@ inline const std::vector<CatalogueEntry>& catalogue() {
             list.push_back({"GIF", s.number, s.width, s.height, ArtKind::Notice});
         for (int shape = 0; shape < 3; ++shape)
             for (int size = 0; size < 4; ++size) {
-                const int edge = kTilePixels[shape][size];
+                const int edge = tilePixels(shape, size);
                 list.push_back(
                     {"GIF", kOverlayBase[shape] + size, edge, edge, ArtKind::Overlay, shape, size});
                 list.push_back({"BITMAP", kMaskBase[shape] + size, edge, edge, ArtKind::Mask, shape,
@@ -233,7 +233,7 @@ inline const std::vector<CatalogueEntry>& catalogue() {
         for (const PieceGroup& g : groups)
             for (int size = 0; size < 4; ++size)
                 for (int colour = 0; colour < kColours; ++colour) {
-                    const int edge = kTilePixels[g.shape][size];
+                    const int edge = tilePixels(g.shape, size);
                     list.push_back({"BITMAP", g.base + size + 4 * colour, edge, edge,
                                     ArtKind::Piece, g.shape, size, colour, g.downward,
                                     trueColourDibBytes(edge), g.marked});

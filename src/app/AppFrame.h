@@ -5,7 +5,7 @@
 // dispatch functions below, which tests may also call directly.
 #include "app/EventListener.h"
 #include "platform/Canvas.h"
-#include "platform/Geometry.h"
+#include "core/Geometry.h"
 #include "platform/Picture.h"
 
 #include <QRegion>

@@ -3,7 +3,7 @@
 // order they were added and combines the answers (OR for handled, AND for
 // may-close). Base versions return the fixed defaults.
 #include "platform/Canvas.h"
-#include "platform/Geometry.h"
+#include "core/Geometry.h"
 
 #include <cstdint>
 

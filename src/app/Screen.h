@@ -2,7 +2,7 @@
 // A full-window screen. The controller hands each event to the one screen that
 // is current; a screen recognises its own timer ids and returns false for others.
 #include "platform/Canvas.h"
-#include "platform/Geometry.h"
+#include "core/Geometry.h"
 
 #include <cstdint>
 

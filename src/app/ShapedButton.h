@@ -4,7 +4,7 @@
 // slide back (presses again), release (clicks). A click is posted to the frame
 // as a command (id, 0, the button as control).
 #include "app/ButtonImageSet.h"
-#include "platform/Geometry.h"
+#include "core/Geometry.h"
 
 #include <QRegion>
 #include <QString>

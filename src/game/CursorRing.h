@@ -3,7 +3,7 @@
 // light, light, dark, so that it shows on any tile. Worked out once per shape
 // and size and kept, since the board repaints often.
 #include "platform/Canvas.h"
-#include "platform/Geometry.h"
+#include "core/Geometry.h"
 #include "puzzle/BoardTypes.h"
 
 #include <cstdint>

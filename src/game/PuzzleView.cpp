@@ -3,7 +3,7 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "game/OptionsDialog.h"
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 #include "platform/Resources.h"
 #include "store/GameSetup.h"
 #include "store/SavedGameText.h"
@@ -78,7 +78,6 @@ void PuzzleView::prepare() {
     buildToolbar();
     backgroundPicture_ = Resources::picture("JPEG", 278);
     loadGraphics();
-    boardSurface_ = Surface(kBoardSize, kBoardSize);
     // The first level's sounds load while it fades in and scrambles.
     if (!muted_) {
         app().prepareSound(kLevelStartSound);

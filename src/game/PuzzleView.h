@@ -5,9 +5,10 @@
 #include "app/ButtonImageSet.h"
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
+#include "game/BoardPainter.h"
 #include "game/CursorRing.h"
 #include "platform/CanvasTextStamp.h"
-#include "platform/Geometry.h"
+#include "core/Geometry.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
 #include "play/BoardCursor.h"
@@ -67,9 +68,6 @@ class PuzzleView : public Screen {
     void beginGame();
     bool startLevel();
     void returnToMenu();
-    bool createHexagonPuzzle(int tileSize);
-    bool createSquarePuzzle(int tileSize);
-    bool createTrianglePuzzle(int tileSize);
 
     // Screen helpers.
     void setToolbarEnabled(bool on);
@@ -84,6 +82,8 @@ class PuzzleView : public Screen {
     void drawMoveFeedback(Canvas& dc);
     // The cell under a window pixel; none where no tile is drawn.
     CellPos cellAtWindowPoint(unsigned x, unsigned y) const;
+    // A cell's centre in the window.
+    Point cellCentre(CellPos cell) const;
 
     // Graphics.
     void drawPreview(Canvas& dc) const;
@@ -92,7 +92,9 @@ class PuzzleView : public Screen {
     static std::string formatClock(int seconds);
 
     // What the screen shows and holds, for the status display's readers and tests.
-    const Puzzle* puzzle() const { return puzzle_.get(); }
+    // The rules' board, the one record of where each tile stands.
+    const Puzzle* puzzle() const { return level_ ? &level_->board() : nullptr; }
+    const BoardPainter& painter() const { return painter_; }
     const Level* level() const { return level_.get(); }
     const LevelEntry* currentEntry() const { return run_.current(); }
     Point boardOrigin() const { return boardOrigin_; }
@@ -123,7 +125,6 @@ class PuzzleView : public Screen {
     // The level is being played: started, not paused, not solved; a move in
     // flight counts. The toolbar is enabled exactly then, and the clock runs.
     bool levelInPlay() const;
-    const Surface& boardSurface() const { return boardSurface_; }
     const Surface& previewSurface() const { return previewSurface_; }
     const ShapedButton& toolbarButton(int commandId) const;
 
@@ -135,8 +136,8 @@ class PuzzleView : public Screen {
     // Set-up.
     void clearMoveState();
     void chooseArrows(int shape);
-    template <class Kind> Kind* constructPuzzle();
     void showSetupError(const char* text, const char* caption);
+    void showInvalidSize(int shape);
     // Null when saved; else the question that asks whether to exit unsaved.
     const char* saveGame();
     bool settingUp() const;
@@ -146,7 +147,8 @@ class PuzzleView : public Screen {
     void syncClock();
     bool clockRunning() const;
     void refreshStatus();
-    void showLevelLayout();
+    // The board's place in the window: hexagons of two sizes sit lower and to the right.
+    static Point originFor(const LevelEntry& entry);
 
     // Moves.
     BoardPoint toBoardPoint(unsigned x, unsigned y) const;
@@ -192,9 +194,6 @@ class PuzzleView : public Screen {
     void stopSolution();
     void recordSolve();
     void drawCompletionNotes(Canvas& dc) const;
-    void makeBoardSurface(int background);
-    const std::vector<Surface>& shownPieces(const std::vector<Surface>& plain,
-                                            const std::vector<Surface>& marked) const;
     void drawColourLegend(Canvas& dc) const;
     void makePreview();
     std::array<ShapedButton*, 5> toolbarInEnableOrder();
@@ -208,25 +207,11 @@ class PuzzleView : public Screen {
     Picture backgroundPicture_;
     std::array<Picture, 8> squareArrows_;
     std::array<Picture, 8> triangleArrows_;
-    std::array<Picture, 4> hexOverlays_;
-    std::array<Surface, 4> hexMasks_;
-    std::array<Picture, 4> squareOverlays_;
-    std::array<Surface, 4> squareMasks_;
-    std::array<Picture, 4> triangleOverlays_;
-    std::array<Surface, 4> triangleMasks_;
-    std::vector<Surface> hexPatterns_;
-    std::vector<Surface> squarePatterns_;
-    std::vector<Surface> trianglePatterns_;
-    std::vector<Surface> triangleDownPatterns_;
-    std::vector<Surface> markedHexPatterns_;
-    std::vector<Surface> markedSquarePatterns_;
-    std::vector<Surface> markedTrianglePatterns_;
-    std::vector<Surface> markedTriangleDownPatterns_;
+    BoardPainter painter_;
     bool legendMarked_ = false; // the level on the board was painted with marked pieces
     Picture pausePicture_;
     std::array<Picture, 4> completionPictures_;
     Picture startPicture_;
-    Surface boardSurface_;
     Surface previewSurface_;
     // The status display's fonts and its lines (name, percent, moves, label,
     // clock), each drawn again from its stamp while it does not change.
@@ -255,10 +240,9 @@ class PuzzleView : public Screen {
     ShapedButton hintButton_;
     ShapedButton solutionButton_;
 
-    // The game and its level: the rules, and the board that shows them.
+    // The game and its level: the rules, whose board the painter draws.
     LevelRun run_;
     std::unique_ptr<Level> level_;
-    std::unique_ptr<Puzzle> puzzle_;
     bool gameInProgress_ = false;
     Point boardOrigin_{27, 78};
     int shownMoves_ = 0;
@@ -285,7 +269,7 @@ class PuzzleView : public Screen {
     bool keyTaken_ = false; // a tile taken with Space or Return
     int lineCount_ = 0;
     std::array<CellPos, kLineCapacity> lineCells_{};
-    std::array<Tile*, kLineCapacity> lineTiles_{};
+    std::array<int, kLineCapacity> lineTiles_{}; // home indexes of the tiles in flight
     std::array<PointF, kLineCapacity> linePos_{};
     std::array<PointF, kLineCapacity> lineStep_{};
     int stepCounter_ = 0;

@@ -2,7 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 #include "play/Records.h"
 
 #include <QDate>
@@ -35,9 +35,9 @@ void PuzzleView::showHint() {
         return;
     lineCount_ = level_->lineOf(*move, lineCells_);
     fadeLevel_ = kDimmed;
-    puzzle_->setAllTransparency(kDimmed);
+    painter_.setAllTransparency(kDimmed);
     for (int j = 0; j < lineCount_; ++j)
-        puzzle_->setTransparency(1.0f, lineCells_[size_t(j)]);
+        painter_.setTransparency(1.0f, lineCells_[size_t(j)]);
     hintLit_ = true;
     app().addTimer(kHintTimer, kHintMilliseconds, &controller());
     invalidateAll();
@@ -48,9 +48,9 @@ void PuzzleView::hideHint() {
     if (!hintLit_)
         return;
     hintLit_ = false;
-    if (!fading_ && puzzle_) {
+    if (!fading_ && level_) {
         fadeLevel_ = 1.0f;
-        puzzle_->setAllTransparency(1.0f);
+        painter_.setAllTransparency(1.0f);
     }
     invalidateAll();
 }

@@ -95,7 +95,7 @@ bool PuzzleView::boardKey(unsigned key) {
     if (!acceptsPlay())
         return false;
     if (!cursor_.isPlaced())
-        cursor_.placeOn(*puzzle_);
+        cursor_.placeOn(level_->board());
     cursorShown_ = true;
     const Direction d = directionOf(key);
     if (keyTaken_) {
@@ -110,7 +110,7 @@ bool PuzzleView::boardKey(unsigned key) {
     if (isConfirm(key))
         takeTile();
     else if (isArrow(d))
-        cursor_.move(*puzzle_, d);
+        cursor_.move(level_->board(), d);
     else
         return false;
     invalidateBoard();
@@ -120,13 +120,13 @@ bool PuzzleView::boardKey(unsigned key) {
 // As a press on the cursor's tile: the board dims and the arrows show.
 void PuzzleView::takeTile() {
     const CellPos cell = cursor_.cell();
-    if (!puzzle_->tileAt(cell))
+    if (!level_->board().tileAt(cell))
         return;
     pressCell_ = cell;
     dragValid_ = false;
     preparedMove_.reset();
-    arrowAnchor_ = puzzle_->cellCentre(cell);
-    arrowFlags_ = puzzle_->getNeighbours(cell);
+    arrowAnchor_ = cellCentre(cell);
+    arrowFlags_ = level_->board().getNeighbours(cell);
     keyTaken_ = true;
     dimForPress(true);
 }
@@ -137,7 +137,7 @@ bool PuzzleView::chooseLine(Direction d) {
     const int count = level_->lineOf(Move::along(pressCell_, d), cells);
     for (int i = 0; i < count; ++i) {
         const CellPos other = cells[size_t(i)];
-        if (other == pressCell_ || !puzzle_->tileAt(other))
+        if (other == pressCell_ || !level_->board().tileAt(other))
             continue;
         dragCell_ = other;
         dragValid_ = true;
@@ -180,10 +180,11 @@ void PuzzleView::dropKeySelection() {
 }
 
 void PuzzleView::drawCursor(Canvas& dc) {
-    if (!cursorShown_ || !acceptsPlay() || !puzzle_->isBoardCell(cursor_.cell()))
+    if (!cursorShown_ || !acceptsPlay() || !level_->board().isBoardCell(cursor_.cell()))
         return;
     const CellPos cell = cursor_.cell();
-    const auto [w, h] = puzzle_->cellSize();
-    cursorRing_.draw(dc, puzzle_->cellCorner(cell), puzzle_->shapeKind(), w, h,
-                     puzzle_->isDownwardCell(cell));
+    const Puzzle& board = level_->board();
+    const auto [w, h] = board.cellSize();
+    cursorRing_.draw(dc, painter_.cellCorner(board, cell), board.shapeKind(), w, h,
+                     board.isDownwardCell(cell));
 }

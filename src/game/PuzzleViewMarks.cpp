@@ -14,11 +14,9 @@ constexpr Colour kPanelEdge = rgb(70, 78, 104);
 // player can learn which symbol stands for which colour.
 void PuzzleView::drawColourLegend(Canvas& dc) const {
     const LevelEntry* entry = currentEntry();
-    if (!legendMarked_ || !entry || !puzzle_)
+    if (!legendMarked_ || !entry || !level_)
         return;
-    const std::vector<Surface>& pieces = entry->shape == 0   ? markedTrianglePatterns_
-                                         : entry->shape == 1 ? markedSquarePatterns_
-                                                             : markedHexPatterns_;
+    const std::vector<Surface>& pieces = painter_.markedPieces(TileShapeKind(entry->shape));
     dc.fill(kLegendPanel, kPanelEdge);
     dc.fill({kLegendPanel.left + 1, kLegendPanel.top + 1, kLegendPanel.right - 1,
              kLegendPanel.bottom - 1},

@@ -15,17 +15,21 @@ constexpr int kQuickSteps = 8;
 
 // Pixel rows count up from the board's bottom row, as the board's hit test takes them.
 BoardPoint PuzzleView::toBoardPoint(unsigned x, unsigned y) const {
-    if (!puzzle_)
+    if (!level_)
         return {};
-    return {int(x) - boardOrigin_.x, boardOrigin_.y + puzzle_->drawnHeight() - 1 - int(y)};
+    return {int(x) - boardOrigin_.x, boardOrigin_.y + level_->board().drawnHeight() - 1 - int(y)};
 }
 
 CellPos PuzzleView::cellAtWindowPoint(unsigned x, unsigned y) const {
-    return puzzle_ ? puzzle_->cellAtPoint(toBoardPoint(x, y)) : CellPos{};
+    return level_ ? level_->board().cellAtPoint(toBoardPoint(x, y)) : CellPos{};
+}
+
+Point PuzzleView::cellCentre(CellPos cell) const {
+    return level_ ? painter_.cellCentre(level_->board(), cell) : Point{};
 }
 
 bool PuzzleView::acceptsPlay() const {
-    return levelInPlay() && puzzle_ && !lineAnimating_;
+    return levelInPlay() && !lineAnimating_;
 }
 
 int PuzzleView::animationSteps() const {
@@ -34,16 +38,15 @@ int PuzzleView::animationSteps() const {
 
 void PuzzleView::fadeInTick() {
     // Only a board being prepared listens to this timer.
-    if (!puzzle_ || !level_ || !settingUp())
+    if (!level_ || !settingUp())
         return;
     if (fadeLevel_ < 1.0f) {
         fadeLevel_ += settings_.animation() ? kFadeInStep : 1.0f;
         if (fadeLevel_ >= 1.0f)
             fadeLevel_ = 1.0f;
-        puzzle_->setAllTransparency(fadeLevel_);
+        painter_.setAllTransparency(fadeLevel_);
     } else if (level_->phase() == Level::Phase::SettingUp) {
         level_->scrambleStep();
-        showLevelLayout();
     }
     if (fadeLevel_ >= 1.0f && level_->phase() != Level::Phase::SettingUp) {
         fadingIn_ = false;
@@ -89,10 +92,11 @@ bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
     dragValid_ = false;
     arrowAnchor_ = {-1, -1};
     const CellPos cell = cellAtWindowPoint(x, y);
-    if (puzzle_->tileAt(cell)) {
+    const Puzzle& board = level_->board();
+    if (board.tileAt(cell)) {
         pressCell_ = cell;
-        arrowAnchor_ = puzzle_->cellCentre(cell);
-        arrowFlags_ = puzzle_->getNeighbours(cell);
+        arrowAnchor_ = cellCentre(cell);
+        arrowFlags_ = board.getNeighbours(cell);
         startFade(-kPressStep, -kQuickPressStep);
     } else {
         startFade(kPressStep, kQuickPressStep);
@@ -105,14 +109,15 @@ bool PuzzleView::onMouseDrag(unsigned, unsigned x, unsigned y) {
         return false;
     dragCell_ = cellAtWindowPoint(x, y);
     // Only a press on a tile chooses a line.
-    dragValid_ = puzzle_->tileAt(pressCell_) && puzzle_->tileAt(dragCell_);
+    const Puzzle& board = level_->board();
+    dragValid_ = board.tileAt(pressCell_) && board.tileAt(dragCell_);
     if (!fading_)
         fadeTick();
     return true;
 }
 
 void PuzzleView::fadeTick() {
-    if (!puzzle_)
+    if (!level_)
         return;
     if (fading_) {
         fadeLevel_ += fadeStep_;
@@ -122,14 +127,14 @@ void PuzzleView::fadeTick() {
             fadeLevel_ = fadeLevel_ <= kDimmed ? kDimmed : 1.0f;
         }
     }
-    puzzle_->setAllTransparency(fadeLevel_);
+    painter_.setAllTransparency(fadeLevel_);
     preparedMove_.reset();
     if (dragValid_ && acceptsPlay()) {
         preparedMove_ = level_->moveBetween(pressCell_, dragCell_);
         if (preparedMove_) {
             lineCount_ = level_->lineOf(*preparedMove_, lineCells_);
             for (int j = 0; j < lineCount_; ++j)
-                puzzle_->setTransparency(1.0f, lineCells_[size_t(j)]);
+                painter_.setTransparency(1.0f, lineCells_[size_t(j)]);
         }
     }
     invalidateAll();
@@ -155,27 +160,27 @@ bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
     return true;
 }
 
-// The rules have made the move already; the tiles on screen travel from their
-// cells to the mirrored places of the line.
+// The rules have made the move already: the tile that now stands in the
+// mirrored cell of the line travels there from its old cell, over the emptied line.
 void PuzzleView::animateMove(const Move& move) {
     const int steps = animationSteps();
     if (!settings_.animation())
-        puzzle_->setAllTransparency(1.0f);
+        painter_.setAllTransparency(1.0f);
     lineCount_ = level_->lineOf(move, lineCells_);
     const int n = lineCount_;
-    for (int j = 0; j < n; ++j) {
-        const CellPos cell = lineCells_[size_t(j)];
-        lineTiles_[size_t(j)] = puzzle_->tileAt(cell);
-        const Point corner = puzzle_->cellCorner(cell);
-        linePos_[size_t(j)] = {float(corner.x), float(corner.y)};
-        puzzle_->placeTile(nullptr, cell);
-    }
+    const Puzzle& board = level_->board();
     for (int j = 0; j < n; ++j) {
         const size_t from = size_t(j);
         const size_t to = size_t(n - 1 - j);
-        lineStep_[from] = {(linePos_[to].x - linePos_[from].x) / float(steps),
-                           (linePos_[to].y - linePos_[from].y) / float(steps)};
+        const Tile* tile = board.tileAt(lineCells_[to]);
+        lineTiles_[from] = tile ? tile->homeIndex() : -1;
+        const Point start = painter_.cellCorner(board, lineCells_[from]);
+        const Point end = painter_.cellCorner(board, lineCells_[to]);
+        linePos_[from] = {float(start.x), float(start.y)};
+        lineStep_[from] = {(float(end.x) - float(start.x)) / float(steps),
+                           (float(end.y) - float(start.y)) / float(steps)};
     }
+    painter_.hideCells(std::span<const CellPos>(lineCells_.data(), size_t(n)));
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
     stepCounter_ = 0;
     lineAnimating_ = true;
@@ -184,7 +189,7 @@ void PuzzleView::animateMove(const Move& move) {
 }
 
 void PuzzleView::animationTick() {
-    if (!lineAnimating_ || !puzzle_)
+    if (!lineAnimating_ || !level_)
         return;
     for (int j = 0; j < lineCount_; ++j) {
         linePos_[size_t(j)].x += lineStep_[size_t(j)].x;
@@ -203,14 +208,14 @@ void PuzzleView::finishMove() {
         return;
     app().removeTimer(kMoveTimer);
     lineAnimating_ = false;
-    lineTiles_.fill(nullptr);
-    showLevelLayout();
+    lineTiles_.fill(-1);
+    painter_.showAllCells();
     if (fading_) {
         app().removeTimer(kPressTimer);
         fading_ = false;
     }
     fadeLevel_ = 1.0f;
-    puzzle_->setAllTransparency(1.0f);
+    painter_.setAllTransparency(1.0f);
     hintLit_ = false;
     app().removeTimer(kHintTimer);
     refreshStatus();
@@ -237,10 +242,7 @@ void PuzzleView::drawMoveFeedback(Canvas& dc) {
         }
     }
     if (lineAnimating_) {
-        for (int j = 0; j < lineCount_; ++j) {
-            if (lineTiles_[size_t(j)])
-                lineTiles_[size_t(j)]->drawFloat(dc, linePos_[size_t(j)].x, linePos_[size_t(j)].y,
-                                                 1.0f);
-        }
+        for (int j = 0; j < lineCount_; ++j)
+            painter_.drawTile(dc, lineTiles_[size_t(j)], linePos_[size_t(j)]);
     }
 }

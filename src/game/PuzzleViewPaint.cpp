@@ -40,15 +40,15 @@ void PuzzleView::drawCentred(Canvas& dc, const Picture& picture) const {
                    boardOrigin_.y + 168 - picture.height() / 2);
 }
 
-bool PuzzleView::onPaint(Canvas& dc, const Rect* updateRect) {
-    if (puzzle_) {
-        puzzle_->draw(dc, updateRect);
+bool PuzzleView::onPaint(Canvas& dc, const Rect*) {
+    if (level_) {
+        painter_.draw(dc, level_->board());
         drawPreview(dc);
         drawColourLegend(dc);
         drawCursor(dc);
     }
     drawMoveFeedback(dc);
-    if (puzzle_)
+    if (level_)
         drawStatus(dc);
     drawOverlays(dc);
     return true;

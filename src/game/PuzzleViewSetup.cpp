@@ -2,9 +2,7 @@
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "platform/Prompter.h"
-#include "puzzle/HexPuzzle.h"
-#include "puzzle/TrianglePuzzle.h"
+#include "core/Prompter.h"
 #include "store/GameSetup.h"
 #include "store/Settings.h"
 
@@ -48,7 +46,8 @@ void PuzzleView::clearMoveState() {
     pressCell_ = {};
     dragCell_ = {};
     lineCells_.fill(CellPos{});
-    lineTiles_.fill(nullptr);
+    lineTiles_.fill(-1);
+    painter_.showAllCells();
     linePos_.fill(PointF{});
     lineStep_.fill(PointF{});
     lineCount_ = 0;
@@ -68,7 +67,7 @@ bool PuzzleView::settingUp() const {
 
 bool PuzzleView::startLevel() {
     level_.reset();
-    puzzle_.reset();
+    painter_.clear();
     clearMoveState();
     if (!run_.isActive())
         return true;
@@ -90,32 +89,25 @@ bool PuzzleView::startLevel() {
         showSetupError("Failed to create puzzle: Invalid Size.", "Error");
         return false;
     }
-    makeBoardSurface(entry->background);
-    legendMarked_ = entry->background == 0 && settings_.markColours();
+    // Like a board that cannot be made, an unknown size still uses up its level.
+    const bool sized = gridParameter(entry->shape, entry->tileSize) != 0;
+    if (!sized)
+        showInvalidSize(entry->shape);
+    const bool marked = entry->background == 0 && settings_.markColours();
+    legendMarked_ = marked;
     chooseArrows(entry->shape);
-    bool created = false;
-    switch (entry->shape) {
-    case 2:
-        created = createHexagonPuzzle(entry->tileSize);
-        break;
-    case 1:
-        created = createSquarePuzzle(entry->tileSize);
-        break;
-    default:
-        created = createTrianglePuzzle(entry->tileSize);
-        break;
-    }
+    boardOrigin_ = originFor(*entry);
+    painter_.setOrigin(boardOrigin_);
+    const LevelEntry shown = *entry;
     level_ = run_.startUpcoming(settings_, std::move(level_));
     GameSetup::instance().setResume(false);
-    if (!created || !level_) {
+    if (!sized || !level_ || !painter_.setUp(level_->board(), shown, marked)) {
         level_.reset();
-        puzzle_.reset();
+        painter_.clear();
         return false;
     }
-    puzzle_->setOrigin(boardOrigin_.x, boardOrigin_.y);
     makePreview();
-    showLevelLayout();
-    puzzle_->setAllTransparency(0.01f);
+    painter_.setAllTransparency(0.01f);
     shownMoves_ = level_->moveCount();
     fadeLevel_ = 0.0f;
     fadingIn_ = true;
@@ -127,23 +119,12 @@ bool PuzzleView::startLevel() {
     return true;
 }
 
-// The board on screen follows the rules' board tile for tile, in place: this
-// runs at the end of every move and every scramble step, and allocates nothing.
-void PuzzleView::showLevelLayout() {
-    if (!puzzle_ || !level_)
-        return;
-    const Puzzle& rules = level_->board();
-    if (rules.columns() != puzzle_->columns() || rules.rows() != puzzle_->rows() ||
-        rules.tileCount() != puzzle_->tileCount()) {
-        puzzle_->restoreLayout(level_->layout());
-        return;
-    }
-    for (int row = 0; row < rules.rows(); ++row)
-        for (int column = 0; column < rules.columns(); ++column) {
-            const CellPos cell{column, row};
-            const Tile* tile = rules.tileAt(cell);
-            puzzle_->placeTile(tile ? puzzle_->tile(tile->homeIndex()) : nullptr, cell);
-        }
+Point PuzzleView::originFor(const LevelEntry& entry) {
+    if (entry.shape == 2 && entry.tileSize == 2)
+        return {kDefaultOrigin.x + 12, kDefaultOrigin.y + 8};
+    if (entry.shape == 2 && entry.tileSize == 3)
+        return {kDefaultOrigin.x + 12, kDefaultOrigin.y + 18};
+    return kDefaultOrigin;
 }
 
 void PuzzleView::refreshStatus() {
@@ -171,60 +152,16 @@ void PuzzleView::returnToMenu() {
     syncPlayState();
 }
 
-template <class Kind> Kind* PuzzleView::constructPuzzle() {
-    auto made = std::make_unique<Kind>(&app().prompter());
-    Kind* kind = made.get();
-    puzzle_ = std::move(made);
-    puzzle_->setOrigin(boardOrigin_.x, boardOrigin_.y);
-    return kind;
-}
-
-bool PuzzleView::createHexagonPuzzle(int tileSize) {
-    const int n = gridParameter(2, tileSize);
-    if (n == 0) {
+void PuzzleView::showInvalidSize(int shape) {
+    switch (shape) {
+    case 2:
         showSetupError("Cannot create hexagon puzzle: Invalid size.", "PuzzleView");
-        return false;
-    }
-    HexPuzzle* hex = constructPuzzle<HexPuzzle>();
-    if (run_.upcoming()->background == 0)
-        hex->drawPattern(n, tileSize * 5, shownPieces(hexPatterns_, markedHexPatterns_),
-                         boardSurface_);
-    hex->createTiles(n, hexMasks_[size_t(tileSize)], boardSurface_, hexOverlays_[size_t(tileSize)]);
-    if (tileSize == 2)
-        boardOrigin_ = {boardOrigin_.x + 12, boardOrigin_.y + 8};
-    else if (tileSize == 3)
-        boardOrigin_ = {boardOrigin_.x + 12, boardOrigin_.y + 18};
-    hex->setOrigin(boardOrigin_.x, boardOrigin_.y);
-    return true;
-}
-
-bool PuzzleView::createSquarePuzzle(int tileSize) {
-    const int n = gridParameter(1, tileSize);
-    if (n == 0) {
+        break;
+    case 1:
         showSetupError("Cannot create square puzzle: Invalid Size.", "Error");
-        return false;
-    }
-    Puzzle* square = constructPuzzle<Puzzle>();
-    if (run_.upcoming()->background == 0)
-        square->drawPattern(n, tileSize * 5, shownPieces(squarePatterns_, markedSquarePatterns_),
-                            boardSurface_);
-    square->createTiles(n, squareMasks_[size_t(tileSize)], boardSurface_,
-                        squareOverlays_[size_t(tileSize)]);
-    return true;
-}
-
-bool PuzzleView::createTrianglePuzzle(int tileSize) {
-    const int n = gridParameter(0, tileSize);
-    if (n == 0) {
+        break;
+    default:
         showSetupError("Cannot create triangle puzzle: Invalid Size.", "Puzzle View");
-        return false;
+        break;
     }
-    TrianglePuzzle* triangle = constructPuzzle<TrianglePuzzle>();
-    if (run_.upcoming()->background == 0)
-        triangle->drawPattern(
-            n, tileSize * 5, shownPieces(trianglePatterns_, markedTrianglePatterns_),
-            shownPieces(triangleDownPatterns_, markedTriangleDownPatterns_), boardSurface_);
-    triangle->createTiles(n, triangleMasks_[size_t(tileSize)], boardSurface_,
-                          triangleOverlays_[size_t(tileSize)]);
-    return true;
 }

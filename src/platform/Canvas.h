@@ -2,7 +2,7 @@
 // The stand-in for a device context with a bitmap selected: RGB32 pixels
 // (0xFFRRGGBB, alpha byte always 0xFF) plus the drawing state that the
 // drawing calls use. Blits between canvases are the free functions of Blit.h.
-#include "platform/Geometry.h"
+#include "core/Geometry.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,8 +1,9 @@
 #include "play/Level.h"
 
-#include "platform/GameRandom.h"
+#include "core/GameRandom.h"
 #include "play/HintSearch.h"
 #include "puzzle/HexPuzzle.h"
+#include "puzzle/TileShape.h"
 #include "puzzle/TrianglePuzzle.h"
 
 #include <algorithm>
@@ -39,7 +40,8 @@ std::unique_ptr<Level> Level::create(const LevelEntry& entry, std::unique_ptr<Le
     std::unique_ptr<Puzzle> board = makeBoard(entry.shape);
     if (entry.background == 0)
         board->selectPattern(n);
-    if (!board->createCells(n))
+    const int edge = TileShape::boxEdge(board->shapeKind(), entry.tileSize);
+    if (!board->createCells(n, edge, edge))
         return nullptr;
     return std::unique_ptr<Level>(new Level(entry, std::move(board)));
 }

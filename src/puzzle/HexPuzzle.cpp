@@ -180,16 +180,10 @@ bool HexPuzzle::buildTiles(int n, int cw, int ch, const TileMaker& make) {
     }
     applyPattern();
     setCellSize(cw, ch);
-    setAllTransparency(1.0f);
     return true;
 }
 
-bool HexPuzzle::drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
-                            Surface& background) {
-    return paintPattern(TileShapeKind::Hexagon, n, firstPiece, pieces, background,
-                        [&pieces](CellPos cell, int pw, int ph, int rows) {
-                            const int x =
-                                (isOdd(cell.row) ? (2 * pw) / 3 : 0) + cell.column * ((4 * pw) / 3);
-                            return PiecePlace{&pieces, {x, (ph / 2) * (rows - 1 - cell.row)}};
-                        });
+Point HexPuzzle::piecePlace(CellPos cell, int pw, int ph, int rows) const {
+    const int x = (isOdd(cell.row) ? (2 * pw) / 3 : 0) + cell.column * ((4 * pw) / 3);
+    return {x, (ph / 2) * (rows - 1 - cell.row)};
 }

@@ -17,8 +17,7 @@ class HexPuzzle : public Puzzle {
     Point cellCorner(CellPos cell) const override;
     TileShapeKind shapeKind() const override { return TileShapeKind::Hexagon; }
     int drawnHeight() const override;
-    bool drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
-                     Surface& background) override;
+    Point piecePlace(CellPos cell, int pieceWidth, int pieceHeight, int rows) const override;
 
   protected:
     bool buildTiles(int n, int cellWidth, int cellHeight, const TileMaker& make) override;

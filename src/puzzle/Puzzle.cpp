@@ -1,6 +1,6 @@
 #include "puzzle/Puzzle.h"
 
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 #include "puzzle/TileShape.h"
 
 #include <QLoggingCategory>
@@ -57,11 +57,6 @@ bool Puzzle::createBoard(CellPos size) {
         showError("Failed to allocate the tile ids", "Puzzle");
         return false;
     }
-    if (!allocateZeroed(transparency_, count)) {
-        showError("Failed to allocate puzzle _board transparency values.", "Puzzle");
-        return false;
-    }
-    setAllTransparency(1.0f);
     return true;
 }
 
@@ -75,21 +70,15 @@ void Puzzle::addTile(std::unique_ptr<Tile> tile, CellPos cell) {
     const int index = tileCount();
     tile->setId(index);
     tile->setHomeIndex(index);
+    tile->setHomeCell(cell);
     expectedIds_[indexOf(cell)] = index;
     placeTile(tile.get(), cell);
     tiles_.push_back(std::move(tile));
 }
 
-bool Puzzle::createTiles(int n, const Surface& mask, const Surface& background, Picture& overlay) {
-    const auto [cw, ch] = mask.size();
-    return cutTiles(n, cw, ch, [&](const Rect& source, bool downward) {
-        return std::make_unique<Tile>(mask, background, source, overlay, downward);
-    });
-}
-
 bool Puzzle::createCells(int n, int cellWidth, int cellHeight) {
     return cutTiles(n, cellWidth, cellHeight, [](const Rect& source, bool downward) {
-        return std::make_unique<Tile>(source.width(), source.height(), downward);
+        return std::make_unique<Tile>(source, downward);
     });
 }
 
@@ -126,40 +115,8 @@ bool Puzzle::buildTiles(int n, int cw, int ch, const TileMaker& make) {
     return true;
 }
 
-bool Puzzle::drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
-                         Surface& background) {
-    return paintPattern(TileShapeKind::Square, n, firstPiece, pieces, background,
-                        [&pieces, n](CellPos cell, int pw, int ph, int) {
-                            return PiecePlace{&pieces, {cell.column * pw, (n - 1 - cell.row) * ph}};
-                        });
-}
-
-bool Puzzle::paintPattern(TileShapeKind kind, int n, int firstPiece,
-                          const std::vector<Surface>& firstPieces, Surface& background,
-                          const PiecePlacer& place) {
-    const PatternTable table = PatternTables::find(kind, n);
-    if (!table.cells)
-        return false;
-    setPattern(table);
-    const Surface* first = pieceAt(firstPieces, firstPiece);
-    if (!first)
-        return true;
-    const auto [pw, ph] = first->size();
-    for (int r = 0; r < table.rows; ++r) {
-        for (int c = 0; c < table.columns; ++c) {
-            const int colour = table.cells[r * table.columns + c];
-            if (colour == -1)
-                continue;
-            const PiecePlace spot = place({c, r}, pw, ph, table.rows);
-            if (const Surface* piece = pieceAt(*spot.pieces, firstPiece + colour))
-                piece->drawTransparent(background.dc(), spot.at.x, spot.at.y, kKeyGreen);
-        }
-    }
-    return true;
-}
-
-const Surface* Puzzle::pieceAt(const std::vector<Surface>& pieces, int index) {
-    return index >= 0 && size_t(index) < pieces.size() ? &pieces[size_t(index)] : nullptr;
+Point Puzzle::piecePlace(CellPos cell, int pieceWidth, int pieceHeight, int rows) const {
+    return {cell.column * pieceWidth, (rows - 1 - cell.row) * pieceHeight};
 }
 
 void Puzzle::applyPattern() {
@@ -199,19 +156,6 @@ void Puzzle::setOrigin(int x, int y) {
 void Puzzle::setCellSize(int width, int height) {
     cellWidth_ = width;
     cellHeight_ = height;
-}
-
-void Puzzle::setAllTransparency(float value) {
-    std::fill(transparency_.begin(), transparency_.end(), value);
-}
-
-void Puzzle::setTransparency(float value, CellPos cell) {
-    if (inGrid(cell))
-        transparency_[size_t(indexOf(cell))] = value;
-}
-
-float Puzzle::transparency(CellPos cell) const {
-    return inGrid(cell) ? transparency_[size_t(indexOf(cell))] : 0.0f;
 }
 
 NeighbourFlags Puzzle::getNeighbours(CellPos cell) const {
@@ -262,21 +206,6 @@ bool Puzzle::checkSolved(int* percent) const {
         *percent = total == 0 ? 100 : int(double(correct) / double(total) * 100.0);
     }
     return solved;
-}
-
-// Every kind draws its tiles at their cell corners, bottom row first and left
-// to right, so that where boxes overlap the later tile lies on top.
-bool Puzzle::draw(Canvas& target, const Rect*) {
-    for (int r = 0; r < rows_; ++r) {
-        for (int c = 0; c < columns_; ++c) {
-            const size_t i = size_t(indexOf({c, r}));
-            if (Tile* tile = board_[i]) {
-                const Point corner = cellCorner({c, r});
-                tile->draw(target, corner.x, corner.y, transparency_[i]);
-            }
-        }
-    }
-    return true;
 }
 
 CellPos Puzzle::cellAtPoint(BoardPoint p) const {
@@ -361,7 +290,6 @@ bool Puzzle::restoreLayout(std::span<const int> layout) {
 
 void Puzzle::returnHome() {
     board_ = homeBoard_;
-    setAllTransparency(1.0f);
 }
 
 bool Puzzle::fitsCell(const Tile&, CellPos) const {

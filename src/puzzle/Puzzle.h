@@ -2,11 +2,9 @@
 // The board: a grid of cells that may each hold a tile, the geometry that maps
 // cells to window pixels and back, the lines along which tiles move and the
 // solved test. Puzzle itself is the square tessellation; HexPuzzle and
-// TrianglePuzzle replace the eight geometric operations.
-#include "platform/Canvas.h"
-#include "platform/Geometry.h"
-#include "platform/Picture.h"
-#include "platform/Surface.h"
+// TrianglePuzzle replace the geometric operations. It holds no pixel: the
+// screen paints the tiles it holds, by their home index.
+#include "core/Geometry.h"
 #include "puzzle/BoardTypes.h"
 #include "puzzle/PatternTables.h"
 #include "puzzle/Tile.h"
@@ -32,7 +30,6 @@ class Puzzle {
     // into count; true when count > 0.
     virtual bool getLine(CellPos from, Direction d, std::span<CellPos> out, int& count) const;
     virtual bool checkSolved(int* percent) const;
-    virtual bool draw(Canvas& target, const Rect* updateRect);
     // The cell whose drawn tile covers the pixel p, counted from the board's
     // left edge and up from its bottom row of pixels (0 is that row); none
     // where no tile of the board is drawn.
@@ -41,12 +38,17 @@ class Puzzle {
     virtual Point cellCentre(CellPos cell) const;
     virtual Point cellCorner(CellPos cell) const;
 
-    // Cuts the tiles out of the 336 x 336 background with the grid parameter n.
-    bool createTiles(int n, const Surface& mask, const Surface& background, Picture& overlay);
-    // The same board with tiles that carry no pixels: for the rules of play.
+    // Cuts the board for the grid parameter n into tiles of a box of
+    // cellWidth x cellHeight pixels, each remembering where on the 336 x 336
+    // background it was cut from.
     bool createCells(int n, int cellWidth = 0, int cellHeight = 0);
-    // Takes the kind's pattern table for n without painting it (false: none).
+    // Takes the kind's pattern table for n (false: none); cut the cells after.
     bool selectPattern(int n);
+    // The pattern table taken, if any.
+    PatternTable patternTable() const { return {pattern_, patternColumns_, patternRows_}; }
+    // Where the colour piece of a pattern cell goes on the background, for
+    // pieces of pieceWidth x pieceHeight on a table of the given rows.
+    virtual Point piecePlace(CellPos cell, int pieceWidth, int pieceHeight, int rows) const;
 
     virtual TileShapeKind shapeKind() const { return TileShapeKind::Square; }
     // Whether the cell is part of the board, holding a tile when none is in flight.
@@ -55,10 +57,6 @@ class Puzzle {
     virtual bool isDownwardCell(CellPos) const { return false; }
     // Height in pixels of the drawn board, from its top edge to its bottom one.
     virtual int drawnHeight() const { return rows_ * cellHeight_; }
-    // Paints a pattern level's pieces onto the background and records the table
-    // (square and hexagon; TrianglePuzzle takes upward and downward pieces).
-    virtual bool drawPattern(int n, int firstPiece, const std::vector<Surface>& pieces,
-                             Surface& background);
 
     bool createBoard(CellPos size);
     void applyPattern();
@@ -74,9 +72,6 @@ class Puzzle {
     Tile* tile(int homeIndex) const;    // null outside 0..tileCount-1
     int expectedId(CellPos cell) const; // 0 off the grid
     const int* pattern() const { return pattern_; }
-    void setAllTransparency(float value);
-    void setTransparency(float value, CellPos cell); // ignored off the grid
-    float transparency(CellPos cell) const;          // 0 off the grid
 
     // The home index of the tile in each cell (-1 for none), row 0 first.
     bool exportLayout(int* out, int capacity) const;
@@ -85,8 +80,8 @@ class Puzzle {
     // Applied only if afterwards every tile stands in exactly one cell that fits
     // it; returns whether it was. A shorter layout is refused.
     bool restoreLayout(std::span<const int> layout);
-    // Every tile back in the cell it was cut for, every cell opaque: the
-    // board as it was built, without building it again.
+    // Every tile back in the cell it was cut for: the board as it was
+    // built, without building it again.
     void returnHome();
 
     // Whether the tile may stand in the cell at all (triangles keep their orientation).
@@ -104,20 +99,6 @@ class Puzzle {
     // Builds the tiles and remembers the board as cut, for returnHome.
     bool cutTiles(int n, int cellWidth, int cellHeight, const TileMaker& make);
     void showError(const char* text, const char* caption) const;
-    // The colour piece at index, or null when the list has none there.
-    static const Surface* pieceAt(const std::vector<Surface>& pieces, int index);
-    // Where a cell's colour piece goes on the background, and from which list.
-    struct PiecePlace {
-        const std::vector<Surface>* pieces;
-        Point at;
-    };
-    using PiecePlacer =
-        std::function<PiecePlace(CellPos cell, int pieceWidth, int pieceHeight, int rows)>;
-    // Records the kind's table for n and copies the piece of every coloured cell
-    // onto the background where place says; false when there is no such table.
-    bool paintPattern(TileShapeKind kind, int n, int firstPiece,
-                      const std::vector<Surface>& firstPieces, Surface& background,
-                      const PiecePlacer& place);
     // Empties every cell and destroys the tiles, before a new set-up.
     void discardTiles();
     // Makes a tile, gives it id and home index i, records it and places it.
@@ -132,7 +113,6 @@ class Puzzle {
     Prompter* prompter_;
     std::vector<Tile*> board_;
     std::vector<int> expectedIds_;
-    std::vector<float> transparency_;
     std::vector<std::unique_ptr<Tile>> tiles_;
     std::vector<Tile*> homeBoard_; // the cells as the tiles were cut into them
     int cellWidth_ = 0;

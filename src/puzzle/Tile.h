@@ -1,38 +1,31 @@
 #pragma once
-// One piece of the puzzle: the background inside its shape, black outside,
-// with a one-pixel outline; drawn opaque (mask AND, then image OR) or
-// translucent (that blended over the target) in one pass that allocates nothing.
-#include "platform/Canvas.h"
-#include "platform/Geometry.h"
-#include "platform/Picture.h"
-#include "platform/Surface.h"
+// One piece of the puzzle as the rules know it: which piece it is (its home
+// index), the colour or picture id the solved test compares, its box and the
+// part of the background it was cut from, and whether it stands upside down.
+// Its pixels belong to the screen, which keys them by the home index.
+#include "core/Geometry.h"
+#include "puzzle/BoardTypes.h"
 
 class Tile {
   public:
-    // The overlay is flipped and flipped back for a flipped (downward) tile.
-    Tile(const Surface& mask, const Surface& source, const Rect& sourceRect, Picture& overlay,
-         bool flipped);
-    // A tile with no pixels, for boards that only hold the rules of play.
-    Tile(int width, int height, bool flipped) : width_(width), height_(height), flipped_(flipped) {}
-
-    void draw(Canvas& target, int x, int y, float transparency);
-    void drawFloat(Canvas& target, float x, float y, float transparency);
+    Tile(const Rect& source, bool flipped) : source_(source), flipped_(flipped) {}
 
     int id() const { return id_; }
     void setId(int id) { id_ = id; }
     int homeIndex() const { return homeIndex_; }
     bool isFlipped() const { return flipped_; }
     void setHomeIndex(int index) { homeIndex_ = index; }
-    int width() const { return width_; }
-    int height() const { return height_; }
-    const Surface& image() const { return image_; }
-    const Surface& mask() const { return mask_; }
+    int width() const { return source_.width(); }
+    int height() const { return source_.height(); }
+    // Where the tile was cut from the 336 x 336 background.
+    const Rect& source() const { return source_; }
+    // The cell it was cut for: where it stands on the solved board.
+    CellPos homeCell() const { return homeCell_; }
+    void setHomeCell(CellPos cell) { homeCell_ = cell; }
 
   private:
-    Surface image_;
-    Surface mask_;
-    int width_ = 0;
-    int height_ = 0;
+    Rect source_;
+    CellPos homeCell_;
     int id_ = -1;
     int homeIndex_ = -1;
     bool flipped_ = false;

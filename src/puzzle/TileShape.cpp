@@ -1,14 +1,12 @@
 #include "puzzle/TileShape.h"
 
-#include <QImage>
-
 namespace {
 
 // Inside test for a convex outline listed clockwise on screen (y down): the
 // point is inside when it lies right of every edge. Pixel centres of the game's
 // sizes never fall on an edge, so strictness does not matter there.
-bool insideConvex(const PointF* poly, size_t n, double px, double py) {
-    for (size_t i = 0; i < n; ++i) {
+bool insideConvex(const PointF* poly, std::size_t n, double px, double py) {
+    for (std::size_t i = 0; i < n; ++i) {
         const PointF& a = poly[i];
         const PointF& b = poly[(i + 1) % n];
         const double cross = double(b.x - a.x) * (py - a.y) - double(b.y - a.y) * (px - a.x);
@@ -63,20 +61,11 @@ bool TileShape::onOutline(TileShapeKind kind, int width, int height, bool downwa
            !covers(kind, width, height, downward, x, y + 1);
 }
 
-Canvas TileShape::mask(TileShapeKind kind, int width, int height) {
-    Canvas canvas(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            canvas.setPixel(x, y, covers(kind, width, height, false, x, y) ? kBlack : kWhite);
-    return canvas;
-}
-
-Picture TileShape::overlay(TileShapeKind kind, int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (onOutline(kind, width, height, false, x, y))
-                image.setPixel(x, y, 0xFF000000u);
-    return Picture(image);
+int TileShape::boxEdge(TileShapeKind kind, int tileSize) {
+    // Rows: triangle, square, hexagon; columns: tile size Small .. Extra Large.
+    static constexpr int kEdges[3][4] = {{28, 42, 48, 84}, {24, 28, 42, 56}, {24, 48, 54, 72}};
+    const int shape = int(kind);
+    if (shape < 0 || shape > 2 || tileSize < 0 || tileSize > 3)
+        return 0;
+    return kEdges[shape][tileSize];
 }

@@ -150,20 +150,13 @@ bool TrianglePuzzle::buildTiles(int n, int cw, int ch, const TileMaker& make) {
         }
     }
     applyPattern();
-    setAllTransparency(1.0f);
     setCellSize(cw, ch);
     return true;
 }
 
-bool TrianglePuzzle::drawPattern(int n, int firstPiece, const std::vector<Surface>& upPieces,
-                                 const std::vector<Surface>& downPieces, Surface& background) {
-    // Cells outside the big triangle are -1 in the table and get no piece.
-    return paintPattern(
-        TileShapeKind::Triangle, n, firstPiece, upPieces, background,
-        [&](CellPos cell, int pw, int ph, int rows) {
-            const auto& pieces = pointsUp(cell) ? upPieces : downPieces;
-            return PiecePlace{&pieces, {cell.column * (pw / 2), (rows - 1 - cell.row) * ph}};
-        });
+// Half-width steps: neighbouring up and down pieces share their slanted edges.
+Point TrianglePuzzle::piecePlace(CellPos cell, int pw, int ph, int rows) const {
+    return {cell.column * (pw / 2), (rows - 1 - cell.row) * ph};
 }
 
 // Downward cells are those with column + row odd; only flipped tiles fit them.

@@ -17,10 +17,7 @@ class TrianglePuzzle : public Puzzle {
     // Cells inside the big triangle: column r to columns - 1 - r in row r.
     bool isBoardCell(CellPos cell) const override;
     bool isDownwardCell(CellPos cell) const override;
-    // Upward pieces for cells with column + row even, downward pieces otherwise.
-    bool drawPattern(int n, int firstPiece, const std::vector<Surface>& upPieces,
-                     const std::vector<Surface>& downPieces, Surface& background);
-    using Puzzle::drawPattern;
+    Point piecePlace(CellPos cell, int pieceWidth, int pieceHeight, int rows) const override;
 
   protected:
     bool buildTiles(int n, int cellWidth, int cellHeight, const TileMaker& make) override;

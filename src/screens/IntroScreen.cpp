@@ -4,7 +4,7 @@
 #include "app/ScreenController.h"
 #include "platform/Blit.h"
 #include "platform/Resources.h"
-#include "platform/SteadyClock.h"
+#include "core/SteadyClock.h"
 #include "store/Settings.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // only while the intro is shown.
 #include "app/Screen.h"
 #include "platform/Canvas.h"
-#include "platform/Geometry.h"
+#include "core/Geometry.h"
 
 #include <memory>
 

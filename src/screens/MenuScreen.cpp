@@ -3,7 +3,7 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "platform/Blit.h"
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 #include "platform/Resources.h"
 #include "screens/NewGameDialog.h"
 #include "screens/RecordsDialog.h"

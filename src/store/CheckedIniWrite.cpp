@@ -1,6 +1,6 @@
 #include "store/CheckedIniWrite.h"
 
-#include "platform/FileLock.h"
+#include "core/FileLock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "store/Settings.h"
 
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 #include "store/CheckedIniWrite.h"
 
 #include <QDir>

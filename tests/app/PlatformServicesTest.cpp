@@ -3,7 +3,7 @@
 #include "platform/QtPrompter.h"
 #include "platform/QtSoundPlayer.h"
 #include "platform/Resources.h"
-#include "platform/SteadyClock.h"
+#include "core/SteadyClock.h"
 #include "support/TestDoubles.h"
 
 #include <QDialog>

@@ -5,7 +5,7 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "game/PuzzleView.h"
-#include "platform/GameRandom.h"
+#include "core/GameRandom.h"
 #include "screens/HelpScreen.h"
 #include "store/GameSetup.h"
 #include "store/SavedGameText.h"
@@ -80,8 +80,8 @@ class GameScreenTest : public ::testing::Test {
     }
     // Press, drag and release from one cell's centre to another's, then animate.
     void dragMove(CellPos from, CellPos to) {
-        const Point a = puzzle().cellCentre(from);
-        const Point b = puzzle().cellCentre(to);
+        const Point a = view().cellCentre(from);
+        const Point b = view().cellCentre(to);
         controller_->onMouseDown(MouseKeys::LeftButton, unsigned(a.x), unsigned(a.y));
         controller_->onMouseDrag(MouseKeys::LeftButton, unsigned(b.x), unsigned(b.y));
         // While the board dims, the line follows at the next fade tick.

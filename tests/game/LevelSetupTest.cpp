@@ -26,8 +26,8 @@ class LevelSetupTest : public GameScreenTest {
         EXPECT_EQ(puzzle().columns(), gridParameter(expected.shape, expected.tileSize));
         const Point origin = expectedOrigin(expected.shape, expected.tileSize);
         EXPECT_EQ(view().boardOrigin(), origin);
-        EXPECT_EQ(puzzle().origin(), origin);
-        EXPECT_EQ(view().boardSurface().size(), std::make_pair(336, 336));
+        EXPECT_EQ(view().painter().origin(), origin);
+        EXPECT_EQ(view().painter().background().size(), std::make_pair(336, 336));
         EXPECT_EQ(view().previewSurface().size(), std::make_pair(origin.x + 336, origin.y + 336));
         expectBoardSurface(expected.background);
         expectPreviewShowsFinishedBoard();
@@ -35,7 +35,7 @@ class LevelSetupTest : public GameScreenTest {
 
     // A picture level's surface holds its picture; a pattern level's is painted.
     void expectBoardSurface(int background) {
-        const Canvas& surface = view().boardSurface().dc();
+        const Canvas& surface = view().painter().background().dc();
         if (background != 0) {
             Canvas picture = Resources::picture("JPEG", 290 + background).toCanvas();
             ASSERT_EQ(picture.width(), 336);

@@ -121,9 +121,9 @@ TEST_F(PlayTest, OnlyADragOntoAnotherCellOfALinePreparesAMove) {
     playCustom(1, 1, 1);
     prepareAndStart();
     const std::vector<int> start = layout();
-    const Point a = puzzle().cellCentre({3, 3});
-    const Point side = puzzle().cellCentre({6, 3});
-    const Point diagonal = puzzle().cellCentre({6, 6});
+    const Point a = view().cellCentre({3, 3});
+    const Point side = view().cellCentre({6, 3});
+    const Point diagonal = view().cellCentre({6, 6});
 
     // Press and release at once.
     controller_->onMouseDown(MouseKeys::LeftButton, unsigned(a.x), unsigned(a.y));
@@ -157,8 +157,8 @@ TEST_F(PlayTest, PressDimsTheBoardAndTheMoveEndsTheFade) {
     settings().setScrambleCount(3, 0);
     playCustom(1, 3, 2);
     prepareAndStart();
-    const Point a = puzzle().cellCentre({1, 1});
-    const Point b = puzzle().cellCentre({1, 4});
+    const Point a = view().cellCentre({1, 1});
+    const Point b = view().cellCentre({1, 4});
     controller_->onMouseDown(MouseKeys::LeftButton, unsigned(a.x), unsigned(a.y));
     EXPECT_TRUE(app_->isTimerBound(PuzzleView::kPressTimer));
     for (int i = 0; i < 4; ++i)
@@ -167,8 +167,8 @@ TEST_F(PlayTest, PressDimsTheBoardAndTheMoveEndsTheFade) {
     controller_->onMouseDrag(MouseKeys::LeftButton, unsigned(b.x), unsigned(b.y));
     tick(PuzzleView::kPressTimer);
     EXPECT_TRUE(view().isMovePrepared());
-    EXPECT_EQ(puzzle().transparency({1, 5}), 1.0f); // the chosen line stands out
-    EXPECT_NEAR(puzzle().transparency({0, 0}), 0.875f, 1e-4);
+    EXPECT_EQ(view().painter().transparency({1, 5}), 1.0f); // the chosen line stands out
+    EXPECT_NEAR(view().painter().transparency({0, 0}), 0.875f, 1e-4);
     // Arrows around the pressed tile are painted.
     paint();
     controller_->onMouseUp(MouseKeys::LeftButton, unsigned(b.x), unsigned(b.y));
@@ -179,8 +179,8 @@ TEST_F(PlayTest, PressDimsTheBoardAndTheMoveEndsTheFade) {
     EXPECT_EQ(animate(), 20);
     EXPECT_FALSE(app_->isTimerBound(PuzzleView::kPressTimer));
     EXPECT_EQ(view().fadeLevel(), 1.0f);
-    EXPECT_EQ(puzzle().transparency({0, 0}), 1.0f);
-    const Point c = puzzle().cellCentre({1, 3});
+    EXPECT_EQ(view().painter().transparency({0, 0}), 1.0f);
+    const Point c = view().cellCentre({1, 3});
     controller_->onMouseDrag(MouseKeys::LeftButton, unsigned(c.x), unsigned(c.y));
     EXPECT_FALSE(view().isMovePrepared());
     controller_->onMouseUp(MouseKeys::LeftButton, unsigned(c.x), unsigned(c.y));

@@ -27,8 +27,8 @@ class RightPlayTest : public GameScreenTest {
                 const Tile* tile = p.tileAt({c, r});
                 if (!tile)
                     continue;
-                const Point corner = p.cellCorner({c, r});
-                const Canvas& mask = tile->mask().dc();
+                const Point corner = view().painter().cellCorner(p, {c, r});
+                const Canvas& mask = view().painter().tileArt(tile->homeIndex()).mask().dc();
                 for (int my = 0; my < mask.height(); ++my) {
                     for (int mx = 0; mx < mask.width(); ++mx) {
                         if (mask.pixel(mx, my) != kBlack)
@@ -91,7 +91,7 @@ TEST_F(RightPlayTest, APressThatHoldsNoTileChoosesNoLine) {
     prepareAndStart();
     const std::vector<int> before = layout();
     const Point o = view().boardOrigin();
-    const Point band = puzzle().cellCentre({1, 0});
+    const Point band = view().cellCentre({1, 0});
     const struct {
         const char* what;
         Point press;

@@ -51,8 +51,8 @@ TEST_F(ScreenshotTest, LineBeingDragged) {
     settings().setAnimation(true);
     startAt(4);
     prepareAndStart();
-    const Point a = puzzle().cellCentre({2, 2});
-    const Point b = puzzle().cellCentre({2, 5});
+    const Point a = view().cellCentre({2, 2});
+    const Point b = view().cellCentre({2, 5});
     controller_->onMouseDown(MouseKeys::LeftButton, unsigned(a.x), unsigned(a.y));
     controller_->onMouseDrag(MouseKeys::LeftButton, unsigned(b.x), unsigned(b.y));
     for (int i = 0; i < 30; ++i)
@@ -65,7 +65,7 @@ TEST_F(ScreenshotTest, LineBeingDragged) {
 
     startAt(0);
     prepareAndStart();
-    const Point t = puzzle().cellCentre({3, 1});
+    const Point t = view().cellCentre({3, 1});
     controller_->onMouseDown(MouseKeys::LeftButton, unsigned(t.x), unsigned(t.y));
     for (int i = 0; i < 30; ++i)
         tick(PuzzleView::kPressTimer);

@@ -1,5 +1,5 @@
 // Hints that always lead home, and the records a solve without help sets.
-#include "platform/GameRandom.h"
+#include "core/GameRandom.h"
 #include "play/HintSearch.h"
 #include "play/Level.h"
 #include "play/Records.h"

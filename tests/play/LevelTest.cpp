@@ -1,6 +1,6 @@
 // The rules of one level, played with no application object and no window.
 #include "play/Level.h"
-#include "platform/GameRandom.h"
+#include "core/GameRandom.h"
 #include "play/LevelRun.h"
 #include "store/GameSetup.h"
 #include "store/SavedGameText.h"

@@ -1,7 +1,5 @@
 #include "BoardFixture.h"
 
-#include "puzzle/TileShape.h"
-
 #include <stdexcept>
 
 std::string boardName(const BoardGeometry& geometry) {
@@ -17,16 +15,6 @@ const BoardGeometry& boardGeometry(TileShapeKind kind, int sizeIndex) {
     throw std::logic_error("no such board");
 }
 
-Canvas testPicture() {
-    Canvas canvas(336, 336);
-    for (int y = 0; y < 336; ++y)
-        for (int x = 0; x < 336; ++x)
-            canvas.setPixel(
-                x, y,
-                rgb(40 + x * 215 / 336, 30 + y * 225 / 336, ((x / 7 + y / 7) % 2) ? 200 : 60));
-    return canvas;
-}
-
 std::unique_ptr<Puzzle> makePuzzle(TileShapeKind kind, Prompter* prompter) {
     switch (kind) {
     case TileShapeKind::Hexagon:
@@ -39,12 +27,11 @@ std::unique_ptr<Puzzle> makePuzzle(TileShapeKind kind, Prompter* prompter) {
     return std::make_unique<Puzzle>(prompter);
 }
 
-std::unique_ptr<Puzzle> buildBoard(const BoardGeometry& geometry, const Surface* background) {
+std::unique_ptr<Puzzle> buildBoard(const BoardGeometry& geometry, bool patterned) {
     auto puzzle = makePuzzle(geometry.kind);
-    const Surface mask(TileShape::mask(geometry.kind, geometry.cell, geometry.cell));
-    Picture overlay = TileShape::overlay(geometry.kind, geometry.cell, geometry.cell);
-    const Surface picture = background ? Surface(*background) : Surface(testPicture());
-    if (!puzzle->createTiles(geometry.n, mask, picture, overlay))
+    if (patterned && !puzzle->selectPattern(geometry.n))
+        throw std::logic_error("no pattern");
+    if (!puzzle->createCells(geometry.n, geometry.cell, geometry.cell))
         throw std::logic_error("set-up failed");
     return puzzle;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Boards of every kind and size, built the way the game builds them, from
-// masks and overlays made by TileShape and a test picture painted in code.
+// Boards of every kind and size, cut the way the game cuts them, with the
+// tile boxes of TileShape.
+#include "core/Prompter.h"
 #include "puzzle/HexPuzzle.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/TrianglePuzzle.h"
@@ -10,12 +11,31 @@
 #include <string>
 #include <vector>
 
-class Prompter;
+// Records the message boxes a board shows, and answers OK; no widget is made.
+class RecordingPrompter : public Prompter {
+  public:
+    struct Box {
+        QString text;
+        QString caption;
+        unsigned type = 0;
+    };
+    int messageBox(QWidget*, const QString& text, const QString& caption, unsigned type) override {
+        boxes.push_back({text, caption, type});
+        return MessageBox::IdOk;
+    }
+    int centredMessageBox(QWidget* owner, const QString& text, const QString& caption,
+                          unsigned type) override {
+        return messageBox(owner, text, caption, type);
+    }
+    int execDialog(QDialog&) override { return 0; }
+
+    std::vector<Box> boxes;
+};
 
 struct BoardGeometry {
     TileShapeKind kind;
     int sizeIndex;
-    int n;    // the grid parameter createTiles takes
+    int n;    // the grid parameter createCells takes
     int cell; // cell width = cell height
     int columns;
     int rows;
@@ -49,16 +69,10 @@ struct BoardNamer {
 
 const BoardGeometry& boardGeometry(TileShapeKind kind, int sizeIndex);
 
-// A 336 x 336 picture in which nearby pixels differ: red grows to the right,
-// green downward, blue is a checker of 7-pixel squares.
-Canvas testPicture();
-
 std::unique_ptr<Puzzle> makePuzzle(TileShapeKind kind, Prompter* prompter = nullptr);
 
-// A set-up puzzle of that board, cut from the background (testPicture() when
-// none is given), origin (0, 0).
-std::unique_ptr<Puzzle> buildBoard(const BoardGeometry& geometry,
-                                   const Surface* background = nullptr);
+// A set-up puzzle of that board, origin (0, 0); a pattern board when patterned.
+std::unique_ptr<Puzzle> buildBoard(const BoardGeometry& geometry, bool patterned = false);
 
 // Every cell of the grid, bottom row first.
 std::vector<CellPos> allCells(const Puzzle& puzzle);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
 #include <algorithm>
 #include <map>
 #include <random>
@@ -147,8 +145,8 @@ TEST_P(EveryBoard, SolvedTestAndPercentageFollowTheTilesHome) {
     EXPECT_EQ(percent, 100);
 }
 
-// Which tile's mask covers each pixel of the board, from the tiles' own masks
-// placed at their cell corners: -1 none, -2 more than one.
+// Which tile covers each pixel of the board, from the tiles' shapes placed
+// at their cell corners: -1 none, -2 more than one.
 class CoverageMap {
   public:
     CoverageMap(const Puzzle& puzzle, int width, int height)
@@ -156,10 +154,10 @@ class CoverageMap {
         for (CellPos cell : tileCells(puzzle)) {
             const Tile* tile = puzzle.tileAt(cell);
             const Point corner = puzzle.cellCorner(cell);
-            const Canvas& mask = tile->mask().dc();
-            for (int y = 0; y < mask.height(); ++y)
-                for (int x = 0; x < mask.width(); ++x)
-                    if (mask.pixel(x, y) == kBlack)
+            const auto [w, h] = puzzle.cellSize();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (TileShape::covers(puzzle.shapeKind(), w, h, tile->isFlipped(), x, y))
                         mark(corner.x + x, corner.y + y, tile->homeIndex());
         }
     }
@@ -262,45 +260,6 @@ TEST_P(EveryBoard, TilesMeetEdgeToEdgeWithoutGapOrOverlap) {
         EXPECT_EQ(touching[size_t(puzzle->tileAt(cell)->homeIndex())],
                   sidesShared(*puzzle, geometry.kind, cell))
             << cell.column << "," << cell.row;
-}
-
-TEST_P(EveryBoard, DrawnHomeBoardShowsThePictureInsideTheOutlines) {
-    const BoardGeometry& geometry = GetParam();
-    const Colour marker = rgb(255, 0, 255);
-    Canvas target(geometry.width, geometry.height);
-    target.fill({0, 0, geometry.width, geometry.height}, marker);
-    EXPECT_TRUE(puzzle->draw(target, nullptr));
-
-    // Tiles are home: each label's cell is where its tile stands now.
-    std::map<int, CellPos> cellOf;
-    for (CellPos cell : tileCells(*puzzle))
-        cellOf[puzzle->tileAt(cell)->homeIndex()] = cell;
-    const Canvas picture = testPicture();
-    const CoverageMap map(*puzzle, geometry.width, geometry.height);
-    int wrong = 0;
-    for (int y = 0; y < geometry.height; ++y)
-        for (int x = 0; x < geometry.width; ++x) {
-            const int label = map.at(x, y);
-            const Colour drawn = target.pixel(x, y);
-            if (label < 0) {
-                wrong += drawn != marker;
-                continue;
-            }
-            const CellPos cell = cellOf[label];
-            const Point corner = puzzle->cellCorner(cell);
-            const bool downward = isTriangle() && !pointsUp(cell);
-            const bool outline = TileShape::onOutline(geometry.kind, geometry.cell, geometry.cell,
-                                                      downward, x - corner.x, y - corner.y);
-            wrong += drawn != (outline ? kBlack : picture.pixel(x, y));
-        }
-    EXPECT_EQ(wrong, 0);
-
-    if (const QByteArray dir = qgetenv("ZELVO_SHOT_DIR");
-        !dir.isEmpty() && geometry.sizeIndex == 1) {
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        target.image().save(QString::fromLocal8Bit(dir) + "/board-" +
-                            QString::fromStdString(boardName(geometry)) + ".png");
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKindsAndSizes, EveryBoard, ::testing::ValuesIn(kBoards), BoardNamer());

@@ -1,5 +1,4 @@
 #include "BoardFixture.h"
-#include "support/TestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +35,9 @@ TEST(HexBoard, SetUpFillsEveryCell) {
 }
 
 TEST(HexBoard, FailedSetUpShowsOnlyTheBoardMessage) {
-    ScriptedPrompter prompter;
+    RecordingPrompter prompter;
     HexPuzzle puzzle(&prompter);
-    const Surface mask(Canvas(24, 24));
-    const Surface background(testPicture());
-    Picture overlay;
-    EXPECT_FALSE(puzzle.createTiles(0, mask, background, overlay));
+    EXPECT_FALSE(puzzle.createCells(0, 24, 24));
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, "INvalid _board size.");
 }

@@ -6,35 +6,6 @@
 
 namespace {
 
-const Colour kPieceColours[5] = {rgb(200, 0, 0), rgb(0, 200, 0), rgb(200, 0, 200), rgb(0, 0, 200),
-                                 rgb(200, 200, 0)};
-
-int colourIndex(Colour c) {
-    for (int i = 0; i < 5; ++i)
-        if (kPieceColours[i] == c)
-            return i;
-    return c == kBlack ? -1 : -2;
-}
-
-// Five pieces (one per colour) for each of the four sizes, entry size * 5 + colour:
-// the colour inside the shape, key green outside it.
-std::vector<Surface> pieceList(TileShapeKind kind, bool downward) {
-    std::vector<Surface> pieces;
-    for (int size = 0; size < 4; ++size) {
-        const int cell = boardGeometry(kind, size).cell;
-        for (Colour colour : kPieceColours) {
-            Canvas piece(cell, cell);
-            for (int y = 0; y < cell; ++y)
-                for (int x = 0; x < cell; ++x)
-                    piece.setPixel(x, y,
-                                   TileShape::covers(kind, cell, cell, downward, x, y) ? colour
-                                                                                       : kKeyGreen);
-            pieces.emplace_back(std::move(piece));
-        }
-    }
-    return pieces;
-}
-
 TEST(PatternTables, TwelveTablesOfTheirBoardsSizesWithColoursOnly) {
     for (const BoardGeometry& geometry : kBoards) {
         const PatternTable table = PatternTables::find(geometry.kind, geometry.n);
@@ -99,70 +70,29 @@ TEST(PatternTables, LargerHexagonTablesRepeatOneSequence) {
     }
 }
 
-class PatternLevel : public ::testing::TestWithParam<BoardGeometry> {
-  protected:
-    // Paints the pattern onto a black background and cuts the tiles from it.
-    std::unique_ptr<Puzzle> paintAndCut(Surface& background) {
-        const BoardGeometry& geometry = GetParam();
-        auto puzzle = makePuzzle(geometry.kind);
-        const int first = geometry.sizeIndex * 5;
-        bool painted = false;
-        if (geometry.kind == TileShapeKind::Triangle)
-            painted = static_cast<TrianglePuzzle&>(*puzzle).drawPattern(
-                geometry.n, first, pieceList(geometry.kind, false), pieceList(geometry.kind, true),
-                background);
-        else
-            painted =
-                puzzle->drawPattern(geometry.n, first, pieceList(geometry.kind, false), background);
-        EXPECT_TRUE(painted);
-        const Surface mask(TileShape::mask(geometry.kind, geometry.cell, geometry.cell));
-        Picture overlay = TileShape::overlay(geometry.kind, geometry.cell, geometry.cell);
-        EXPECT_TRUE(puzzle->createTiles(geometry.n, mask, background, overlay));
-        return puzzle;
-    }
+class PatternLevel : public ::testing::TestWithParam<BoardGeometry> {};
 
-    // A point well inside the cell's shape, in board picture pixels.
-    Point insidePoint(const Puzzle& puzzle, CellPos cell) const {
-        const BoardGeometry& geometry = GetParam();
-        Point p = puzzle.cellCentre(cell);
-        if (geometry.kind == TileShapeKind::Triangle) {
-            const bool up = (cell.column + cell.row) % 2 == 0;
-            p.y = puzzle.cellCorner(cell).y + (up ? 3 * geometry.cell / 4 : geometry.cell / 4);
-        }
-        return p;
-    }
-};
-
-TEST_P(PatternLevel, EachCellIsPaintedInItsColourAndTilesTakeTheColourAsId) {
+TEST_P(PatternLevel, TilesTakeTheColourOfTheirCellAsId) {
     const BoardGeometry& geometry = GetParam();
-    Surface background{Canvas(336, 336)};
-    auto puzzle = paintAndCut(background);
+    auto puzzle = buildBoard(geometry, true);
     const PatternTable table = PatternTables::find(geometry.kind, geometry.n);
     EXPECT_EQ(puzzle->pattern(), table.cells);
+    EXPECT_EQ(puzzle->patternTable().columns, geometry.columns);
+    EXPECT_EQ(puzzle->patternTable().rows, geometry.rows);
     for (CellPos cell : allCells(*puzzle)) {
         const int colour = table.cells[cell.row * geometry.columns + cell.column];
         EXPECT_EQ(puzzle->expectedId(cell), colour);
         const Tile* tile = puzzle->tileAt(cell);
         ASSERT_EQ(tile == nullptr, colour == -1);
-        if (!tile)
-            continue;
-        EXPECT_EQ(tile->id(), colour);
-        const Point p = insidePoint(*puzzle, cell);
-        EXPECT_EQ(colourIndex(background.dc().pixel(p.x, p.y)), colour)
-            << cell.column << "," << cell.row;
+        if (tile) {
+            EXPECT_EQ(tile->id(), colour);
+        }
     }
-    // The key colour is never painted, and nothing is painted outside the pieces.
-    int keyed = 0;
-    for (int y = 0; y < 336; ++y)
-        for (int x = 0; x < 336; ++x)
-            keyed += colourIndex(background.dc().pixel(x, y)) == -2;
-    EXPECT_EQ(keyed, 0);
     EXPECT_TRUE(puzzle->checkSolved(nullptr));
 }
 
 TEST_P(PatternLevel, TilesOfOneColourAreInterchangeable) {
-    Surface background{Canvas(336, 336)};
-    auto puzzle = paintAndCut(background);
+    auto puzzle = buildBoard(GetParam(), true);
     const std::vector<CellPos> cells = tileCells(*puzzle);
     const auto swap = [&](CellPos a, CellPos b) {
         Tile* t = puzzle->tileAt(a);
@@ -193,42 +123,20 @@ TEST_P(PatternLevel, TilesOfOneColourAreInterchangeable) {
 INSTANTIATE_TEST_SUITE_P(AllKindsAndSizes, PatternLevel, ::testing::ValuesIn(kBoards),
                          BoardNamer());
 
-TEST(PatternLevelEdges, NoTableForThatSizePaintsNothingAndKeepsHomeIndices) {
+TEST(PatternLevelEdges, NoTableForThatSizeKeepsHomeIndices) {
     Puzzle puzzle;
-    Surface background{Canvas(336, 336)};
-    EXPECT_FALSE(puzzle.drawPattern(7, 0, pieceList(TileShapeKind::Square, false), background));
+    EXPECT_FALSE(puzzle.selectPattern(7));
     EXPECT_EQ(puzzle.pattern(), nullptr);
-    for (int y = 0; y < 336; y += 5)
-        for (int x = 0; x < 336; x += 5)
-            ASSERT_EQ(background.dc().pixel(x, y), kBlack);
-    const Surface mask(TileShape::mask(TileShapeKind::Square, 48, 48));
-    Picture overlay;
-    ASSERT_TRUE(puzzle.createTiles(7, mask, background, overlay));
+    ASSERT_TRUE(puzzle.createCells(7, 48, 48));
     EXPECT_EQ(puzzle.tileAt({3, 2})->id(), 2 * 7 + 3);
     EXPECT_EQ(puzzle.expectedId({3, 2}), 2 * 7 + 3);
 }
 
 TEST(PatternLevelEdges, ATableOfAnotherGridSizeIsNeverAppliedToTheBoard) {
     Puzzle puzzle;
-    Surface background{Canvas(336, 336)};
-    ASSERT_TRUE(puzzle.drawPattern(6, 15, pieceList(TileShapeKind::Square, false), background));
-    const Surface mask(TileShape::mask(TileShapeKind::Square, 42, 42));
-    Picture overlay;
-    ASSERT_TRUE(puzzle.createTiles(8, mask, background, overlay));
+    ASSERT_TRUE(puzzle.selectPattern(6));
+    ASSERT_TRUE(puzzle.createCells(8, 42, 42));
     EXPECT_EQ(puzzle.tileAt({7, 7})->id(), 63);
-}
-
-TEST(PatternLevelEdges, MissingPiecesPaintNothing) {
-    HexPuzzle hex;
-    TrianglePuzzle triangle;
-    Surface background{Canvas(336, 336)};
-    const std::vector<Surface> none;
-    const std::vector<Surface> onlyRed = {Surface(Canvas(72, 72))};
-    EXPECT_TRUE(hex.drawPattern(3, 15, none, background));
-    EXPECT_TRUE(hex.drawPattern(3, 0, onlyRed, background));
-    EXPECT_TRUE(triangle.drawPattern(7, -5, none, none, background));
-    EXPECT_TRUE(triangle.drawPattern(7, 0, onlyRed, none, background));
-    EXPECT_NE(hex.pattern(), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "BoardFixture.h"
-#include "support/TestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@ TEST(SquareBoardSetUp, RejectsSizesBelowOneWithTheBoardMessage) {
         CellPos size;
     };
     for (const Case& c : {Case{{0, 5}}, Case{{5, 0}}, Case{{-1, -1}}}) {
-        ScriptedPrompter prompter;
+        RecordingPrompter prompter;
         Puzzle puzzle(&prompter);
         EXPECT_FALSE(puzzle.createBoard(c.size));
         ASSERT_EQ(prompter.boxes.size(), 1u);
@@ -32,14 +31,11 @@ TEST(SquareBoardSetUp, RejectsSizesBelowOneWithTheBoardMessage) {
     }
 }
 
-TEST(SquareBoardSetUp, FailedCreateTilesShowsBothMessagesAndLeavesNoDanglingTiles) {
-    ScriptedPrompter prompter;
+TEST(SquareBoardSetUp, FailedCreateCellsShowsBothMessagesAndLeavesNoDanglingTiles) {
+    RecordingPrompter prompter;
     Puzzle puzzle(&prompter);
-    const Surface mask(Canvas(24, 24));
-    const Surface background(testPicture());
-    Picture overlay;
-    ASSERT_TRUE(puzzle.createTiles(3, mask, background, overlay));
-    EXPECT_FALSE(puzzle.createTiles(0, mask, background, overlay));
+    ASSERT_TRUE(puzzle.createCells(3, 24, 24));
+    EXPECT_FALSE(puzzle.createCells(0, 24, 24));
     ASSERT_EQ(prompter.boxes.size(), 2u);
     EXPECT_EQ(prompter.boxes[0].text, "INvalid _board size.");
     EXPECT_EQ(prompter.boxes[1].text, "Failed to initialize the square puzzle with size.");
@@ -47,11 +43,10 @@ TEST(SquareBoardSetUp, FailedCreateTilesShowsBothMessagesAndLeavesNoDanglingTile
     // The first set-up's tiles are gone; no cell may still point at them.
     for (CellPos cell : allCells(puzzle))
         EXPECT_EQ(puzzle.tileAt(cell), nullptr);
-    Canvas target(100, 100);
-    EXPECT_TRUE(puzzle.draw(target, nullptr));
+    EXPECT_EQ(puzzle.tileCount(), 0);
 }
 
-TEST(SquareBoardSetUp, TilesStartHomeWithIdsAndFullTransparency) {
+TEST(SquareBoardSetUp, TilesStartHomeWithIdsAndTheirSourceInThePicture) {
     for (int size = 0; size < 4; ++size) {
         const BoardGeometry& geometry = boardGeometry(TileShapeKind::Square, size);
         auto puzzle = buildBoard(geometry);
@@ -65,7 +60,12 @@ TEST(SquareBoardSetUp, TilesStartHomeWithIdsAndFullTransparency) {
             EXPECT_EQ(tile->homeIndex(), i);
             EXPECT_EQ(tile->id(), i);
             EXPECT_EQ(puzzle->expectedId(cell), i);
-            EXPECT_EQ(puzzle->transparency(cell), 1.0f);
+            EXPECT_EQ(tile->homeCell(), cell);
+            // Row 0 is the bottom row; the picture's rows count down from its top.
+            const int top = (geometry.rows - 1 - cell.row) * geometry.cell;
+            EXPECT_EQ(tile->source(), (Rect{cell.column * geometry.cell, top,
+                                            (cell.column + 1) * geometry.cell,
+                                            top + geometry.cell}));
             ++i;
         }
     }
@@ -76,7 +76,6 @@ TEST(SquareBoard, OffGridCellsHoldNothingAndIgnorePlacement) {
     for (CellPos off : Cells{{-1, -1}, {8, 0}, {0, 8}, {-1, 3}}) {
         EXPECT_EQ(puzzle->tileAt(off), nullptr);
         puzzle->placeTile(puzzle->tile(0), off);
-        puzzle->setTransparency(0.5f, off);
         EXPECT_EQ(puzzle->getNeighbours(off), NeighbourFlags{});
     }
     EXPECT_EQ(puzzle->tile(-1), nullptr);

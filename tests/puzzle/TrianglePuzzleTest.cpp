@@ -1,5 +1,4 @@
 #include "BoardFixture.h"
-#include "support/TestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +41,9 @@ TEST(TriangleBoard, ExtraLargeRows) {
 }
 
 TEST(TriangleBoard, FailedSetUpShowsOnlyTheBoardMessage) {
-    ScriptedPrompter prompter;
+    RecordingPrompter prompter;
     TrianglePuzzle puzzle(&prompter);
-    const Surface mask(Canvas(28, 28));
-    const Surface background(testPicture());
-    Picture overlay;
-    EXPECT_FALSE(puzzle.createTiles(-3, mask, background, overlay));
+    EXPECT_FALSE(puzzle.createCells(-3, 28, 28));
     ASSERT_EQ(prompter.boxes.size(), 1u);
     EXPECT_EQ(prompter.boxes[0].text, "INvalid _board size.");
 }

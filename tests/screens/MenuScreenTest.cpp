@@ -1,6 +1,6 @@
 #include "ScreensFixture.h"
 
-#include "platform/Prompter.h"
+#include "core/Prompter.h"
 
 #include "screens/RecordsDialog.h"
 

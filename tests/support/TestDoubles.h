@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins that tests give the game instead of real boxes, dialogs and sound.
-#include "platform/MillisecondClock.h"
-#include "platform/Prompter.h"
+#include "core/MillisecondClock.h"
+#include "core/Prompter.h"
 #include "platform/SoundPlayer.h"
 
 #include <QString>

@@ -1,4 +1,5 @@
-#include "puzzle/Tile.h"
+#include "art/TileShapeArt.h"
+#include "game/TileArt.h"
 #include "puzzle/TileShape.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,9 @@ Colour blend(Colour src, Colour dst, int alpha) {
 }
 
 struct TileFixture : ::testing::Test {
-    Tile makeTile(bool flipped) { return Tile(mask, source, kSourceRect, overlay, flipped); }
+    TileArt makeTile(bool flipped) {
+        return TileArt(mask, source, kSourceRect, overlay, flipped);
+    }
     // What the tile shows at (x, y) of its box, or nothing outside its shape.
     std::optional<Colour> expectedPixel(bool downward, int x, int y) const {
         if (!TileShape::covers(TileShapeKind::Triangle, kSize, kSize, downward, x, y))
@@ -60,17 +63,15 @@ struct TileFixture : ::testing::Test {
     }
 
     Canvas picture = sourcePicture();
-    Surface mask{TileShape::mask(TileShapeKind::Triangle, kSize, kSize)};
+    Surface mask{TileShapeArt::mask(TileShapeKind::Triangle, kSize, kSize)};
     Surface source{sourcePicture()};
-    Picture overlay = TileShape::overlay(TileShapeKind::Triangle, kSize, kSize);
+    Picture overlay = TileShapeArt::overlay(TileShapeKind::Triangle, kSize, kSize);
 };
 
 TEST_F(TileFixture, PictureIsTheSourceInsideTheShapeOutlinedAndBlackOutside) {
     for (bool flipped : {false, true}) {
-        const Tile tile = makeTile(flipped);
-        EXPECT_EQ(tile.width(), kSize);
-        EXPECT_EQ(tile.height(), kSize);
-        EXPECT_EQ(tile.id(), -1);
+        const TileArt tile = makeTile(flipped);
+        EXPECT_EQ(tile.image().size(), std::make_pair(kSize, kSize));
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x)
                 ASSERT_EQ(tile.image().dc().pixel(x, y),
@@ -78,11 +79,11 @@ TEST_F(TileFixture, PictureIsTheSourceInsideTheShapeOutlinedAndBlackOutside) {
                     << flipped << " " << x << "," << y;
     }
     // The shared overlay is left upright for the next tile.
-    EXPECT_EQ(overlay.image(), TileShape::overlay(TileShapeKind::Triangle, kSize, kSize).image());
+    EXPECT_EQ(overlay.image(), TileShapeArt::overlay(TileShapeKind::Triangle, kSize, kSize).image());
 }
 
 TEST_F(TileFixture, FlippedMaskIsTheGivenMaskUpsideDown) {
-    const Tile tile = makeTile(true);
+    const TileArt tile = makeTile(true);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
             ASSERT_EQ(tile.mask().dc().pixel(x, y), mask.dc().pixel(x, kSize - 1 - y));
@@ -100,7 +101,7 @@ TEST_F(TileFixture, DrawingBlendsInsideTheShapeAndLeavesTheRestOfTheTarget) {
         {"drag state", 0.4f, 102},
     };
     for (bool flipped : {false, true}) {
-        Tile tile = makeTile(flipped);
+        TileArt tile = makeTile(flipped);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             Canvas target = groundCanvas();
@@ -115,7 +116,7 @@ TEST_F(TileFixture, DrawingBlendsInsideTheShapeAndLeavesTheRestOfTheTarget) {
 }
 
 TEST_F(TileFixture, NothingIsDrawnAtZeroOrBelow) {
-    Tile tile = makeTile(false);
+    TileArt tile = makeTile(false);
     for (float t : {0.0f, -0.1f, -5.0f}) {
         Canvas target = groundCanvas();
         tile.draw(target, 3, 5, t);
@@ -126,7 +127,7 @@ TEST_F(TileFixture, NothingIsDrawnAtZeroOrBelow) {
 }
 
 TEST_F(TileFixture, DrawingPartlyOffTheTargetIsClipped) {
-    Tile tile = makeTile(false);
+    TileArt tile = makeTile(false);
     for (float t : {1.0f, 0.4f}) {
         for (Point at : {Point{-4, -3}, Point{16, 15}, Point{-100, 4}, Point{19, -7}}) {
             Canvas target = groundCanvas();
@@ -137,7 +138,7 @@ TEST_F(TileFixture, DrawingPartlyOffTheTargetIsClipped) {
 }
 
 TEST_F(TileFixture, FloatPositionsTruncateTowardZero) {
-    Tile tile = makeTile(false);
+    TileArt tile = makeTile(false);
     struct Case {
         float x, y;
         int ix, iy;
@@ -165,7 +166,7 @@ TEST(TileWithoutMask, DrawsItsPictureWithTheTransparencyAndStaysDestroyable) {
     const Surface noMask;
     const Surface source{Canvas(16, 16)};
     Picture overlay;
-    Tile tile(noMask, source, {0, 0, 4, 4}, overlay, true);
+    TileArt tile(noMask, source, {0, 0, 4, 4}, overlay, true);
     Canvas target(8, 8);
     target.fill({0, 0, 8, 8}, kGround);
     tile.draw(target, 1, 1, 0.5f);

@@ -1,7 +1,7 @@
 #pragma once
 // The real millisecond clock: monotonic, so a change of the wall clock never
 // shows up as played time.
-#include "platform/MillisecondClock.h"
+#include "core/MillisecondClock.h"
 
 class SteadyClock : public MillisecondClock {
   public:

@@ -1,4 +1,4 @@
-#include "platform/SteadyClock.h"
+#include "core/SteadyClock.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "platform/GameRandom.h"
+#include "core/GameRandom.h"
 
 GameRandom& GameRandom::shared() {
     static GameRandom generator;

@@ -1,4 +1,4 @@
-#include "puzzle/Tile.h"
+#include "game/TileArt.h"
 
 #include "platform/Blit.h"
 
@@ -19,15 +19,17 @@ bool truncatePosition(float value, int& out) {
 
 } // namespace
 
-Tile::Tile(const Surface& mask, const Surface& source, const Rect& sourceRect, Picture& overlay,
-           bool flipped)
-    : mask_(mask), width_(sourceRect.width()), height_(sourceRect.height()), flipped_(flipped) {
+TileArt::TileArt(const Surface& mask, const Surface& source, const Rect& sourceRect,
+                 Picture& overlay, bool flipped)
+    : mask_(mask) {
+    const int width = sourceRect.width();
+    const int height = sourceRect.height();
     if (flipped)
-        stretchBlt(mask_.dc(), 0, 0, width_, height_, mask.dc(), 0, height_ - 1, width_, -height_,
+        stretchBlt(mask_.dc(), 0, 0, width, height, mask.dc(), 0, height - 1, width, -height,
                    RasterOp::SrcCopy);
     image_ = mask_;
     // Background where the mask is black, black where it is white.
-    bitBlt(image_.dc(), 0, 0, width_, height_, source.dc(), sourceRect.left, sourceRect.top,
+    bitBlt(image_.dc(), 0, 0, width, height, source.dc(), sourceRect.left, sourceRect.top,
            RasterOp::SrcErase);
     if (flipped)
         overlay.flip();
@@ -36,7 +38,7 @@ Tile::Tile(const Surface& mask, const Surface& source, const Rect& sourceRect, P
         overlay.flip();
 }
 
-void Tile::draw(Canvas& target, int x, int y, float transparency) {
+void TileArt::draw(Canvas& target, int x, int y, float transparency) const {
     if (mask_.isEmpty()) {
         image_.drawAlpha(target, x, y, transparency);
         return;
@@ -52,7 +54,7 @@ void Tile::draw(Canvas& target, int x, int y, float transparency) {
     maskedBlend(target, x, y, mask_.dc(), image_.dc(), alpha);
 }
 
-void Tile::drawFloat(Canvas& target, float x, float y, float transparency) {
+void TileArt::drawFloat(Canvas& target, float x, float y, float transparency) const {
     int ix = 0;
     int iy = 0;
     if (truncatePosition(x, ix) && truncatePosition(y, iy))

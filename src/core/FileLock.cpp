@@ -1,4 +1,4 @@
-#include "platform/FileLock.h"
+#include "core/FileLock.h"
 
 #include <QFile>
 #include <QLockFile>
