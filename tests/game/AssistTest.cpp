@@ -54,7 +54,8 @@ TEST_F(AssistTest, TheHintGoesOutAfterTwoSeconds) {
     prepareAndStart();
     command(PuzzleView::kHintCommand);
     ASSERT_TRUE(view().isHintLit());
-    EXPECT_TRUE(app_->isTimerBound(PuzzleView::kHintTimer));
+    ASSERT_TRUE(app_->isTimerBound(PuzzleView::kHintTimer));
+    EXPECT_EQ(app_->timerInterval(PuzzleView::kHintTimer), 2000);
     tick(PuzzleView::kHintTimer);
     EXPECT_FALSE(view().isHintLit());
     EXPECT_EQ(litCells().size(), size_t(puzzle().tileCount()));
