@@ -34,7 +34,9 @@ struct Board {
     Board() {
         const Surface mask(TileShape::mask(TileShapeKind::Hexagon, kCell, kCell));
         Picture overlay = TileShape::overlay(TileShapeKind::Hexagon, kCell, kCell);
-        puzzle.createTiles(kColumns, mask, Surface(boardPicture()), overlay);
+        ready = puzzle.createTiles(kColumns, mask, Surface(boardPicture()), overlay);
+        if (!ready)
+            return;
         puzzle.setOrigin(31, 78);
         backBuffer.fill({0, 0, 640, 480}, rgb(30, 40, 50));
         QPainterPath shape;
@@ -61,15 +63,25 @@ struct Board {
     HexPuzzle puzzle;
     Canvas backBuffer{640, 480};
     std::vector<QtTile> qtTiles;
+    bool ready = false;
 };
 
-Board& board() {
+// The board, or null after the run is marked failed: a board without tiles
+// would time an empty loop.
+Board* readyBoard(benchmark::State& state) {
     static Board instance;
-    return instance;
+    if (!instance.ready) {
+        state.SkipWithError("the board's tiles could not be made");
+        return nullptr;
+    }
+    return &instance;
 }
 
 void ourFrame(benchmark::State& state, float transparency) {
-    Board& b = board();
+    Board* board = readyBoard(state);
+    if (!board)
+        return;
+    Board& b = *board;
     b.puzzle.setAllTransparency(transparency);
     const long long before = AllocationCounter::count();
     for (auto _ : state) {
@@ -82,7 +94,10 @@ void ourFrame(benchmark::State& state, float transparency) {
 }
 
 void qtFrame(benchmark::State& state, double opacity) {
-    Board& b = board();
+    Board* board = readyBoard(state);
+    if (!board)
+        return;
+    Board& b = *board;
     for (auto _ : state) {
         QPainter painter(&b.backBuffer.image());
         painter.setOpacity(opacity);
@@ -120,10 +135,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
+            failed_ = failed_ || run.error_occurred;
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
                 times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
     }
+    bool anyFailed() const { return failed_; }
     void printRatio(const char* label, const std::string& ours, const std::string& theirs) const {
         const auto a = times_.find(ours);
         const auto b = times_.find(theirs);
@@ -134,6 +152,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, double> times_;
+    bool failed_ = false;
 };
 
 } // namespace
@@ -152,5 +171,5 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     GameTickBench::release();
     benchmark::Shutdown();
-    return 0;
+    return reporter.anyFailed() ? 1 : 0;
 }
