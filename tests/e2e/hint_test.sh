@@ -16,6 +16,8 @@ start_first_level # leaves the started board in "before"
 
 xdotool windowfocus --sync "$wid"
 xdotool key h
+sleep 1
+xdotool key Return # Yes to the question before the level's first hint
 sleep 0.5
 shot hinted
 play_area before
