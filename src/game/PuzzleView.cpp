@@ -126,7 +126,7 @@ void PuzzleView::buildToolbar() {
 // Any key stops the solution being shown, and does nothing else. Qt asks
 // about a key (ShortcutOverride) before it delivers it, so the key that stopped
 // the solution still arrives as a press: that press, its repeats and, for a
-// held Ctrl or Shift, the keys pressed with it are swallowed until it is let go.
+// held modifier, the keys pressed with it are swallowed until it is let go.
 class PuzzleView::SolutionKeyStop : public QObject {
   public:
     explicit SolutionKeyStop(PuzzleView& view) : view_(view) {}
