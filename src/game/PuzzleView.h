@@ -129,6 +129,7 @@ class PuzzleView : public Screen {
 
   private:
     static QFont statusFont(int pixelSize);
+    static QFont fittingFont(const std::string& text, int pixelSize, int width);
     class ClockHold;
     class SolutionKeyStop;
 
@@ -154,6 +155,7 @@ class PuzzleView : public Screen {
     void fadeInTick();
     void fadeTick();
     void startFade(float animatedStep, float quickStep);
+    void endFade();
     void animateMove(const Move& move);
     void animationTick();
     void finishMove();
@@ -166,6 +168,7 @@ class PuzzleView : public Screen {
     bool chooseLine(Direction d);
     void makeKeyMove();
     void putTileBack();
+    void putTileBackAtOnce();
     void dropKeySelection();
     void dimForPress(bool dim);
     void drawCursor(Canvas& dc);
@@ -181,12 +184,14 @@ class PuzzleView : public Screen {
     void loadGraphics();
     void loadToolbarImages();
     void buildToolbar();
-    void addShortcuts();
+    void watchKeysDuringSolution();
     void stepThroughHistory(int commandId);
 
     // Help towards the solved board, and records of solves without it.
     void showHint();
     void hideHint();
+    bool agreesToHelp(const char* question, const char* caption);
+    void askAndShowHint();
     void askAndShowSolution();
     void playNextSolutionMove();
     void stopSolution();
@@ -266,6 +271,7 @@ class PuzzleView : public Screen {
     bool clockHeld_ = false; // a dialog over the board stops the clock
     bool hintLit_ = false;
     bool solving_ = false;
+    bool pressStoppedSolution_ = false; // its release does nothing more
     bool solveRecorded_ = false;
     std::vector<std::string> completionNotes_;
     std::unique_ptr<QObject> solutionKeyStop_;

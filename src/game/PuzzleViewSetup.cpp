@@ -37,6 +37,7 @@ void PuzzleView::clearMoveState() {
     app().removeTimer(kSolutionTimer);
     hintLit_ = false;
     solving_ = false;
+    pressStoppedSolution_ = false;
     solveRecorded_ = false;
     completionNotes_.clear();
     fadingIn_ = false;

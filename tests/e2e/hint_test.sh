@@ -16,6 +16,9 @@ start_first_level # leaves the started board in "before"
 
 xdotool windowfocus --sync "$wid"
 xdotool key h
+wait_for_dialog "no question before the level's first hint"
+xdotool key Return # Yes: the level will set no record
+xdotool windowfocus --sync "$wid"
 # The board dims around the lit line: most of its pixels change, not all.
 wait_for_change before hinted 30000 "H lit no line" board
 count_differing before-board hinted-board

@@ -26,6 +26,7 @@ TEST_F(AssistTest, FollowingTheLitHintsSolvesTheLevelWithHelp) {
     loadSaved("-1", 4, 0, 0); // Easy Square Image, afresh
     prepareAndStart();
     EXPECT_TRUE(view().toolbarButton(PuzzleView::kHintCommand).isEnabled());
+    answer({MessageBox::IdYes}); // the first hint asks
     int hints = 0;
     while (!view().isSolved() && hints < 100) {
         command(PuzzleView::kHintCommand);
@@ -52,6 +53,7 @@ TEST_F(AssistTest, FollowingTheLitHintsSolvesTheLevelWithHelp) {
 TEST_F(AssistTest, TheHintGoesOutAfterTwoSeconds) {
     loadSaved("-1", 1, 0, 0);
     prepareAndStart();
+    answer({MessageBox::IdYes});
     command(PuzzleView::kHintCommand);
     ASSERT_TRUE(view().isHintLit());
     ASSERT_TRUE(app_->isTimerBound(PuzzleView::kHintTimer));
