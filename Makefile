@@ -15,22 +15,25 @@ build: deps
 play: build
 	./build/zelvo
 
+# The tests are forced on, whatever an earlier configure left in the cache, and
+# the configure step is shown: it says when the real-program tests are skipped.
+# A run that finds no test at all fails.
 build-check: deps
-	cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON $(CMAKE_COMMON) >/dev/null
+	cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON -DZELVO_TESTS=ON $(CMAKE_COMMON)
 	cmake --build build-check -j $(JOBS)
 
 check: build-check
-	cd build-check && ctest --output-on-failure -j $(JOBS) -LE long
+	cd build-check && ctest --output-on-failure --no-tests=error -j $(JOBS) -LE long
 
 # The long runs under the sanitizers: 100 000 moves of play with the memory
 # table, and ten minutes of random input at the real program. Then the same
 # 100 000 moves in a plain optimised build, whose table is the program's own
 # memory: under the sanitizers it also holds their growing bookkeeping.
 soak: build-check
-	cd build-check && ctest -V -L long
-	cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_COMMON) >/dev/null
+	cd build-check && ctest -V --no-tests=error -L long
+	cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_TESTS=ON $(CMAKE_COMMON) >/dev/null
 	cmake --build build-soak -j $(JOBS) --target test_soak
-	cd build-soak && ctest -V -R '^soak_full$$'
+	cd build-soak && ctest -V --no-tests=error -R '^soak_full$$'
 
 # Each fuzzer for ten minutes; the corpora grow in build-fuzz/corpus from run to run.
 fuzz: deps

@@ -15,7 +15,6 @@
 #include <QPainterPath>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -37,10 +36,9 @@ struct Board {
     Board() {
         const Surface mask(TileShapeArt::mask(TileShapeKind::Hexagon, kCell, kCell));
         Picture overlay = TileShapeArt::overlay(TileShapeKind::Hexagon, kCell, kCell);
-        if (!puzzle.createCells(kColumns, kCell, kCell)) {
-            std::fprintf(stderr, "BoardFrameBench: the board could not be cut\n");
-            std::abort();
-        }
+        ready = puzzle.createCells(kColumns, kCell, kCell);
+        if (!ready)
+            return;
         painter.cut(puzzle, mask, Surface(boardPicture()), overlay);
         painter.setOrigin({31, 78});
         backBuffer.fill({0, 0, 640, 480}, rgb(30, 40, 50));
@@ -70,15 +68,25 @@ struct Board {
     BoardPainter painter;
     Canvas backBuffer{640, 480};
     std::vector<QtTile> qtTiles;
+    bool ready = false;
 };
 
-Board& board() {
+// The board, or null after the run is marked failed: a board without tiles
+// would time an empty loop.
+Board* readyBoard(benchmark::State& state) {
     static Board instance;
-    return instance;
+    if (!instance.ready) {
+        state.SkipWithError("the board's tiles could not be made");
+        return nullptr;
+    }
+    return &instance;
 }
 
 void ourFrame(benchmark::State& state, float transparency) {
-    Board& b = board();
+    Board* board = readyBoard(state);
+    if (!board)
+        return;
+    Board& b = *board;
     b.painter.setAllTransparency(transparency);
     const long long before = AllocationCounter::count();
     for (auto _ : state) {
@@ -91,7 +99,10 @@ void ourFrame(benchmark::State& state, float transparency) {
 }
 
 void qtFrame(benchmark::State& state, double opacity) {
-    Board& b = board();
+    Board* board = readyBoard(state);
+    if (!board)
+        return;
+    Board& b = *board;
     for (auto _ : state) {
         QPainter painter(&b.backBuffer.image());
         painter.setOpacity(opacity);
@@ -129,10 +140,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
+            failed_ = failed_ || run.error_occurred;
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
                 times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
     }
+    bool anyFailed() const { return failed_; }
     void printRatio(const char* label, const std::string& ours, const std::string& theirs) const {
         const auto a = times_.find(ours);
         const auto b = times_.find(theirs);
@@ -143,6 +157,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, double> times_;
+    bool failed_ = false;
 };
 
 } // namespace
@@ -161,5 +176,5 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     GameTickBench::release();
     benchmark::Shutdown();
-    return 0;
+    return reporter.anyFailed() ? 1 : 0;
 }

@@ -37,8 +37,21 @@ struct Game {
             controller.onTimer(PuzzleView::kFadeTimer, 0);
         const Point o = view().boardOrigin();
         controller.onMouseUp(MouseKeys::LeftButton, unsigned(o.x + 168), unsigned(o.y + 168));
+        if (!view().levelInPlay() || !view().puzzle())
+            return; // problem() says so
         from = view().puzzle()->cellCentre(lineStart);
         to = view().puzzle()->cellCentre(otherEnd(lineStart));
+        inPlay = true;
+    }
+
+    // Why the benchmarks cannot run, or null: they would time a screen that
+    // never reached play, or ticks with no move under way.
+    const char* problem() {
+        if (!inPlay)
+            return "the level did not reach play";
+        if (!view().isMoveAnimating() && !startMove())
+            return "a drag along the line started no move";
+        return nullptr;
     }
 
     PuzzleView& view() { return *static_cast<PuzzleView*>(controller.screen(ScreenId::Game)); }
@@ -55,13 +68,14 @@ struct Game {
         return cell;
     }
 
-    // A move by the mouse, as a player makes it; its animation starts.
-    void startMove() {
+    // A move by the mouse, as a player makes it; true when its animation started.
+    bool startMove() {
         controller.onMouseDown(MouseKeys::LeftButton, unsigned(from.x), unsigned(from.y));
         controller.onMouseDrag(MouseKeys::LeftButton, unsigned(to.x), unsigned(to.y));
         if (app.isTimerBound(PuzzleView::kPressTimer))
             controller.onTimer(PuzzleView::kPressTimer, 0);
         controller.onMouseUp(MouseKeys::LeftButton, unsigned(to.x), unsigned(to.y));
+        return view().isMoveAnimating();
     }
 
     QTemporaryDir home;
@@ -76,6 +90,7 @@ struct Game {
     CellPos lineStart{4, 4};
     Point from;
     Point to;
+    bool inPlay = false;
 };
 
 std::unique_ptr<Game>& gameSlot() {
@@ -83,10 +98,15 @@ std::unique_ptr<Game>& gameSlot() {
     return slot;
 }
 
-Game& game() {
+// The game with a move under way, or null after the run is marked failed.
+Game* gameInPlay(benchmark::State& state) {
     if (!gameSlot())
         gameSlot() = std::make_unique<Game>();
-    return *gameSlot();
+    if (const char* problem = gameSlot()->problem()) {
+        state.SkipWithError(problem);
+        return nullptr;
+    }
+    return gameSlot().get();
 }
 
 void report(benchmark::State& state, long long allocations) {
@@ -96,12 +116,18 @@ void report(benchmark::State& state, long long allocations) {
 
 // One tick of the move timer; between moves (not timed) the next one starts.
 void BM_GameMoveTick(benchmark::State& state) {
-    Game& g = game();
+    Game* game = gameInPlay(state);
+    if (!game)
+        return;
+    Game& g = *game;
     long long allocations = 0;
     for (auto _ : state) {
         if (!g.view().isMoveAnimating()) {
             state.PauseTiming();
-            g.startMove();
+            if (!g.startMove()) {
+                state.SkipWithError("a drag along the line started no move");
+                break;
+            }
             state.ResumeTiming();
         }
         const long long before = AllocationCounter::count();
@@ -115,7 +141,10 @@ void BM_GameMoveTick(benchmark::State& state) {
 // a line (the line is worked out again on every tick), then brightens again
 // after a press beside the tiles.
 void BM_GamePressTick(benchmark::State& state) {
-    Game& g = game();
+    Game* game = gameInPlay(state);
+    if (!game)
+        return;
+    Game& g = *game;
     bool dimming = false;
     long long allocations = 0;
     for (auto _ : state) {
@@ -143,9 +172,10 @@ void BM_GamePressTick(benchmark::State& state) {
 // A frame painted while the line moves: the area a tick invalidates (the
 // board), or the whole client area.
 void gameFrame(benchmark::State& state, bool wholeWindow) {
-    Game& g = game();
-    if (!g.view().isMoveAnimating())
-        g.startMove();
+    Game* game = gameInPlay(state);
+    if (!game)
+        return;
+    Game& g = *game;
     const Point o = g.view().boardOrigin();
     const Rect area = wholeWindow ? Rect{0, 0, g.app.clientWidth(), g.app.clientHeight()}
                                   : Rect{o.x, o.y, o.x + 336, o.y + 336};
@@ -168,7 +198,10 @@ void BM_GameFrameWindow(benchmark::State& state) {
 // A second of play: the clock's tick and the frame that shows the new time.
 // The clock's text is new each second, so it goes through Qt's text drawing.
 void BM_GameClockSecond(benchmark::State& state) {
-    Game& g = game();
+    Game* game = gameInPlay(state);
+    if (!game)
+        return;
+    Game& g = *game;
     const Rect area{0, 0, g.app.clientWidth(), g.app.clientHeight()};
     long long allocations = 0;
     for (auto _ : state) {

@@ -10,6 +10,10 @@ set -uo pipefail
 build=${1:-build-bench}
 runs=${2:-15}
 here=$(cd "$(dirname "$0")" && pwd)
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || {
+  echo "usage: $0 <build dir> [runs, at least 1]" >&2
+  exit 2
+}
 
 if [ -z "${ZELVO_STARTUP_INNER:-}" ]; then
   cmake --build "$build" -j 2 --target zelvo zelvo_bare_window zelvo_startup_probe >/dev/null ||
@@ -37,6 +41,11 @@ resident() {
   awk '/^VmRSS:/ {t=$2} /^RssAnon:/ {a=$2} /^RssFile:/ {f=$2} END {print t, a, f}' "/proc/$1/status"
 }
 
+# Whether a process that is not our child still runs (a zombie has ended).
+running() {
+  [ -n "$1" ] && [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
+
 # Waits up to 5 s for a process that is not our child to end (a zombie counts).
 gone() {
   for _ in $(seq 1 100); do
@@ -62,11 +71,24 @@ measure() {
     echo "startup: $program did not start" >&2
     exit 1
   }
+  pid="" window="" mapped_us="" painted_us=""
   eval "$line" # pid window mapped_us painted_us
   sleep 1
   xdotool mousemove --window "$window" 268 60 click 1 2>/dev/null
   sleep 1.5
-  echo "$mapped_us $painted_us $(resident "$pid")" >>"$out"
+  # A program that died on the way would leave no memory to read: a run
+  # without every figure is a failed run, never a median of nothing.
+  running "$pid" || {
+    echo "startup: $program ended before its memory was read" >&2
+    exit 1
+  }
+  local figures
+  figures="$mapped_us $painted_us $(resident "$pid")"
+  [[ "$figures" =~ ^[0-9]+( [0-9]+){4}$ ]] || {
+    echo "startup: $program gave incomplete figures: '$figures'" >&2
+    exit 1
+  }
+  echo "$figures" >>"$out"
   kill "$pid" 2>/dev/null
   gone "$pid"
   pid=""

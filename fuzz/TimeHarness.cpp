@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -18,6 +20,18 @@ namespace {
 void runAll(const std::vector<std::string>& inputs) {
     for (const std::string& input : inputs)
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+}
+
+// The whole file, or nothing when it cannot be opened or read: a missing
+// input timed as an empty one would look like a fast harness.
+std::optional<std::string> readWhole(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad())
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace
@@ -30,8 +44,12 @@ int main(int argc, char** argv) {
     const int repeats = std::max(1, std::atoi(argv[1]));
     std::vector<std::string> inputs;
     for (int i = 2; i < argc; ++i) {
-        std::ifstream file(argv[i], std::ios::binary);
-        inputs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::optional<std::string> input = readWhole(argv[i]);
+        if (!input) {
+            std::fprintf(stderr, "%s: cannot read %s\n", argv[0], argv[i]);
+            return 1;
+        }
+        inputs.push_back(std::move(*input));
     }
     runAll(inputs); // the first run of a kind of board cuts it
     const auto start = std::chrono::steady_clock::now();

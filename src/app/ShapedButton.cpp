@@ -63,6 +63,13 @@ void ShapedButton::setEnabled(bool enabled) {
     widget_->update();
 }
 
+void ShapedButton::setToggled(bool toggled) {
+    if (toggled_ == toggled)
+        return;
+    toggled_ = toggled;
+    repaint();
+}
+
 void ShapedButton::setVisible(bool visible) {
     if (widget_)
         widget_->setVisible(visible);

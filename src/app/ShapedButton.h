@@ -33,6 +33,8 @@ class ShapedButton {
     // New pictures for the states (not the toggled ones), shown at once.
     void setImages(const ButtonImageSet& images);
     void setEnabled(bool enabled);
+    // A toggle's state set from elsewhere (its key), shown at once.
+    void setToggled(bool toggled);
     void setVisible(bool visible);
     void setTooltip(const QString& text);
     // What a screen reader says of the button.

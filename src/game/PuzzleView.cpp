@@ -11,9 +11,8 @@
 
 #include <QDialog>
 #include <QEvent>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QRegion>
-#include <QShortcut>
 #include <climits>
 #include <new>
 
@@ -65,7 +64,7 @@ PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
     : Screen(ScreenId::Game, controller, app), settings_(app.settings()) {
     muted_ = settings_.muteSoundEffects();
     clientRect_ = {0, 0, app.clientWidth(), app.clientHeight()};
-    addShortcuts();
+    watchKeysDuringSolution();
 }
 
 // The toolbar and the board's pictures, masks and pieces wait until a game is
@@ -123,45 +122,58 @@ void PuzzleView::buildToolbar() {
     muteButton_.setTooltip(QString::fromLatin1(kMuteSpec.tooltip));
 }
 
-// Any key stops the solution being shown, and does nothing else.
+// Any key stops the solution being shown, and does nothing else. Qt asks
+// about a key (ShortcutOverride) before it delivers it, so the key that stopped
+// the solution still arrives as a press: that press, its repeats and, for a
+// held modifier, the keys pressed with it are swallowed until it is let go.
 class PuzzleView::SolutionKeyStop : public QObject {
   public:
     explicit SolutionKeyStop(PuzzleView& view) : view_(view) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        const bool key =
-            event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-        if (!key || !view_.solving_)
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride &&
+            type != QEvent::KeyRelease)
             return false;
-        view_.stopSolution();
-        view_.finishMove();
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (type == QEvent::KeyRelease) {
+            if (key.key() == stoppingKey_ && !key.isAutoRepeat())
+                stoppingKey_ = 0;
+            return false;
+        }
+        if (view_.solving_) {
+            view_.stopSolution();
+            view_.finishMove();
+            stoppingKey_ = key.key();
+        } else if (!stillStopping(key.key())) {
+            return false;
+        }
         event->accept();
         return true;
     }
 
   private:
+    bool stillStopping(int key) const {
+        if (stoppingKey_ == 0)
+            return false;
+        return key == stoppingKey_ || isModifier(stoppingKey_);
+    }
+    static bool isModifier(int key) {
+        return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
+               key == Qt::Key_Meta;
+    }
+
     PuzzleView& view_;
+    int stoppingKey_ = 0;
 };
 
-// The keys act like the buttons, and only while the game screen is shown.
-void PuzzleView::addShortcuts() {
+// The toolbar's keys come through onKeyDown like every other key: a shortcut
+// would need the window to be active, which without a window manager it is
+// not once a dialog has closed.
+void PuzzleView::watchKeysDuringSolution() {
     if (!app().window())
         return;
     solutionKeyStop_ = std::make_unique<SolutionKeyStop>(*this);
     app().window()->installEventFilter(solutionKeyStop_.get());
-    const auto add = [this](QList<QKeySequence> keys, int commandId) {
-        auto* shortcut = new QShortcut(app().window()); // owned by the window
-        shortcut->setKeys(keys);
-        shortcut->setAutoRepeat(false);
-        QObject::connect(shortcut, &QShortcut::activated, [this, commandId] {
-            if (controller().current() == ScreenId::Game)
-                onCommand(commandId, 0, 0);
-        });
-    };
-    add({QKeySequence(Qt::CTRL | Qt::Key_Z)}, kUndoCommand);
-    add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        kRedoCommand);
-    add({QKeySequence(Qt::Key_H)}, kHintCommand);
-    add({QKeySequence(Qt::Key_S)}, kSolutionCommand);
 }
 
 std::array<ShapedButton*, 5> PuzzleView::toolbarInEnableOrder() {
@@ -293,10 +305,8 @@ void PuzzleView::setPaused(bool on) {
         finishMove();
     level_->setPaused(on);
     syncPlayState();
-    if (level_->isPaused())
-        drawCentred(app().windowDC(), pausePicture_);
-    else
-        invalidateAll();
+    // The whole screen: the pause picture covers only part of the board.
+    invalidateAll();
 }
 
 bool PuzzleView::showOptions() {
@@ -310,14 +320,16 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
     // The toolbar's commands act on a level in play; a move in flight lands first.
     if (id != kLeaveCommand && id != kMuteCommand && !levelInPlay())
         return false;
-    if (id != kMuteCommand)
+    if (id != kMuteCommand) {
         stopSolution();
+        putTileBackAtOnce();
+    }
     if (id == kUndoCommand || id == kRedoCommand) {
         stepThroughHistory(id);
         return true;
     }
     if (id == kHintCommand) {
-        showHint();
+        askAndShowHint();
         return true;
     }
     app().playSound(kClickSound, SoundFlags::Async, muted_);
@@ -334,6 +346,8 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
     }
     case kMuteCommand:
         muted_ = !muted_;
+        // A click has turned the button already; a key has not.
+        muteButton_.setToggled(!muted_);
         break;
     case kPauseCommand:
         finishMove();

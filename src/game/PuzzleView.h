@@ -130,6 +130,7 @@ class PuzzleView : public Screen {
 
   private:
     static QFont statusFont(int pixelSize);
+    static QFont fittingFont(const std::string& text, int pixelSize, int width);
     class ClockHold;
     class SolutionKeyStop;
 
@@ -156,6 +157,7 @@ class PuzzleView : public Screen {
     void fadeInTick();
     void fadeTick();
     void startFade(float animatedStep, float quickStep);
+    void endFade();
     void animateMove(const Move& move);
     void animationTick();
     void finishMove();
@@ -168,6 +170,7 @@ class PuzzleView : public Screen {
     bool chooseLine(Direction d);
     void makeKeyMove();
     void putTileBack();
+    void putTileBackAtOnce();
     void dropKeySelection();
     void dimForPress(bool dim);
     void drawCursor(Canvas& dc);
@@ -183,12 +186,14 @@ class PuzzleView : public Screen {
     void loadGraphics();
     void loadToolbarImages();
     void buildToolbar();
-    void addShortcuts();
+    void watchKeysDuringSolution();
     void stepThroughHistory(int commandId);
 
     // Help towards the solved board, and records of solves without it.
     void showHint();
     void hideHint();
+    bool agreesToHelp(const char* question, const char* caption);
+    void askAndShowHint();
     void askAndShowSolution();
     void playNextSolutionMove();
     void stopSolution();
@@ -250,6 +255,7 @@ class PuzzleView : public Screen {
     bool clockHeld_ = false; // a dialog over the board stops the clock
     bool hintLit_ = false;
     bool solving_ = false;
+    bool pressStoppedSolution_ = false; // its release does nothing more
     bool solveRecorded_ = false;
     std::vector<std::string> completionNotes_;
     std::unique_ptr<QObject> solutionKeyStop_;

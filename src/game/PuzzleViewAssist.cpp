@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,12 +18,32 @@ constexpr int kHintMilliseconds = 2000;
 constexpr Rect kNotesBox{45, 332, 345, 396};
 constexpr Colour kNotesText = rgb(250, 240, 210);
 constexpr Colour kNotesHighlight = rgb(255, 214, 90);
+constexpr int kSmallestNoteSize = 7;
 
 int today() {
     const QDate date = QDate::currentDate();
     return date.year() * 10000 + date.month() * 100 + date.day();
 }
 } // namespace
+
+// Help ends any record for the level: the player says yes to that first.
+bool PuzzleView::agreesToHelp(const char* question, const char* caption) {
+    ClockHold hold(*this);
+    const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
+    return app().prompter().centredMessageBox(app().window(), question, caption, type) ==
+           MessageBox::IdYes;
+}
+
+// Asked only while the level may still set a record: after that, hints come at once.
+void PuzzleView::askAndShowHint() {
+    finishMove();
+    if (!level_ || !level_->canHint())
+        return;
+    if (!level_->isAssisted() &&
+        !agreesToHelp("Show a hint? The level will set no record.", "Show hint?"))
+        return;
+    showHint();
+}
 
 // The hint's line stays lit on the dimmed board for two seconds.
 void PuzzleView::showHint() {
@@ -59,12 +80,8 @@ void PuzzleView::askAndShowSolution() {
     finishMove();
     if (!level_ || !level_->canHint())
         return;
-    ClockHold hold(*this);
-    const unsigned question = MessageBox::YesNo | MessageBox::IconQuestion;
-    if (app().prompter().centredMessageBox(app().window(),
-                                           "Show the solution from here? The level will set no "
-                                           "record.",
-                                           "Show solution?", question) != MessageBox::IdYes)
+    if (!agreesToHelp("Show the solution from here? The level will set no record.",
+                      "Show solution?"))
         return;
     level_->markAssisted();
     solving_ = true;
@@ -137,10 +154,20 @@ void PuzzleView::drawCompletionNotes(Canvas& dc) const {
     dc.setBackgroundMode(BackgroundMode::Transparent);
     int top = box.top + 9;
     for (size_t i = 0; i < completionNotes_.size(); ++i) {
-        dc.setFont(statusFont(i == 0 ? 12 : 13));
+        const Rect line{box.left + 8, top, box.right - 8, top + 20};
+        dc.setFont(fittingFont(completionNotes_[i], i == 0 ? 12 : 13, line.width()));
         dc.setTextColour(i == 0 ? kNotesText : kNotesHighlight);
-        dc.drawText(completionNotes_[i], {box.left + 8, top, box.right - 8, top + 20},
-                    TextAlign::Centre);
+        dc.drawText(completionNotes_[i], line, TextAlign::Centre);
         top += 24;
     }
+}
+
+// Records run to six-figure hours and eight-figure moves: a long note gets a
+// smaller size rather than losing its ends.
+QFont PuzzleView::fittingFont(const std::string& text, int pixelSize, int width) {
+    const QString line = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    QFont font = statusFont(pixelSize);
+    while (pixelSize > kSmallestNoteSize && QFontMetrics(font).horizontalAdvance(line) > width)
+        font = statusFont(--pixelSize);
+    return font;
 }

@@ -13,11 +13,16 @@ struct ToolbarKey {
     int commandId;
 };
 
-constexpr std::array<ToolbarKey, 6> kToolbarKeys{{
+constexpr std::array<ToolbarKey, 11> kToolbarKeys{{
     {'P', 0, PuzzleView::kPauseCommand},
     {'M', 0, PuzzleView::kMuteCommand},
     {VirtualKey::F1, 0, PuzzleView::kHelpCommand},
     {'O', 0, PuzzleView::kOptionsCommand},
+    {'H', 0, PuzzleView::kHintCommand},
+    {'S', 0, PuzzleView::kSolutionCommand},
+    {'Z', MouseKeys::Control, PuzzleView::kUndoCommand},
+    {'Z', MouseKeys::Control | MouseKeys::Shift, PuzzleView::kRedoCommand},
+    {'Y', MouseKeys::Control, PuzzleView::kRedoCommand},
     {'Q', MouseKeys::Control, PuzzleView::kLeaveCommand},
     {VirtualKey::Escape, 0, PuzzleView::kLeaveCommand},
 }};
@@ -165,6 +170,17 @@ void PuzzleView::putTileBack() {
     dropKeySelection();
     cursorShown_ = true;
     dimForPress(false);
+    invalidateAll();
+}
+
+// As putTileBack, without the fade: what a command shows next (a hint's lit
+// line, an undone move) must not be brightened over by it.
+void PuzzleView::putTileBackAtOnce() {
+    if (!keyTaken_)
+        return;
+    dropKeySelection();
+    cursorShown_ = true;
+    endFade();
     invalidateAll();
 }
 

@@ -4,6 +4,8 @@
 #include "app/ScreenController.h"
 #include "store/Settings.h"
 
+#include <utility>
+
 namespace {
 constexpr float kDimmed = 0.4f;
 constexpr float kFadeInStep = 0.01f;
@@ -65,6 +67,16 @@ void PuzzleView::startFade(float animatedStep, float quickStep) {
     }
 }
 
+// The board at full brightness at once.
+void PuzzleView::endFade() {
+    if (fading_) {
+        app().removeTimer(kPressTimer);
+        fading_ = false;
+    }
+    fadeLevel_ = 1.0f;
+    painter_.setAllTransparency(1.0f);
+}
+
 void PuzzleView::dimForPress(bool dim) {
     if (dim)
         startFade(-kPressStep, -kQuickPressStep);
@@ -77,6 +89,7 @@ bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
     // A drag that outlasts a refused press must not move the line of an older one.
     pressCell_ = CellPos{};
     preparedMove_.reset();
+    pressStoppedSolution_ = solving_;
     if (solving_) {
         // A click stops the solution; play goes on from where it stopped.
         stopSolution();
@@ -141,6 +154,9 @@ void PuzzleView::fadeTick() {
 }
 
 bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
+    // Not even when the move it landed solved the level: the completion picture stays.
+    if (std::exchange(pressStoppedSolution_, false))
+        return false;
     if (isPaused() || isSolved() || isWaitingForStart()) {
         overlayClick(x, y);
         return false;
@@ -210,12 +226,7 @@ void PuzzleView::finishMove() {
     lineAnimating_ = false;
     lineTiles_.fill(-1);
     painter_.showAllCells();
-    if (fading_) {
-        app().removeTimer(kPressTimer);
-        fading_ = false;
-    }
-    fadeLevel_ = 1.0f;
-    painter_.setAllTransparency(1.0f);
+    endFade();
     hintLit_ = false;
     app().removeTimer(kHintTimer);
     refreshStatus();

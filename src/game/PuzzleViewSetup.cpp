@@ -35,6 +35,7 @@ void PuzzleView::clearMoveState() {
     app().removeTimer(kSolutionTimer);
     hintLit_ = false;
     solving_ = false;
+    pressStoppedSolution_ = false;
     solveRecorded_ = false;
     completionNotes_.clear();
     fadingIn_ = false;

@@ -215,9 +215,10 @@ bool transparentBlt(Canvas& dst, int x, int y, int width, int height, const Canv
                    });
 }
 
-ZELVO_WIDE_VECTORS
-bool maskedBlend(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
-                 std::uint8_t alpha) {
+namespace {
+// The tile blend's body, compiled anew into each copy that calls it.
+[[gnu::always_inline]] inline bool blendTile(Canvas& dst, int x, int y, const Canvas& mask,
+                                             const Canvas& image, std::uint8_t alpha) {
     if (dst.isEmpty() || mask.isEmpty() || image.isEmpty())
         return false;
     // Clipped in 64 bits: x + width cannot overflow.
@@ -260,4 +261,16 @@ bool maskedBlend(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& im
         }
     }
     return true;
+}
+} // namespace
+
+ZELVO_WIDE_VECTORS
+bool maskedBlend(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
+                 std::uint8_t alpha) {
+    return blendTile(dst, x, y, mask, image, alpha);
+}
+
+bool maskedBlendPlain(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
+                      std::uint8_t alpha) {
+    return blendTile(dst, x, y, mask, image, alpha);
 }

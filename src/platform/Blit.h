@@ -31,6 +31,10 @@ bool alphaBlend(Canvas& dst, int x, int y, int width, int height, const Canvas& 
 // and the image are drawn whole at their common size.
 bool maskedBlend(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
                  std::uint8_t alpha);
+// The same blend built for any processor: maskedBlend takes a wider copy where
+// the processor has one, so this is how the tests reach the plain one.
+bool maskedBlendPlain(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
+                      std::uint8_t alpha);
 
 // Scaled copy (nearest pixel) that leaves the destination unchanged wherever
 // the source pixel has exactly the key colour.

@@ -180,22 +180,30 @@ TEST_F(AppFrameTest, DoubleClickArrivesAsTwoPresses) {
     EXPECT_EQ(log.filter("up").size(), 2);
 }
 
+// The screens are made on onShow and paint from then on; the picture the window
+// shows straight after show() must still be the black back buffer.
 TEST_F(AppFrameTest, FirstPictureIsBlackAndShowComesAfterThePaint) {
-    addListeners({&a});
-    a.paintColour = kWhite; // would show if a paint came after onShow
+    struct WhiteOnceShown : RecordingListener {
+        using RecordingListener::RecordingListener;
+        bool onShow(int command) override {
+            paintColour = kWhite;
+            return RecordingListener::onShow(command);
+        }
+    } screens{"a", log};
+    addListeners({&screens});
     app.createWindow();
     app.show();
+    const QImage shown = app.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_GE(log.size(), 2);
     EXPECT_EQ(log.at(0), "a paint");
     EXPECT_EQ(log.at(1), "a show 5");
-    EXPECT_EQ(a.paintRects.at(0), (Rect{0, 0, 537, 474}));
-    a.paintColour.reset();
-    app.backBuffer().fill({0, 0, 640, 480}, kBlack);
-    app.invalidate();
-    QTest::qWait(0);
-    const QImage shown = app.window()->grab().toImage();
-    EXPECT_EQ(shown.pixel(0, 0), kBlack);
-    EXPECT_EQ(shown.pixel(536, 473), kBlack);
+    EXPECT_EQ(screens.paintRects.at(0), (Rect{0, 0, 537, 474}));
+    ASSERT_EQ(shown.size(), QSize(537, 474));
+    int notBlack = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            notBlack += qRgb(0, 0, 0) != shown.pixel(x, y);
+    EXPECT_EQ(notBlack, 0);
 }
 
 TEST_F(AppFrameTest, PaintDrawsTheBackgroundWholeThenListenersInOrderThenCopiesTheArea) {

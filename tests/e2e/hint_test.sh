@@ -16,14 +16,13 @@ start_first_level # leaves the started board in "before"
 
 xdotool windowfocus --sync "$wid"
 xdotool key h
-sleep 0.5
-shot hinted
-play_area before
-play_area hinted
+wait_for_dialog "no question before the level's first hint"
+xdotool key Return # Yes: the level will set no record
+xdotool windowfocus --sync "$wid"
 # The board dims around the lit line: most of its pixels change, not all.
-changed=$(differing before-board hinted-board)
-[ "$changed" -gt 30000 ] || fail "H lit no line (only $changed pixels changed)"
-[ "$changed" -lt 110000 ] || fail "H dimmed the whole board ($changed pixels changed)"
+wait_for_change before hinted 30000 "H lit no line" board
+count_differing before-board hinted-board
+[ "$pixels" -lt 110000 ] || fail "H dimmed the whole board ($pixels pixels changed)"
 # It goes out after two seconds.
 out=""
 for _ in $(seq 1 40); do
@@ -31,22 +30,35 @@ for _ in $(seq 1 40); do
   alive
   shot unlit
   play_area unlit
-  [ "$(differing before-board unlit-board)" -eq 0 ] && out=1 && break
+  count_differing before-board unlit-board
+  [ "$pixels" -eq 0 ] && out=1 && break
 done
 [ -n "$out" ] || fail "the hint did not go out"
 
 xdotool key s
-sleep 1
+wait_for_dialog "no question before the solution"
 xdotool key Return # Yes, the default answer
-# The solution plays move by move, then the screen rests on the completion picture.
-sleep 1
+# The solution plays move by move, then the screen rests on the completion
+# picture, whose note covers the board's lower part.
+convert "$work/before.png" -crop 300x64+45+332 +repage "$work/before-notes.png"
+solved=""
+for _ in $(seq 1 150); do
+  alive
+  shot solved
+  convert "$work/solved.png" -crop 300x64+45+332 +repage "$work/solved-notes.png"
+  count_differing before-notes solved-notes
+  [ "$pixels" -gt 3000 ] && solved=1 && break
+  sleep 0.2
+done
+[ -n "$solved" ] || fail "no note on the completion picture"
 settle solved
 play_area solved
 convert "$work/solved.png" -crop 300x64+45+332 +repage "$work/solved-notes.png"
-convert "$work/before.png" -crop 300x64+45+332 +repage "$work/before-notes.png"
-[ "$(differing before-notes solved-notes)" -gt 3000 ] || fail "no note on the completion picture"
+count_differing before-notes solved-notes
+[ "$pixels" -gt 3000 ] || fail "no note on the completion picture"
 # The completion picture and the note below it cover the board's middle.
-[ "$(differing before-board solved-board)" -gt 20000 ] || fail "no completion picture"
+count_differing before-board solved-board
+[ "$pixels" -gt 20000 ] || fail "no completion picture"
 
 end_program
 echo "hint test passed"

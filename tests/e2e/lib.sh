@@ -66,9 +66,34 @@ start_program() {
 }
 
 # Client pixels are relative to the window; the screen is grabbed whole.
-shot() { import -silent -window root -crop "537x474+${wx}+${wy}" +repage "$work/$1.png"; }
-differing() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
+shot() { import -silent -window root -crop "537x474+${wx}+${wy}" +repage "$work/$1.png" || fail "no shot $1"; }
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+
+# Pixels that differ between the pictures $1 and $2 of $work (by more than the
+# fuzz $3, none by default), as a whole number in $pixels. A compare that cannot
+# read a picture, or says no number, fails the test: it must never pass as "no
+# change" or "changed".
+count_differing() {
+  local out
+  out=$(compare -metric AE ${3:+-fuzz "$3"} "$work/$1.png" "$work/$2.png" null: 2>&1)
+  [ $? -le 1 ] || fail "compare $1 $2: $out"
+  pixels=$(awk 'NR == 1 && $1 ~ /^[0-9]+(\.[0-9]+)?(e\+?[0-9]+)?$/ {printf "%d", $1 + 0}' <<<"$out")
+  [ -n "$pixels" ] || fail "compare $1 $2 gave no count: $out"
+}
+
+# The board and the move counter of a shot, as $1-board and $1-moves.
+play_area() {
+  convert "$work/$1.png" -crop 336x336+27+78 +repage "$work/$1-board.png" || fail "no board in $1"
+  convert "$work/$1.png" -crop 38x15+440+100 +repage "$work/$1-moves.png" || fail "no counter in $1"
+}
+same_play_area() {
+  play_area "$1"
+  play_area "$2"
+  count_differing "$1-board" "$2-board"
+  [ "$pixels" -eq 0 ] || return 1
+  count_differing "$1-moves" "$2-moves"
+  [ "$pixels" -eq 0 ]
+}
 
 # Waits until two shots in a row agree but for the ticking clock (a few hundred
 # pixels at most); leaves the picture in $1.
@@ -78,34 +103,108 @@ settle() {
     sleep 0.3
     alive
     shot settle
-    [ "$(differing "$1" settle)" -le 300 ] && return 0
+    count_differing "$1" settle
+    [ "$pixels" -le 300 ] && return 0
     mv "$work/settle.png" "$work/$1.png"
   done
   fail "the screen never settled ($1)"
 }
 
-# The board and the move counter of a shot, as $1-board and $1-moves.
-play_area() {
-  convert "$work/$1.png" -crop 336x336+27+78 +repage "$work/$1-board.png"
-  convert "$work/$1.png" -crop 38x15+440+100 +repage "$work/$1-moves.png"
+# Shots until the window (or with $5 = board, the board alone) differs from the
+# shot $1 in more than $3 pixels, then until it settles; the picture stays in $2.
+# Fails with $4 when no such change comes within about 20 s. A change is waited
+# for, not slept for: under load the program may take its time.
+wait_for_change() {
+  local from=$1 name=$2 least=$3 what=$4 area=${5:-window}
+  local a=$from b=$name
+  [ "$area" = board ] && a=$from-board b=$name-board && play_area "$from"
+  for _ in $(seq 1 100); do
+    alive
+    shot "$name"
+    [ "$area" = board ] && play_area "$name"
+    count_differing "$a" "$b"
+    if [ "$pixels" -gt "$least" ]; then
+      settle "$name"
+      [ "$area" = board ] && play_area "$name"
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "$what (only $pixels pixels changed)"
 }
-same_play_area() {
-  play_area "$1"
-  play_area "$2"
-  [ "$(differing "$1-board" "$2-board")" -eq 0 ] && [ "$(differing "$1-moves" "$2-moves")" -eq 0 ]
+
+# Red, green and blue (0..255) of one client pixel of a shot.
+colour_at() {
+  convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# PLAY GAME's green hexagon shows only on the menu.
+menu_showing() {
+  local r g b
+  shot menu
+  read -r r g b <<<"$(colour_at menu 105 262)"
+  [ -n "$b" ] || fail "no colour read from the menu shot"
+  [ "$g" -gt $((r + 30)) ] && [ "$g" -gt $((b + 30)) ]
+}
+
+# Waits for the intro's picture (it fades in from black when animated).
+wait_for_intro() {
+  local mean
+  for _ in $(seq 1 100); do
+    shot intro
+    mean=$(convert "$work/intro.png" -format '%[fx:int(1000*mean)]' info:) || fail "no mean of the intro"
+    [ "$mean" -gt 5 ] && return 0
+    alive
+    sleep 0.1
+  done
+  fail "the intro never showed"
+}
+
+wait_for_menu() {
+  for _ in $(seq 1 100); do
+    menu_showing && return 0
+    alive
+    sleep 0.2
+  done
+  fail "no menu"
+}
+
+wait_until_menu_gone() {
+  for _ in $(seq 1 100); do
+    menu_showing || return 0
+    alive
+    sleep 0.2
+  done
+  fail "the menu stayed"
+}
+
+# Waits for a dialog, a visible window of the program besides the game's, and
+# gives it the keyboard; fails with $1 when none comes.
+wait_for_dialog() {
+  local dialog
+  for _ in $(seq 1 100); do
+    alive
+    dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" | head -n 1)
+    if [ -n "$dialog" ]; then
+      xdotool windowfocus --sync "$dialog"
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "$1"
 }
 
 # With the help screen off: past the intro by a click, PLAY GAME, and a click
 # on the start picture of Easy Tri Tiles; the started board is in "before".
 start_first_level() {
-  sleep 1
+  wait_for_intro
   click 268 60
-  sleep 1
+  wait_for_menu
   click 105 262
-  sleep 1
+  wait_until_menu_gone
   settle scrambled
   click 195 246
-  settle before
+  wait_for_change scrambled before 1000 "a click did not start the level" board
 }
 
 end_program() {

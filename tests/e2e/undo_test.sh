@@ -22,19 +22,16 @@ sleep 0.3
 xdotool mousemove --window "$wid" 321 400
 sleep 0.3
 xdotool mouseup 1
-sleep 0.5
-settle moved
+wait_for_change before moved 1000 "the drag made no move" board
 same_play_area before moved && fail "the drag made no move"
 
 xdotool windowfocus --sync "$wid"
 xdotool key ctrl+z
-sleep 0.5
-settle undone
+wait_for_change moved undone 1000 "Ctrl+Z changed nothing" board
 same_play_area before undone || fail "Ctrl+Z did not bring back the board and the counter"
 
 xdotool key ctrl+shift+z
-sleep 0.5
-settle redone
+wait_for_change undone redone 1000 "Ctrl+Shift+Z changed nothing" board
 same_play_area moved redone || fail "Ctrl+Shift+Z did not make the move again"
 
 end_program

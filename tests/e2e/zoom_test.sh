@@ -25,7 +25,6 @@ shot() {
   import -silent -window root -crop "$((537 * z))x$((474 * z))+${wx}+${wy}" +repage "$work/$1.png"
 }
 board() { convert "$work/$1.png" -crop "$((336 * z))x$((336 * z))+$((27 * z))+$((78 * z))" +repage "$work/$1-board.png"; }
-differing() { compare -metric AE -fuzz 8% "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
 colour_at() {
   convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
 }
@@ -48,6 +47,7 @@ stop() {
 menu_showing() {
   shot menu
   read -r r g b <<<"$(colour_at menu $((105 * z)) $((262 * z)))"
+  [ -n "$b" ] || fail "no colour read from the menu shot"
   [ "$g" -gt $((r + 30)) ] && [ "$g" -gt $((b + 30)) ]
 }
 to_menu() {
@@ -75,7 +75,8 @@ settle() {
     alive
     shot settle
     board settle
-    [ "$(differing "$1-board" settle-board)" -eq 0 ] && return 0
+    count_differing "$1-board" settle-board 8%
+    [ "$pixels" -eq 0 ] && return 0
     mv "$work/settle.png" "$work/$1.png"
     mv "$work/settle-board.png" "$work/$1-board.png"
   done
@@ -91,7 +92,12 @@ play_one_drag() {
   [ "$(client_size)" = "$((537 * z))x$((474 * z))" ] || fail "client area $(client_size) at ${z}x"
   to_menu
   click 105 262 # PLAY GAME, straight to the game: no help screen
-  sleep 1
+  for _ in $(seq 1 100); do
+    menu_showing || break
+    alive
+    sleep 0.2
+  done
+  menu_showing && fail "PLAY GAME did not leave the menu at ${z}x"
   settle "before$z"
   click 200 250 # starts the clock
   settle "started$z"
@@ -103,23 +109,23 @@ play_one_drag() {
   sleep 0.3
   xdotool mouseup 1
   settle "moved$z"
-  [ "$(differing "started$z-board" "moved$z-board")" -gt 500 ] || fail "the drag moved nothing at ${z}x"
+  count_differing "started$z-board" "moved$z-board" 8%
+  [ "$pixels" -gt 500 ] || fail "the drag moved nothing at ${z}x"
   stop
 }
 
 z=1 play_one_drag
 z=2 play_one_drag
 z=2 convert "$work/moved2-board.png" -sample 50% "$work/moved2-sampled.png"
-[ "$(differing moved1-board moved2-sampled)" -lt 100 ] ||
-  fail "the drag at 2x moved another line than at 1x ($(differing moved1-board moved2-sampled) pixels differ)"
+count_differing moved1-board moved2-sampled 8%
+[ "$pixels" -lt 100 ] || fail "the drag at 2x moved another line than at 1x ($pixels pixels differ)"
 
 # A first start with room for 2× opens at 2×; Ctrl+- shrinks it at once and keeps it.
 rm -f "$conf"
 z=2
 start
 [ "$(client_size)" = 1074x948 ] || fail "first start on 1600x1200 opened at $(client_size)"
-sleep 1
-shot first2
+to_menu
 xdotool windowfocus --sync "$wid"
 xdotool key ctrl+minus
 for _ in $(seq 1 50); do

@@ -26,6 +26,7 @@ TEST_F(AssistTest, FollowingTheLitHintsSolvesTheLevelWithHelp) {
     loadSaved("-1", 4, 0, 0); // Easy Square Image, afresh
     prepareAndStart();
     EXPECT_TRUE(view().toolbarButton(PuzzleView::kHintCommand).isEnabled());
+    answer({MessageBox::IdYes}); // the first hint asks
     int hints = 0;
     while (!view().isSolved() && hints < 100) {
         command(PuzzleView::kHintCommand);
@@ -52,9 +53,11 @@ TEST_F(AssistTest, FollowingTheLitHintsSolvesTheLevelWithHelp) {
 TEST_F(AssistTest, TheHintGoesOutAfterTwoSeconds) {
     loadSaved("-1", 1, 0, 0);
     prepareAndStart();
+    answer({MessageBox::IdYes});
     command(PuzzleView::kHintCommand);
     ASSERT_TRUE(view().isHintLit());
-    EXPECT_TRUE(app_->isTimerBound(PuzzleView::kHintTimer));
+    ASSERT_TRUE(app_->isTimerBound(PuzzleView::kHintTimer));
+    EXPECT_EQ(app_->timerInterval(PuzzleView::kHintTimer), 2000);
     tick(PuzzleView::kHintTimer);
     EXPECT_FALSE(view().isHintLit());
     EXPECT_EQ(litCells().size(), size_t(puzzle().tileCount()));

@@ -2,6 +2,8 @@
 #include "GameScreenFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <deque>
 #include <map>
@@ -42,6 +44,28 @@ class KeysTest : public GameScreenTest {
     void settleFade() {
         for (int i = 0; i < 100 && app_->isTimerBound(PuzzleView::kPressTimer); ++i)
             tick(PuzzleView::kPressTimer);
+    }
+    // Space on the cursor's tile and a line lit along the row.
+    void takeTileAndLightARow() {
+        key(Qt::Key_Space);
+        settleFade();
+        key(Qt::Key_Right);
+        settleFade();
+        if (!view().isMovePrepared())
+            key(Qt::Key_Left);
+        settleFade();
+        ASSERT_TRUE(view().isTileTaken());
+        ASSERT_TRUE(view().isMovePrepared());
+    }
+    // The solution, asked for and agreed to, until its last move is in flight.
+    void runSolutionToItsLastMove() {
+        answer({MessageBox::IdYes});
+        command(PuzzleView::kSolutionCommand);
+        for (int i = 0; i < 2000 && !view().level()->isSolved(); ++i)
+            tick(app_->isTimerBound(PuzzleView::kMoveTimer) ? PuzzleView::kMoveTimer
+                                                            : PuzzleView::kSolutionTimer);
+        ASSERT_TRUE(view().isShowingSolution());
+        ASSERT_TRUE(view().isMoveAnimating());
     }
 };
 
@@ -168,6 +192,153 @@ TEST_F(KeysTest, ToolbarShortcuts) {
     answer({MessageBox::IdYes, MessageBox::IdNo});
     key(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(view().gameInProgress());
+}
+
+TEST_F(KeysTest, AKeyThatStopsTheSolutionDoesNothingElse) {
+    settings().setAnimation(true);
+    struct Case {
+        Qt::Key k;
+        Qt::KeyboardModifiers modifiers;
+        bool onLastMove;
+    };
+    const Case cases[] = {{Qt::Key_P, Qt::NoModifier, false},
+                          {Qt::Key_Escape, Qt::NoModifier, false},
+                          {Qt::Key_Z, Qt::ControlModifier, false},
+                          {Qt::Key_Right, Qt::NoModifier, false},
+                          {Qt::Key_Return, Qt::NoModifier, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        loadSaved("-1", 1, 0, 0);
+        prepareAndStart();
+        if (c.onLastMove) {
+            runSolutionToItsLastMove();
+        } else {
+            answer({MessageBox::IdYes});
+            command(PuzzleView::kSolutionCommand);
+            ASSERT_TRUE(view().isMoveAnimating());
+        }
+        answer({});
+        key(c.k, c.modifiers);
+        EXPECT_FALSE(view().isShowingSolution());
+        EXPECT_FALSE(view().isMoveAnimating()); // the move in flight lands
+        EXPECT_TRUE(captions().empty());        // no question to leave
+        EXPECT_FALSE(view().isPaused());
+        EXPECT_FALSE(view().isCursorShown());
+        if (!c.onLastMove) {
+            EXPECT_EQ(view().moveCount(), 1); // the first move landed, and was not undone
+        }
+        EXPECT_EQ(view().isSolved(), c.onLastMove); // the completion picture stays
+        EXPECT_EQ(view().nextLevel(), 2);
+        // The next press of the key does its job.
+        if (c.k == Qt::Key_P) {
+            key(c.k, c.modifiers);
+            EXPECT_TRUE(view().isPaused());
+        }
+    }
+}
+
+TEST_F(KeysTest, TheMuteKeyTurnsTheMuteButtonToo) {
+    playLevels();
+    prepareAndStart();
+    const ShapedButton& mute = view().toolbarButton(PuzzleView::kMuteCommand);
+    ASSERT_FALSE(view().isMuted());
+    EXPECT_TRUE(mute.isToggled()); // toggled is the speaker face: sound on
+    key(Qt::Key_M);
+    EXPECT_TRUE(view().isMuted());
+    EXPECT_FALSE(mute.isToggled());
+    // A click turns the button itself and then sends the command: still in step.
+    QTest::mouseClick(mute.widget(), Qt::LeftButton, {}, mute.widget()->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view().isMuted());
+    EXPECT_TRUE(mute.isToggled());
+    key(Qt::Key_M);
+    EXPECT_TRUE(view().isMuted());
+    EXPECT_FALSE(mute.isToggled());
+}
+
+TEST_F(KeysTest, UndoHintAndSolutionPutATakenTileBack) {
+    for (int id :
+         {PuzzleView::kUndoCommand, PuzzleView::kHintCommand, PuzzleView::kSolutionCommand}) {
+        SCOPED_TRACE(id);
+        loadSaved("-1", 1, 0, 0); // Easy Square Tiles, afresh: hints are known
+        prepareAndStart();
+        dragMove({0, 2}, {5, 2});
+        animate();
+        takeTileAndLightARow();
+        answer({MessageBox::IdYes});
+        command(id);
+        EXPECT_FALSE(view().isTileTaken());
+        EXPECT_FALSE(view().isMovePrepared());
+        settleFade();
+        if (id == PuzzleView::kHintCommand) { // no fade brightens the lit line away
+            EXPECT_TRUE(view().isHintLit());
+            EXPECT_FLOAT_EQ(view().fadeLevel(), 0.4f);
+            continue;
+        }
+        if (id == PuzzleView::kSolutionCommand) {
+            EXPECT_TRUE(view().isShowingSolution());
+            continue;
+        }
+        animate();
+        EXPECT_EQ(view().moveCount(), 0);
+        // Return takes the tile again; it does not reverse the row lit before.
+        const std::vector<int> before = layout();
+        key(Qt::Key_Return);
+        animate();
+        EXPECT_TRUE(view().isTileTaken());
+        EXPECT_EQ(layout(), before);
+        EXPECT_EQ(view().moveCount(), 0);
+    }
+}
+
+TEST_F(KeysTest, HelpAndHistoryKeysNeedNoActiveWindow) {
+    loadSaved("-1", 1, 0, 0);
+    prepareAndStart();
+    dragMove({0, 2}, {5, 2});
+    animate();
+    // As after a dialog without a window manager: the game's window is not the active one.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_NE(QApplication::activeWindow(), app_->window());
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> steps[] = {
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Y, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    int moves = 1;
+    for (const auto& [k, modifiers] : steps) {
+        key(k, modifiers);
+        animate();
+        moves += k == Qt::Key_Z && modifiers == Qt::ControlModifier ? -1 : 1;
+        EXPECT_EQ(view().moveCount(), moves) << k;
+    }
+    answer({MessageBox::IdYes});
+    key(Qt::Key_H);
+    EXPECT_TRUE(view().isHintLit());
+    answer({MessageBox::IdNo});
+    key(Qt::Key_S);
+    EXPECT_EQ(captions(), std::vector<QString>{"Show solution?"});
+}
+
+TEST_F(KeysTest, ThePausePictureLeavesNoCursorRing) {
+    loadSaved("-1", 1, 0, 0);
+    prepareAndStart();
+    key(Qt::Key_Right);
+    walkCursorTo({0, 0});
+    app_->window()->grab(); // what is waiting is painted: the ring shows
+    key(Qt::Key_P);
+    ASSERT_TRUE(view().isPaused());
+    const QImage shown = app_->window()->grab().toImage();
+    paint(); // the paused screen drawn afresh
+    const Canvas& fresh = app_->windowDC();
+    const Point o = view().boardOrigin();
+    int differing = 0;
+    for (int y = o.y; y < o.y + PuzzleView::kBoardSize; ++y)
+        for (int x = o.x; x < o.x + PuzzleView::kBoardSize; ++x)
+            differing += (shown.pixel(x, y) & 0xffffff) != (fresh.pixel(x, y) & 0xffffff);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(KeysTest, EveryTooltipNamesItsKey) {

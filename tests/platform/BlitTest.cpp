@@ -284,42 +284,52 @@ TEST(Clipping, AlphaAndTransparentCopiesAtEveryEdge) {
 // A tile in one pass: c = (target & mask) | picture, blended over the target
 // with the constant alpha, for any mask bits (a white mask over a black
 // picture is the usual outside), clipped at every edge and at extreme places.
+// Both copies of the blend: the one this processor is given and the plain one.
+using TileBlend = bool (*)(Canvas&, int, int, const Canvas&, const Canvas&, std::uint8_t);
+const struct {
+    const char* name;
+    TileBlend blend;
+} kTileBlends[] = {{"chosen copy", maskedBlend}, {"plain copy", maskedBlendPlain}};
+
 TEST(MaskedBlend, MaskThenPictureThenBlendAtEveryEdge) {
-    Canvas mask = patternCanvas(5, 4, 21);
-    mask.fill({0, 0, 5, 1}, kWhite);
-    mask.fill({1, 1, 4, 3}, kBlack);
-    Canvas picture = patternCanvas(5, 4, 22);
-    picture.fill({0, 0, 5, 1}, kBlack);
-    const int places[] = {INT_MIN, -6, -2, 0, 3, 6, 8, INT_MAX};
-    for (const int alpha : {0, 1, 102, 254, 255})
-        for (const int x : places)
-            for (const int y : places) {
-                Canvas target = patternCanvas(8, 8, 23);
-                const Canvas before = target;
-                EXPECT_TRUE(maskedBlend(target, x, y, mask, picture, std::uint8_t(alpha)));
-                for (int ty = 0; ty < 8; ++ty)
-                    for (int tx = 0; tx < 8; ++tx) {
-                        const long long mx = (long long)tx - x;
-                        const long long my = (long long)ty - y;
-                        const Colour d = before.pixel(tx, ty);
-                        Colour expected = d;
-                        if (mx >= 0 && mx < 5 && my >= 0 && my < 4) {
-                            const Colour c = (d & mask.pixel(int(mx), int(my))) |
-                                             picture.pixel(int(mx), int(my));
-                            const auto mix = [alpha](int a, int b) {
-                                return (a * alpha + b * (255 - alpha) + 127) / 255;
-                            };
-                            expected = rgb(mix(redOf(c), redOf(d)), mix(greenOf(c), greenOf(d)),
-                                           mix(blueOf(c), blueOf(d)));
+    for (const auto& [name, blend] : kTileBlends) {
+        SCOPED_TRACE(name);
+        Canvas mask = patternCanvas(5, 4, 21);
+        mask.fill({0, 0, 5, 1}, kWhite);
+        mask.fill({1, 1, 4, 3}, kBlack);
+        Canvas picture = patternCanvas(5, 4, 22);
+        picture.fill({0, 0, 5, 1}, kBlack);
+        const int places[] = {INT_MIN, -6, -2, 0, 3, 6, 8, INT_MAX};
+        for (const int alpha : {0, 1, 102, 254, 255})
+            for (const int x : places)
+                for (const int y : places) {
+                    Canvas target = patternCanvas(8, 8, 23);
+                    const Canvas before = target;
+                    EXPECT_TRUE(blend(target, x, y, mask, picture, std::uint8_t(alpha)));
+                    for (int ty = 0; ty < 8; ++ty)
+                        for (int tx = 0; tx < 8; ++tx) {
+                            const long long mx = (long long)tx - x;
+                            const long long my = (long long)ty - y;
+                            const Colour d = before.pixel(tx, ty);
+                            Colour expected = d;
+                            if (mx >= 0 && mx < 5 && my >= 0 && my < 4) {
+                                const Colour c = (d & mask.pixel(int(mx), int(my))) |
+                                                 picture.pixel(int(mx), int(my));
+                                const auto mix = [alpha](int a, int b) {
+                                    return (a * alpha + b * (255 - alpha) + 127) / 255;
+                                };
+                                expected = rgb(mix(redOf(c), redOf(d)), mix(greenOf(c), greenOf(d)),
+                                               mix(blueOf(c), blueOf(d)));
+                            }
+                            ASSERT_EQ(target.pixel(tx, ty), expected)
+                                << "alpha " << alpha << " at " << x << "," << y << " pixel " << tx
+                                << "," << ty;
                         }
-                        ASSERT_EQ(target.pixel(tx, ty), expected)
-                            << "alpha " << alpha << " at " << x << "," << y << " pixel " << tx
-                            << "," << ty;
-                    }
-            }
-    Canvas target(2, 2);
-    EXPECT_FALSE(maskedBlend(target, 0, 0, Canvas(), picture, 255));
-    EXPECT_FALSE(maskedBlend(target, 0, 0, mask, Canvas(), 255));
+                }
+        Canvas target(2, 2);
+        EXPECT_FALSE(blend(target, 0, 0, Canvas(), picture, 255));
+        EXPECT_FALSE(blend(target, 0, 0, mask, Canvas(), 255));
+    }
 }
 
 // Scaled and flipped copies with absurd extents stay inside both images

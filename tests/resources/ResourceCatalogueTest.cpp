@@ -10,11 +10,13 @@
 #include <QImageReader>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -284,10 +286,24 @@ TEST(ResourceCatalogue, PieceColoursAreDistinct) {
         }
 }
 
+// How long each sound plays, in seconds, as the game's timing relies on it;
+// read from the packed sound's own header, not from the catalogue that made it.
+constexpr std::array<std::pair<int, double>, 3> kSoundSeconds{{
+    {273, 2.12}, // level start
+    {274, 0.18}, // click
+    {275, 0.39}, // released line
+}};
+
 TEST(ResourceCatalogue, SoundsArePcmStereoAtTheListedLength) {
+    ASSERT_EQ(entriesOf(ArtKind::Sound).size(), kSoundSeconds.size());
+    for (const auto& [number, seconds] : kSoundSeconds) {
+        const QByteArray b = Resources::data("WAVE", number);
+        ASSERT_GE(b.size(), 48) << "WAVE " << number;
+        EXPECT_NEAR(le32(b, 40) / (44100.0 * 4), seconds, 0.005) << "WAVE " << number;
+    }
     for (const CatalogueEntry& e : entriesOf(ArtKind::Sound)) {
         const QByteArray b = Resources::data(e.type, e.number);
-        ASSERT_EQ(b.size(), e.bytes) << nameOf(e);
+        ASSERT_GE(b.size(), 48) << nameOf(e);
         EXPECT_EQ(b.left(4), "RIFF");
         EXPECT_EQ(le32(b, 4), uint32_t(b.size() - 8)) << nameOf(e);
         EXPECT_EQ(b.mid(8, 8), "WAVEfmt ");
@@ -307,8 +323,6 @@ TEST(ResourceCatalogue, SoundsArePcmStereoAtTheListedLength) {
         EXPECT_LT(loudest, 32767) << nameOf(e);
         EXPECT_EQ(le32(b, b.size() - 4), 0u) << nameOf(e);
     }
-    const double seconds273 = (373292 - 44) / (44100.0 * 4);
-    EXPECT_NEAR(seconds273, 2.12, 0.005);
 }
 
 TEST(ResourceCatalogue, IconGroupHoldsEverySizeAndDepth) {

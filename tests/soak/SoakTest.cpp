@@ -1,8 +1,9 @@
 // A long game through the real event path: presses, drags, releases and timer
 // ticks on the offscreen game screen, over every table level and custom
 // shapes, saving on the way out and loading the save again. Resident memory
-// is read at ten points and printed; a leak shows in the table, and the leak
-// check at exit catches what is no longer reachable.
+// is read at ten points and printed; after the warm-up it must not climb, so
+// memory still held but never let go fails the run, and the leak check at exit
+// catches what is no longer reachable.
 //   ZELVO_SOAK_MOVES  moves in all (default 3000; make soak plays 100000)
 #include "game/GameScreenFixture.h"
 
@@ -21,6 +22,18 @@ namespace {
 constexpr int kDefaultMoves = 3000;
 constexpr int kMovesPerGame = 150;
 constexpr int kCheckpoints = 10;
+// The first half of the run is the warm-up: the first boards of every kind are
+// cut and the allocator's caches (under the sanitizers, their quarantine) fill.
+// Over the second half resident memory wanders by what a game's surfaces take,
+// and may grow by a little a move, no more: a leak of a few hundred bytes a
+// move climbs by megabytes in the long run. The sanitizers' own bookkeeping
+// grows with the run too, so they are given more.
+constexpr long kWanderKiB = 8192;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kGrowthKiBPerMove = 0.5;
+#else
+constexpr double kGrowthKiBPerMove = 0.1;
+#endif
 
 int movesWanted() {
     const char* text = std::getenv("ZELVO_SOAK_MOVES");
@@ -151,10 +164,15 @@ TEST_F(Soak, LongPlayHoldsItsMemory) {
     std::printf("%10s %14s\n", "moves", "resident KiB");
     for (const Row& row : table_)
         std::printf("%10d %14ld\n", row.moves, row.kilobytes);
-    if (table_.size() > 2)
-        std::printf("after warm-up (%d moves): %+ld KiB over %d games\n", table_[1].moves,
-                    table_.back().kilobytes - table_[1].kilobytes, games_);
     EXPECT_EQ(moves, total);
+    ASSERT_GE(table_.size(), 3u) << "too few checkpoints to judge";
+    const Row& warm = table_[table_.size() / 2 - 1];
+    const long growth = table_.back().kilobytes - warm.kilobytes;
+    const long allowed =
+        kWanderKiB + long(kGrowthKiBPerMove * double(table_.back().moves - warm.moves));
+    std::printf("after warm-up (%d moves): %+ld KiB over %d games, at most %ld allowed\n",
+                warm.moves, growth, games_, allowed);
+    EXPECT_LE(growth, allowed) << "resident memory climbed after the warm-up";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -261,6 +262,25 @@ TEST_F(BadDisk, RefusedWriteKeepsTheOldFile) {
     }
 }
 
+// How long a writer takes, here and now, to start and make its first save: a
+// save may take a few milliseconds or, on a busy machine, many more.
+long long microsToFirstSave(const QString& path, const std::string& other) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t writer = fork();
+    if (writer == 0) {
+        Settings settings(nullptr, path);
+        settings.load();
+        settings.setSavedGame(other.c_str());
+        settings.setLevel(6);
+        _exit(settings.save() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
+
 TEST_F(BadDisk, KillDuringSaveLeavesTheWholeOldOrTheWholeNewFile) {
     const std::string longGame(900, '8');
     auto settings = loaded();
@@ -273,14 +293,18 @@ TEST_F(BadDisk, KillDuringSaveLeavesTheWholeOldOrTheWholeNewFile) {
     ASSERT_TRUE(settings->save());
     const QByteArray odd = fileContent();
 
+    // Kills from before the first save is done to a few saves later.
+    const long long firstSave = microsToFirstSave(file().path(), longGame);
+    ASSERT_EQ(fileContent(), even);
     std::mt19937 random(17);
+    std::uniform_int_distribution<long long> killAfter(firstSave / 4, firstSave * 2);
     int seen[2] = {0, 0};
     for (int round = 0; round < 100; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0)
             saveForEver(file().path(), longGame);
-        usleep(useconds_t(std::uniform_int_distribution<int>(2000, 40000)(random)));
+        usleep(useconds_t(killAfter(random)));
         kill(writer, SIGKILL);
         int status = 0;
         waitpid(writer, &status, 0);
@@ -293,6 +317,11 @@ TEST_F(BadDisk, KillDuringSaveLeavesTheWholeOldOrTheWholeNewFile) {
     EXPECT_TRUE(strays().isEmpty()) << strays().join(' ').toStdString();
     std::printf("killed writers left the long save %d times, the short one %d times\n", seen[0],
                 seen[1]);
+    // Each writer saves the long game first, then the short one: both outcomes
+    // must come, or the writers were never caught between saves (or never
+    // saved at all) and the check above proved nothing.
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
     const int level = loaded()->level();
     EXPECT_TRUE(level == 5 || level == 6);
 }

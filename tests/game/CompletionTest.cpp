@@ -1,0 +1,78 @@
+// The completion picture: it stays until the player's own click, and its notes
+// show whole whatever the records hold.
+#include "GameScreenFixture.h"
+
+class CompletionTest : public GameScreenTest {
+  protected:
+    void press(const Point& p) {
+        controller_->onMouseDown(MouseKeys::LeftButton, unsigned(p.x), unsigned(p.y));
+    }
+    void release(const Point& p) {
+        controller_->onMouseUp(MouseKeys::LeftButton, unsigned(p.x), unsigned(p.y));
+    }
+    // Columns of the window in a band of rows where the notes' light text shows.
+    std::pair<int, int> textSpan(int top, int bottom, int left, int right) {
+        int first = right;
+        int last = left - 1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (((app_->backBuffer().pixel(x, y) >> 16) & 0xff) > 120) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return {first, last};
+    }
+};
+
+TEST_F(CompletionTest, AClickThatStopsTheSolutionOnItsLastMoveLeavesTheCompletionPicture) {
+    settings().setAnimation(true);
+    loadSaved("-1", 1, 0, 0);
+    prepareAndStart();
+    answer({MessageBox::IdYes});
+    command(PuzzleView::kSolutionCommand);
+    for (int i = 0; i < 2000 && !view().level()->isSolved(); ++i)
+        tick(app_->isTimerBound(PuzzleView::kMoveTimer) ? PuzzleView::kMoveTimer
+                                                        : PuzzleView::kSolutionTimer);
+    ASSERT_TRUE(view().isMoveAnimating()); // the last move, in flight
+
+    const Point centre{view().boardOrigin().x + 100, view().boardOrigin().y + 100};
+    press(centre);
+    EXPECT_FALSE(view().isShowingSolution());
+    EXPECT_TRUE(view().isSolved());
+    release(centre);
+    EXPECT_TRUE(view().isSolved());
+    EXPECT_EQ(view().nextLevel(), 2);
+    EXPECT_FALSE(view().completionNotes().empty());
+
+    // The next click goes on, as on any completion picture.
+    press(centre);
+    release(centre);
+    EXPECT_FALSE(view().isSolved());
+    EXPECT_EQ(view().nextLevel(), 3);
+}
+
+TEST_F(CompletionTest, TheLongestNotesShowWhole) {
+    // Easy Square Tiles one move from home, after the longest time and most
+    // moves a record keeps.
+    const std::vector<int> position = loadOneMoveFromHome(1, {2, 0}, Directions::Up);
+    loadSaved(SavedGameText::joinIntegers(position), 1, 100000 * 3600 - 1, 99999998);
+    prepareAndStart();
+    dragMove({2, 0}, {2, 5});
+    animate();
+    ASSERT_TRUE(view().isSolved());
+    ASSERT_EQ(view().completionNotes().size(), 2u);
+    EXPECT_EQ(view().completionNotes()[0], "Best time 99999:59:59   Fewest moves 99999999");
+    paint();
+
+    // The first note's line inside the panel below the completion picture:
+    // its text is centred with room to spare at both ends.
+    const Point o = view().boardOrigin();
+    const int left = o.x + 18 + 8;
+    const int right = o.x + 318 - 8;
+    const int top = o.y + 254 + 9;
+    const auto [first, last] = textSpan(top, top + 20, left, right);
+    ASSERT_LT(first, last);
+    EXPECT_GT(first, left + 1);
+    EXPECT_LT(last, right - 2);
+    EXPECT_LE(std::abs((first - left) - (right - 1 - last)), 3);
+}
