@@ -255,6 +255,14 @@ TEST_F(Options, DialogKeepsItsSizeAndPlaceOverTheCentre) {
     EXPECT_EQ(offsetAtTwo - offsetAtOne, QPoint(537 / 2, 474 / 2));
 }
 
+// At 1× the dialog stands wholly on the game's window, not hanging below it.
+TEST_F(Options, DialogStaysOnTheWindowAtOne) {
+    OptionsDialog dialog(settings(), app_->window());
+    const QRect window(app_->window()->mapToGlobal(QPoint(0, 0)), app_->window()->size());
+    EXPECT_TRUE(window.contains(dialog.geometry()))
+        << dialog.geometry().bottom() - window.bottom() << " px below";
+}
+
 TEST_F(Options, EachSliderDrivesItsOwnCountLabel) {
     OptionsDialog dialog(settings(), app_->window());
     dialog.show();
