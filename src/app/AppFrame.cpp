@@ -88,6 +88,10 @@ Canvas& AppFrame::frontCanvas() {
     return front_;
 }
 
+int AppFrame::largestZoom() const {
+    return WindowZoom::kLargest;
+}
+
 bool AppFrame::setZoom(int zoom) {
     if (!WindowZoom::isValid(zoom))
         return false;

@@ -51,6 +51,8 @@ class AppFrame {
     int zoom() const { return zoom_; }
     // A change asked for by the player (keyboard); the game also keeps it.
     virtual bool changeZoom(int zoom) { return setZoom(zoom); }
+    // The largest zoom a player may choose: 3 unless the screen is too small.
+    virtual int largestZoom() const;
     // The frame whose main window this is; null for any other widget.
     static AppFrame* owning(const QWidget* window);
 

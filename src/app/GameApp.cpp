@@ -11,22 +11,20 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 // Title bar, system menu and minimise box: no maximise box, no sizing border.
 constexpr unsigned kGameWindowStyle = 0x02CA0000;
 const char* const kTitle = "zelvo v1.0";
-
-QSize availableScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize();
-}
 } // namespace
 
 GameApp::GameApp(GameAppOptions options)
     : ownPrompter_(options.prompter ? nullptr : std::make_unique<QtPrompter>()),
       ownSound_(options.sound ? nullptr : std::make_unique<QtSoundPlayerModule>()),
       prompter_(options.prompter ? options.prompter : ownPrompter_.get()),
-      sound_(options.sound ? options.sound : ownSound_.get()) {
+      sound_(options.sound ? options.sound : ownSound_.get()),
+      screenArea_(std::move(options.screenArea)) {
     setBackgroundColour(kBlack);
     setStyle(kGameWindowStyle);
     settings_ = std::make_unique<Settings>(prompter_, options.settingsFile);
@@ -47,12 +45,24 @@ bool GameApp::createWindow(int clientWidth, int clientHeight) {
         return false;
     window()->setWindowTitle(QString::fromLatin1(kTitle));
     setZoom(WindowZoom::chosen(settings_->windowZoom(), QSize(clientWidth, clientHeight),
-                               availableScreenSize()));
+                               screenArea()));
     return true;
 }
 
+// Before the window shows, the screen it will open on.
+QSize GameApp::screenArea() const {
+    if (screenArea_)
+        return screenArea_();
+    const QScreen* screen = window() ? window()->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
+int GameApp::largestZoom() const {
+    return WindowZoom::largestFitting(QSize(clientWidth(), clientHeight()), screenArea());
+}
+
 bool GameApp::changeZoom(int zoom) {
-    const int wanted = WindowZoom::clamped(zoom);
+    const int wanted = std::clamp(zoom, WindowZoom::kSmallest, largestZoom());
     if (wanted == this->zoom() || !setZoom(wanted))
         return false;
     settings_->setWindowZoom(this->zoom());

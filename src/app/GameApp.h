@@ -3,7 +3,9 @@
 // window with a minimise box only, the settings store and sound playback.
 #include "app/AppFrame.h"
 
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class Prompter;
@@ -19,6 +21,8 @@ struct GameAppOptions {
     QString settingsFile;         // empty: the user's standard settings location
     Prompter* prompter = nullptr; // null: real message boxes and dialogs
     SoundPlayer* sound = nullptr; // null: real sound through Qt Multimedia
+    // The free area of the screen the window is on; empty: the screen's own.
+    std::function<QSize()> screenArea = nullptr;
 };
 
 class GameApp : public AppFrame {
@@ -32,8 +36,10 @@ class GameApp : public AppFrame {
     // -1 for either size means the game's default. The window opens at the
     // zoom in the settings, or at the largest that fits the screen.
     bool createWindow(int clientWidth = -1, int clientHeight = -1) override;
-    // Shows the window at the zoom and keeps it in the settings at once.
+    // Shows the window at the zoom, within what fits, and keeps it in the settings at once.
     bool changeZoom(int zoom) override;
+    // The largest zoom whose window fits the screen the window is on.
+    int largestZoom() const override;
 
     Settings& settings() { return *settings_; }
     Prompter& prompter() { return *prompter_; }
@@ -49,5 +55,8 @@ class GameApp : public AppFrame {
     std::unique_ptr<SoundPlayer> ownSound_;
     Prompter* prompter_;
     SoundPlayer* sound_;
+    QSize screenArea() const;
+
+    std::function<QSize()> screenArea_;
     std::unique_ptr<Settings> settings_;
 };

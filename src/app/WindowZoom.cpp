@@ -11,10 +11,6 @@ constexpr int kDecorationHeight = 40;
 constexpr int kMargin = 16;
 } // namespace
 
-int WindowZoom::clamped(int zoom) {
-    return std::clamp(zoom, kSmallest, kLargest);
-}
-
 int WindowZoom::largestFitting(QSize client, QSize available) {
     for (int zoom = kLargest; zoom > kSmallest; --zoom) {
         const int width = zoom * client.width() + kDecorationWidth + 2 * kMargin;
@@ -26,7 +22,8 @@ int WindowZoom::largestFitting(QSize client, QSize available) {
 }
 
 int WindowZoom::chosen(int stored, QSize client, QSize available) {
-    return isValid(stored) ? stored : largestFitting(client, available);
+    const int fitting = largestFitting(client, available);
+    return isValid(stored) ? std::min(stored, fitting) : fitting;
 }
 
 QRegion WindowZoom::enlarged(const QRegion& gameArea, int zoom) {

@@ -11,14 +11,13 @@ class WindowZoom {
     static constexpr int kLargest = 3;
 
     static bool isValid(int zoom) { return zoom >= kSmallest && zoom <= kLargest; }
-    static int clamped(int zoom);
     // The largest zoom whose window, with its title bar and borders and a
     // margin, fits in the available area; 1 when none does. Qt counts both
     // sizes in device-independent pixels, so a screen's device pixel ratio
     // (a 1× window is already 1074 device pixels wide at a ratio of 2) is
     // part of the available size it reports.
     static int largestFitting(QSize client, QSize available);
-    // The stored choice when it is a zoom at all, else what fits the screen.
+    // The stored choice when it is a zoom that fits the screen, else the largest that does.
     static int chosen(int stored, QSize client, QSize available);
     // Game pixels to screen pixels: every pixel becomes a zoom × zoom square.
     static QRegion enlarged(const QRegion& gameArea, int zoom);

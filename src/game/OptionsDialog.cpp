@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -108,9 +109,11 @@ void OptionsDialog::showStoredValues() {
     checkBox(kMuteAtStart)->setChecked(settings_.muteSoundEffects());
     checkBox(kAnimation)->setChecked(settings_.animation());
     checkBox(kMarkColours)->setChecked(settings_.markColours());
-    for (const char* text : kWindowSizes)
-        windowSizeList()->addItem(QString::fromUtf8(text));
-    windowSizeList()->setCurrentIndex(currentZoom() - WindowZoom::kSmallest);
+    // Only the sizes that fit the screen; a window already larger shows the largest of them.
+    const int largest = frame() ? frame()->largestZoom() : WindowZoom::kLargest;
+    for (int zoom = WindowZoom::kSmallest; zoom <= largest; ++zoom)
+        windowSizeList()->addItem(QString::fromUtf8(kWindowSizes[zoom - WindowZoom::kSmallest]));
+    windowSizeList()->setCurrentIndex(std::min(currentZoom(), largest) - WindowZoom::kSmallest);
 }
 
 // Every change of a slider shows in its label, whether by mouse, keyboard or a

@@ -27,7 +27,7 @@ class OptionsDialog : public TemplateDialog {
     QSlider* slider(int sizeIndex) const;
     QLabel* countLabel(int sizeIndex) const;
     QCheckBox* checkBox(int id) const;
-    // Items 0, 1, 2 are the window at 1×, 2× and 3×.
+    // Items 0, 1, 2 are the window at 1×, 2× and 3×, as far as they fit the screen.
     QComboBox* windowSizeList() const;
 
   private:

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
+#include <chrono>
 #include <cstdio>
+#include <system_error>
 
 // The installed module folder, relative to the program's folder.
 #ifndef ZELVO_SOUND_MODULE_DIR
@@ -31,8 +33,10 @@ QtSoundPlayerModule::QtSoundPlayerModule(QStringList folders)
     : folders_(std::move(folders)), receiver_(std::make_unique<QObject>()) {}
 
 // The worker has finished before the receiver goes, so no news of it is left.
+// A load deferred to this thread and never needed is not made now.
 QtSoundPlayerModule::~QtSoundPlayerModule() {
-    if (loaded_.valid())
+    if (loaded_.valid() &&
+        loaded_.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
         loaded_.wait();
     player_.reset(); // the module itself stays loaded, as Qt's plugins do
 }
@@ -53,12 +57,19 @@ void QtSoundPlayerModule::startLoading() {
     library_.setFileName(file);
     // Every symbol bound at load: a module that does not fit fails here, not at a call.
     library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    loaded_ = std::async(std::launch::async, [this] {
+    auto load = [this] {
         const bool loaded = library_.load();
         QMetaObject::invokeMethod(
             receiver_.get(), [this] { finishLoading(); }, Qt::QueuedConnection);
         return loaded;
-    });
+    };
+    try {
+        loaded_ = std::async(std::launch::async, load);
+    } catch (const std::system_error&) { // no thread to spare: loaded here, once this event is done
+        loaded_ = std::async(std::launch::deferred, std::move(load));
+        QMetaObject::invokeMethod(
+            receiver_.get(), [this] { finishLoading(); }, Qt::QueuedConnection);
+    }
 }
 
 void QtSoundPlayerModule::finishLoading() {

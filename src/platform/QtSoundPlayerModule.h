@@ -3,8 +3,9 @@
 // Multimedia, the audio server's client and their libraries stay out of the
 // program's start. The module is loaded on a worker thread when a sound is
 // first prepared, or at once by the first play; the sounds asked for in the
-// meantime are prepared as soon as it has loaded. A module that cannot be
-// loaded means silence, with one warning.
+// meantime are prepared as soon as it has loaded. With no thread to spare it
+// is loaded on this thread instead. A module that cannot be loaded means
+// silence, with one warning.
 #include "platform/SoundPlayer.h"
 
 #include <QLibrary>

@@ -66,10 +66,15 @@ TemplateDialog::TemplateDialog(const DialogTemplateData& layout, QWidget* owner)
     move(owner ? placeOver(*owner, offset) : offset);
 }
 
-QPoint TemplateDialog::placeOver(const QWidget& owner, QPoint offset) {
+// A dialog measured in a font taller than its template was drawn for would
+// reach past the owner's edge: it moves back inside as far as it fits.
+QPoint TemplateDialog::placeOver(const QWidget& owner, QPoint offset) const {
     const int zoom = std::max(1, owner.property("windowZoom").toInt());
-    const QSize growth = owner.size() - owner.size() / zoom;
-    return owner.mapToGlobal(offset + QPoint(growth.width() / 2, growth.height() / 2));
+    const QSize atOne = owner.size() / zoom;
+    const QPoint inside(std::clamp(offset.x(), 0, std::max(0, atOne.width() - width())),
+                        std::clamp(offset.y(), 0, std::max(0, atOne.height() - height())));
+    const QSize growth = owner.size() - atOne;
+    return owner.mapToGlobal(inside + QPoint(growth.width() / 2, growth.height() / 2));
 }
 
 QWidget* TemplateDialog::makeControl(const ControlEntry& entry) {

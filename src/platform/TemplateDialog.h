@@ -4,7 +4,8 @@
 // units x baseY / 8, with the base units taken from the dialog font's average
 // character width and height. Thin border, no title bar. An owner shown
 // enlarged (a window that sets its "windowZoom" property) keeps the dialog at
-// its own size, where it stands relative to the owner's centre at 1×.
+// its own size, where it stands relative to the owner's centre at 1×; a dialog
+// that would reach past the owner's edge at 1× moves back inside it.
 // From the keyboard, Tab walks the controls in reading order, Return presses
 // the focused button (or the default one) and Escape cancels.
 #include <QDialog>
@@ -61,7 +62,7 @@ class TemplateDialog : public QDialog {
     };
     void orderFocusByPlace(const std::vector<PlacedControl>& placed);
     void nameUnlabelledControls(const std::vector<PlacedControl>& placed);
-    static QPoint placeOver(const QWidget& owner, QPoint offset);
+    QPoint placeOver(const QWidget& owner, QPoint offset) const;
 
     int baseX_ = 6;
     int baseY_ = 13;

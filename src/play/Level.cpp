@@ -85,8 +85,24 @@ bool Level::resume(std::span<const int> layout, int seconds, int moves, const st
             scramble_.push_back(*canonical(move));
     }
     wayKnown_ = scrambled && leadsHome(wayHome());
+    savedPathHeld_ = wayKnown_;
+    // Undo may only walk a path that really led here.
+    if (!wayKnown_)
+        forgetPath(counted);
+    // A solved board is scrambled again from where it stands: that scramble
+    // alone is the way home, whatever led to the board.
+    if (board_->checkSolved(nullptr)) {
+        forgetPath(counted);
+        wayKnown_ = true;
+    }
     judge();
     return true;
+}
+
+void Level::forgetPath(int counted) {
+    history_ = History();
+    scramble_.clear();
+    movesBefore_ = counted;
 }
 
 bool Level::leadsHome(const std::vector<Move>& moves) {

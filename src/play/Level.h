@@ -35,10 +35,13 @@ class Level {
     // board is still solved.
     void beginScramble(int count);
     // Set-up from a saved position: true when the layout is one of this board.
-    // A history that does not fit the position is dropped; without the scramble
-    // that led to it (or with one that does not lead back home) no hint is given.
+    // The history and the scramble are kept only when together they lead from
+    // home to the position; otherwise both are dropped, and no hint is given.
     bool resume(std::span<const int> layout, int seconds, int moves, const std::string& history,
                 const std::string& scramble = {});
+    // Whether the saved scramble and history led to the resumed position:
+    // what else was saved with them belongs to it too.
+    bool savedPathHeld() const { return savedPathHeld_; }
     void scrambleStep();
     void start(); // the player's click on the start picture
 
@@ -94,6 +97,8 @@ class Level {
     // Sets the line's tiles down in reverse order; the move as it is recorded,
     // or none when there is no such line.
     std::optional<Move> reverse(const Move& move);
+    // Drops the history and the scramble; the moves counted stay.
+    void forgetPath(int counted);
     // Whether making these moves from here would end on a solved board.
     bool leadsHome(const std::vector<Move>& moves);
     void randomMove();
@@ -111,5 +116,6 @@ class Level {
     int seconds_ = 0;
     int percent_ = 0;
     bool wayKnown_ = true;
+    bool savedPathHeld_ = false;
     bool assisted_ = false;
 };

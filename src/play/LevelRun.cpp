@@ -69,7 +69,8 @@ std::unique_ptr<Level> LevelRun::startUpcoming(const Settings& settings,
     // A layout that cannot be a position of this board: the level afresh.
     if (resume && level->resume(resume->layout, resume->seconds, resume->moves, resume->history,
                                 resume->scramble)) {
-        if (resume->assisted)
+        // Help taken on another position denies this one nothing.
+        if (resume->assisted && level->savedPathHeld())
             level->markAssisted();
     } else {
         level->beginScramble(scrambleCount(settings, entry->tileSize));

@@ -5,8 +5,10 @@
 // a value that is negative, huge or no number is no record.
 #include "play/LevelTable.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 class Settings;
 
@@ -19,6 +21,8 @@ class Records {
   public:
     static constexpr int kMaxSeconds = 100000 * 3600;
     static constexpr int kMaxMoves = 100000000;
+    // A level is never solved where it starts: no solve takes fewer moves.
+    static constexpr int kMinMoves = 1;
 
     explicit Records(Settings& settings) : settings_(settings) {}
 
@@ -38,8 +42,14 @@ class Records {
     // and writes the records.
     Outcome submit(const std::string& key, int seconds, int moves, int date);
 
+    // Merges the records on disk into those held, keeping the better of each.
+    static void keepBetter(std::map<std::string, int>& held,
+                           const std::map<std::string, int>& onDisk);
+
   private:
-    std::optional<Record> read(const std::string& key, const char* what, int max) const;
+    // The values a record of that name may hold; none for a name that is no record.
+    static std::optional<std::pair<int, int>> rangeOf(const std::string& name);
+    std::optional<Record> read(const std::string& key, const char* what, int min, int max) const;
     void write(const std::string& key, const char* what, int value, int date);
     Settings& settings_;
 };

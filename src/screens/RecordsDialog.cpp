@@ -6,8 +6,11 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -64,7 +67,7 @@ RecordsDialog::RecordsDialog(Settings& settings, QWidget* owner) : QDialog(owner
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     fill(settings);
-    resize(524, 430);
+    resize(std::max(kLeastWidth, wholeTableWidth()), 430);
     if (owner) // over the middle of the game, as the other dialogs stand
         move(owner->mapToGlobal(owner->rect().center()) - QPoint(width() / 2, height() / 2));
 }
@@ -94,6 +97,17 @@ void RecordsDialog::fill(Settings& settings) {
         for (int c = 0; c < 5; ++c)
             table_->setItem(r, c, new QTableWidgetItem(cells[c])); // owned by the table
     }
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setStretchLastSection(true);
+}
+
+// Wide enough for every column at the width of its longest text, with room
+// for the scroll bar; never wider than the screen.
+int RecordsDialog::wholeTableWidth() const {
+    const QMargins margins = layout()->contentsMargins();
+    const int wanted = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                       table_->verticalScrollBar()->sizeHint().width() + margins.left() +
+                       margins.right();
+    const QScreen* screen = this->screen();
+    return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
 }

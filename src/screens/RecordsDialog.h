@@ -14,6 +14,8 @@ class RecordsDialog : public QDialog {
     QTableWidget* table() const { return table_; }
 
   private:
+    static constexpr int kLeastWidth = 524;
     void fill(Settings& settings);
+    int wholeTableWidth() const;
     QTableWidget* table_ = nullptr; // owned by the dialog
 };

@@ -85,10 +85,19 @@ QString CheckedIniWrite::scratchTemplate() {
     return folder + QStringLiteral("/zelvo-save-XXXXXX");
 }
 
+// One writer at a time reads, changes and replaces the file: a change made
+// from what is on disk (a merge) never misses what another writer put there.
 bool CheckedIniWrite::apply(const QString& path, const Change& change) {
     CheckedIniWrite write(path);
-    return write.scratch_.isValid() && write.copyFile() && write.changeCopy(change) &&
-           write.readsAsMeant() && write.replaceFile();
+    const FileLock lock(write.target() + QStringLiteral(".lock"), kLockWaitMs);
+    return lock.held() && write.scratch_.isValid() && write.copyFile() &&
+           write.changeCopy(change) && write.readsAsMeant() && write.replaceFile();
+}
+
+// A link is followed, so the player's file stays where the link points.
+QString CheckedIniWrite::target() const {
+    const QFileInfo link(path_);
+    return link.isSymLink() ? link.symLinkTarget() : path_;
 }
 
 QString CheckedIniWrite::scratchPath(const char* name) const {
@@ -144,17 +153,11 @@ bool CheckedIniWrite::readsAsMeant() const {
     return true;
 }
 
-// One writer at a time replaces the file.
 // The new bytes go to a copy beside the file, reach the disk, and are renamed
 // over it: a writer killed at any moment leaves the old file or the new one,
-// and at worst its copy, which the next save writes afresh. A link is
-// followed, so the player's file stays where the link points.
+// and at worst its copy, which the next save writes afresh.
 bool CheckedIniWrite::replaceFile() const {
-    const QFileInfo link(path_);
-    const QString target = link.isSymLink() ? link.symLinkTarget() : path_;
-    const FileLock lock(target + QStringLiteral(".lock"), kLockWaitMs);
-    if (!lock.held())
-        return false;
+    const QString target = this->target();
     const QString next = target + QStringLiteral(".saving");
     if (!writeToDisk(next, written_, QFileInfo(target))) {
         QFile::remove(next);

@@ -23,6 +23,7 @@ class CheckedIniWrite {
     explicit CheckedIniWrite(const QString& path);
     // The session's own folder, in memory on a desktop, or the temporary one.
     static QString scratchTemplate();
+    QString target() const; // the file itself, where a link points
     bool copyFile();
     bool changeCopy(const Change& change);
     bool readsAsMeant() const;

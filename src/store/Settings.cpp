@@ -3,6 +3,7 @@
 #include "core/Prompter.h"
 #include "store/CheckedIniWrite.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@ const char* const kScrambleCountNames[4] = {"SmallScrambleCount", "MediumScrambl
 const char* const kWindowZoomName = "WindowZoom";
 const QString kRecordsGroup = QStringLiteral("Records");
 const char* const kMarkColoursName = "MarkColours";
+const char* const kSavedCheckName = "SavedCheck";
 
 QString standardFilePath() {
 #ifdef Q_OS_WIN
@@ -75,6 +77,15 @@ void readText(const QSettings& store, const char* name, std::optional<std::strin
     if (bytes.isEmpty())
         return;
     field = bytes.toStdString();
+}
+
+// Ties our values beside SavedGame to the saved game they were written with:
+// a program that knows only SavedGame and Level may rewrite those alone.
+QString savedGameCheck(int level, const std::optional<std::string>& savedGame) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArray::number(level) + ';');
+    hash.addData(QByteArray::fromStdString(savedGame.value_or(std::string())));
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 } // namespace
@@ -223,9 +234,20 @@ void Settings::readAll() {
     readText(store, "SavedHistory", savedHistory_);
     readText(store, "SavedScramble", savedScramble_);
     readNumber(store, "SavedAssisted", savedAssisted_);
+    dropStaleSavedValues(store.value(kSavedCheckName));
     readRecords(*opened);
     readNumber(store, kWindowZoomName, windowZoom_);
     readNumber(store, kMarkColoursName, markColours_);
+}
+
+// Older files of ours carry no check; the level proves their history itself.
+// The values are cleared, not forgotten, so that the next save overwrites them.
+void Settings::dropStaleSavedValues(const QVariant& check) {
+    if (!check.isValid() || check.toString() == savedGameCheck(level_, savedGame_))
+        return;
+    savedHistory_ = std::string();
+    savedScramble_ = std::string();
+    savedAssisted_ = 0;
 }
 
 bool Settings::writeAll() {
@@ -251,6 +273,8 @@ Settings::StoredValues Settings::storedValues() const {
         values.emplace_back("SavedScramble", QString::fromLatin1(*savedScramble_));
     if (savedHistory_ || savedAssisted_)
         values.emplace_back("SavedAssisted", savedAssisted_);
+    if (savedHistory_ || savedScramble_ || savedAssisted_)
+        values.emplace_back(kSavedCheckName, savedGameCheck(level_, savedGame_));
     values.emplace_back("Level", level_);
     values.emplace_back("Played", played_);
     values.emplace_back("Moves", moves_);
@@ -277,22 +301,33 @@ void Settings::setSavedGame(const char* text) {
 }
 
 void Settings::readRecords(QSettings& store) {
+    for (const auto& [name, value] : recordsIn(store))
+        records_[name] = value;
+}
+
+std::map<std::string, int> Settings::recordsIn(QSettings& store) {
+    std::map<std::string, int> records;
     store.beginGroup(kRecordsGroup);
     for (const QString& key : store.allKeys()) {
         int value = 0;
         bool present = false;
         readNumber(store, key.toLatin1().constData(), value, &present);
         if (present)
-            records_[key.toStdString()] = value;
+            records[key.toStdString()] = value;
     }
     store.endGroup();
+    return records;
 }
 
-bool Settings::saveRecords() {
+// The records on disk are read in the same write that replaces them, so a
+// better record another copy of the game saved meanwhile is merged, not lost.
+bool Settings::saveRecords(const RecordMerge& merge) {
     finishLoad();
     if (!keyOpen_)
         return false;
-    return reportSaved(writeStore([this](QSettings& store) {
+    return reportSaved(writeStore([this, &merge](QSettings& store) {
+        if (merge)
+            merge(records_, recordsIn(store));
         store.beginGroup(kRecordsGroup);
         for (const auto& [name, value] : records_)
             store.setValue(QString::fromStdString(name), value);

@@ -63,6 +63,8 @@ class Settings {
     const std::optional<std::string>& savedHistory() const { return savedHistory_; }
     void setSavedHistory(std::string text) { savedHistory_ = std::move(text); }
     // The scramble that made the saved game's level, and whether help was taken.
+    // The three are stored with a check of the saved game and level they belong
+    // to, and read back empty when the saved game has changed without them.
     const std::optional<std::string>& savedScramble() const { return savedScramble_; }
     void setSavedScramble(std::string text) { savedScramble_ = std::move(text); }
     bool savedAssisted() const { return savedAssisted_ == 1; }
@@ -71,8 +73,13 @@ class Settings {
     // their own; values that are not whole numbers are left out when read.
     const std::map<std::string, int>& records() const { return records_; }
     void setRecord(const std::string& name, int value) { records_[name] = value; }
-    // Writes the records alone, so a new record stores nothing else.
-    bool saveRecords();
+    // Chooses, record by record, between those held and those on disk: the
+    // held ones are changed to what is to be kept.
+    using RecordMerge = std::function<void(std::map<std::string, int>& held,
+                                           const std::map<std::string, int>& onDisk)>;
+    // Writes the records alone, so a new record stores nothing else; with a
+    // merge, what is on disk is merged into them first.
+    bool saveRecords(const RecordMerge& merge = {});
     void setSavedAssisted(bool on) { savedAssisted_ = on ? 1 : 0; }
     // The window's zoom as the player last chose it; 0 when never chosen. Not
     // checked here: the window falls back to what fits for anything but 1 to 3.
@@ -91,6 +98,9 @@ class Settings {
     bool reportSaved(bool written);
     void warnUnableToSave();
     void readRecords(QSettings& store);
+    static std::map<std::string, int> recordsIn(QSettings& store);
+    // Clears our values beside the saved game when their check names another one.
+    void dropStaleSavedValues(const QVariant& check);
     bool writeAll(); // false when the file could not be replaced
     using StoredValues = std::vector<std::pair<const char*, QVariant>>;
     StoredValues storedValues() const;

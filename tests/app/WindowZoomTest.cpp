@@ -37,12 +37,17 @@ TEST(WindowZoomChoice, LargestWindowThatFitsTheAvailableArea) {
             << c.available.width() << "x" << c.available.height();
 }
 
-TEST(WindowZoomChoice, StoredZoomWinsOnlyWhenItIsOne) {
+TEST(WindowZoomChoice, StoredZoomWinsOnlyWhenItIsOneThatFits) {
     const QSize big(3840, 2160);
     EXPECT_EQ(WindowZoom::chosen(1, kClient, big), 1);
     EXPECT_EQ(WindowZoom::chosen(2, kClient, big), 2);
     for (int damaged : {0, -1, 4, 100, INT_MIN})
         EXPECT_EQ(WindowZoom::chosen(damaged, kClient, big), 3) << damaged;
+    // A screen too small for the stored zoom: the largest that fits.
+    EXPECT_EQ(WindowZoom::chosen(3, kClient, {1280, 1024}), 2);
+    EXPECT_EQ(WindowZoom::chosen(3, kClient, {800, 600}), 1);
+    EXPECT_EQ(WindowZoom::chosen(2, kClient, {1366, 768}), 1);
+    EXPECT_EQ(WindowZoom::chosen(1, kClient, {1280, 1024}), 1);
 }
 
 TEST(WindowZoomChoice, AreasScaleBothWaysWithoutLosingAPixel) {
@@ -123,7 +128,8 @@ class ZoomedWindow : public ::testing::Test {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(settingsContent);
         }
-        app = std::make_unique<GameApp>(GameAppOptions{settingsFile.path(), &prompter, &sound});
+        app = std::make_unique<GameApp>(
+            GameAppOptions{settingsFile.path(), &prompter, &sound, [this] { return screen; }});
         app->addListener(&listener);
         app->createWindow();
         app->show();
@@ -137,6 +143,7 @@ class ZoomedWindow : public ::testing::Test {
     TempSettingsFile settingsFile;
     ScriptedPrompter prompter;
     RecordingSoundPlayer sound;
+    QSize screen{800, 600}; // the free area of the window's screen, asked each time
     std::unique_ptr<GameApp> app;
     QStringList log;
     RecordingListener listener{"l", log};
@@ -146,19 +153,37 @@ class ZoomedWindow : public ::testing::Test {
 TEST_F(ZoomedWindow, OpensAtTheStoredZoomOrFallsBackToWhatFits) {
     struct Case {
         QByteArray stored;
+        QSize screen;
         int zoom;
     };
-    // The offscreen screen (800 × 600) has room for 1× only.
-    const Case cases[] = {{"", 1},  {"2", 2},  {"3", 3},     {"0", 1},
-                          {"4", 1}, {"-2", 1}, {"zoom!", 1}, {"99999999999", 1}};
+    const QSize small(800, 600), middle(1280, 1024), large(3840, 2160);
+    const Case cases[] = {
+        {"", small, 1},
+        {"", middle, 2},
+        {"2", large, 2},
+        {"3", large, 3},
+        {"1", large, 1},
+        {"3", middle, 2},
+        {"3", small, 1},
+        {"2", small, 1},
+        {"0", middle, 2},
+        {"4", small, 1},
+        {"-2", large, 3},
+        {"zoom!", small, 1},
+        {"99999999999", middle, 2},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored.toStdString());
+        SCOPED_TRACE(c.stored.toStdString() + " on " + std::to_string(c.screen.width()));
+        screen = c.screen;
         start("[General]\nWindowZoom=" + c.stored + "\n");
         EXPECT_EQ(app->zoom(), c.zoom);
         EXPECT_EQ(app->window()->size(), kClient * c.zoom);
         EXPECT_EQ(app->clientWidth(), 537);
         EXPECT_EQ(app->clientHeight(), 474);
         app.reset();
+        if (!c.stored.isEmpty()) { // the choice stays for a larger screen
+            EXPECT_EQ(storedZoom().toByteArray(), c.stored);
+        }
     }
 }
 
@@ -193,7 +218,10 @@ TEST_F(ZoomedWindow, OnlyOneToThreeAreZooms) {
 TEST_F(ZoomedWindow, KeysChangeTheZoomAtOnceAndKeepIt) {
     start();
     ASSERT_EQ(app->zoom(), 1);
+    QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier); // no room for 2×
+    EXPECT_EQ(app->zoom(), 1);
     EXPECT_FALSE(storedZoom().isValid()); // never chosen: not stored
+    screen = QSize(3840, 2160);           // the window is on another screen now
     QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(app->zoom(), 2);
     EXPECT_EQ(storedZoom().toInt(), 2);
@@ -209,8 +237,21 @@ TEST_F(ZoomedWindow, KeysChangeTheZoomAtOnceAndKeepIt) {
     EXPECT_TRUE(log.filter("command").isEmpty());
 }
 
+// On 1280 × 1024 a 3× window would put the toolbar off the screen.
+TEST_F(ZoomedWindow, KeysOfferOnlyZoomsThatFitTheScreen) {
+    screen = QSize(1280, 1024);
+    start("[General]\nWindowZoom=1\n");
+    QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(app->zoom(), 2);
+    EXPECT_EQ(app->window()->size(), kClient * 2);
+    EXPECT_EQ(storedZoom().toInt(), 2);
+    EXPECT_EQ(app->largestZoom(), 2);
+}
+
 TEST_F(ZoomedWindow, KeepingTheZoomWritesNothingElse) {
-    start("[General]\nLevel=7\nAlwaysShowHelp=2\n");
+    screen = QSize(3840, 2160);
+    start("[General]\nLevel=7\nAlwaysShowHelp=2\nWindowZoom=1\n");
     app->settings().setLevel(12); // not saved by anyone
     QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
     const QSettings onDisk(settingsFile.path(), QSettings::IniFormat);

@@ -81,6 +81,8 @@ TEST_F(UndoTest, NothingToUndoBeforeTheStartWhilePausedOrOnceSolved) {
 }
 
 TEST_F(UndoTest, LoadGameBringsBackTheHistory) {
+    // The scramble that led there is saved too: a history is kept only on a known path.
+    settings().setSavedScramble(Move::along({0, 0}, Directions::Up).toText());
     loadOneMoveFromHome(1, {0, 0}, Directions::Up);
     prepareAndStart();
     const std::vector<int> start = layout();

@@ -212,7 +212,7 @@ TEST_F(LevelRules, ASavedGameKeepsItsHistory) {
 
     auto resumed = Level::create(levelTable[4]);
     const std::vector<int> cells = SavedGameText::readIntegers(saved.layout, ";");
-    ASSERT_TRUE(resumed->resume(cells, saved.played, saved.moves, saved.history));
+    ASSERT_TRUE(resumed->resume(cells, saved.played, saved.moves, saved.history, saved.scramble));
     resumed->scrambleStep();
     resumed->start();
     EXPECT_EQ(resumed->moveCount(), 5);
@@ -251,6 +251,99 @@ TEST_F(LevelRules, ADamagedHistoryIsDroppedAndThePositionStillLoads) {
         EXPECT_FALSE(resumed->canUndo());
         EXPECT_EQ(resumed->moveCount(), c.moves);
         EXPECT_EQ(resumed->seconds(), 30);
+    }
+}
+
+// Real moves that did not lead here (another program rewrote the position, or
+// the history was changed) must not be undone: the history and the scramble go,
+// the moves counted stay, and help saved with them is no longer the player's.
+TEST_F(LevelRules, AHistoryThatDoesNotLeadToThePositionIsDroppedWithTheScramble) {
+    auto level = scrambledLevel(levelTable[4], 25); // Easy Square Image
+    std::mt19937 random(11);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(level->play(someMove(*level, random)));
+    const std::vector<int> position = level->layout();
+    const std::string history = level->history().toText();
+    const std::string scramble = level->scrambleText();
+    std::string otherHistory = history;
+    otherHistory.back() = otherHistory.back() == '0' ? '2' : '0'; // the last move on another axis
+    const struct {
+        const char* what;
+        std::string history;
+        std::string scramble;
+        bool kept;
+    } cases[] = {
+        {"the path that led here", history, scramble, true},
+        {"another last move", otherHistory, scramble, false},
+        {"no scramble", history, "", false},
+        {"another scramble", history, scramble.substr(scramble.find(';') + 1), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto resumed = Level::create(levelTable[4]);
+        ASSERT_TRUE(resumed->resume(position, 30, 9, c.history, c.scramble));
+        resumed->scrambleStep();
+        resumed->start();
+        EXPECT_EQ(resumed->layout(), position);
+        EXPECT_EQ(resumed->canUndo(), c.kept);
+        EXPECT_EQ(resumed->canHint(), c.kept);
+        EXPECT_EQ(resumed->history().depth(), c.kept ? 4 : 0);
+        EXPECT_EQ(resumed->scramble().empty(), !c.kept);
+        EXPECT_EQ(resumed->moveCount(), 9);
+    }
+
+    // Through a run: help saved beside a position it does not belong to is dropped.
+    for (const bool rewritten : {false, true}) {
+        SCOPED_TRACE(rewritten ? "rewritten" : "as saved");
+        GameSetup setup;
+        setup.setMode(2);
+        setup.setResume(true);
+        setup.setResumeLevel(4);
+        setup.setResumeLayout(position);
+        Settings settings(nullptr, "/nonexistent/zelvo-test.conf");
+        settings.setSavedHistory(rewritten ? otherHistory : history);
+        settings.setSavedScramble(scramble);
+        settings.setSavedAssisted(true);
+        settings.setMoves(4);
+        LevelRun run;
+        run.begin(setup, settings);
+        const auto resumed = run.startUpcoming(settings);
+        ASSERT_TRUE(resumed);
+        EXPECT_EQ(resumed->isAssisted(), !rewritten);
+    }
+}
+
+// A damaged save may hold a solved board. It is scrambled again from there,
+// and the way home must take that scramble back, not the path saved with it.
+TEST_F(LevelRules, ASolvedSavedBoardIsScrambledAfreshWithAWayHome) {
+    std::vector<int> home(size_t(36)); // Easy Square Tiles, 6 x 6
+    for (int i = 0; i < 36; ++i)
+        home[size_t(i)] = i;
+    const auto scrambled = scrambledLevel(levelTable[1], 10);
+    const struct {
+        const char* what;
+        std::string history;
+        std::string scramble;
+    } cases[] = {
+        // Rows 0 and 1 reversed twice each: home again, with nothing to cancel.
+        {"a path that leads home", "0,0,2;0,1,2", "0,0,2;0,1,2"},
+        {"a path that does not", "0,0,2", scrambled->scrambleText()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto resumed = Level::create(levelTable[1]);
+        ASSERT_TRUE(resumed->resume(home, 0, 2, c.history, c.scramble));
+        for (int i = 0; i < 100 && resumed->phase() == Level::Phase::SettingUp; ++i)
+            resumed->scrambleStep();
+        resumed->start();
+        ASSERT_FALSE(resumed->board().checkSolved(nullptr));
+        EXPECT_FALSE(resumed->canUndo());
+        EXPECT_EQ(resumed->moveCount(), 2);
+        EXPECT_TRUE(resumed->canHint());
+        for (const Move& move : resumed->wayHome())
+            if (!resumed->isSolved())
+                resumed->play(move);
+        EXPECT_TRUE(resumed->isSolved());
     }
 }
 

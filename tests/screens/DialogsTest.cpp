@@ -196,6 +196,7 @@ TEST_F(Options, OpensWithTheStoredValuesAndClampsOnlyTheSliders) {
 
 TEST_F(Options, WindowSizeShowsTheZoomAndOkAppliesAndKeepsIt) {
     storeKnownValues();
+    screenArea_ = QSize(3840, 2160);
     ASSERT_TRUE(app_->setZoom(2));
     run(kOk, [](OptionsDialog& dialog) {
         EXPECT_EQ(dialog.windowSizeList()->count(), 3);
@@ -208,6 +209,32 @@ TEST_F(Options, WindowSizeShowsTheZoomAndOkAppliesAndKeepsIt) {
     EXPECT_EQ(app_->window()->size(), QSize(1611, 1422));
     EXPECT_EQ(stored().windowZoom(), 3);
     EXPECT_EQ(stored().scrambleCount(2), 12); // the other values as they were
+}
+
+// Only the sizes that fit the screen the window is on are offered; a window
+// already larger than that shows the largest of them.
+TEST_F(Options, WindowSizeOffersOnlyWhatFitsTheScreen) {
+    const struct {
+        QSize screen;
+        int zoom;
+        int offered;
+        int shown;
+    } cases[] = {
+        {{1280, 1024}, 1, 2, 0},
+        {{1280, 1024}, 3, 2, 1},
+        {{800, 600}, 2, 1, 0},
+        {{1920, 1200}, 2, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.width()) + " at " + std::to_string(c.zoom));
+        screenArea_ = c.screen;
+        ASSERT_TRUE(app_->setZoom(c.zoom));
+        run(kOk, [&c](OptionsDialog& dialog) {
+            EXPECT_EQ(dialog.windowSizeList()->count(), c.offered);
+            EXPECT_EQ(dialog.windowSizeList()->currentIndex(), c.shown);
+        });
+        EXPECT_EQ(app_->zoom(), c.shown + 1);
+    }
 }
 
 TEST_F(Options, WindowSizeCancelledChangesNothing) {
@@ -226,6 +253,14 @@ TEST_F(Options, DialogKeepsItsSizeAndPlaceOverTheCentre) {
     EXPECT_EQ(atTwo.size(), atOne.size());
     const QPoint offsetAtTwo = atTwo.pos() - app_->window()->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(offsetAtTwo - offsetAtOne, QPoint(537 / 2, 474 / 2));
+}
+
+// At 1× the dialog stands wholly on the game's window, not hanging below it.
+TEST_F(Options, DialogStaysOnTheWindowAtOne) {
+    OptionsDialog dialog(settings(), app_->window());
+    const QRect window(app_->window()->mapToGlobal(QPoint(0, 0)), app_->window()->size());
+    EXPECT_TRUE(window.contains(dialog.geometry()))
+        << dialog.geometry().bottom() - window.bottom() << " px below";
 }
 
 TEST_F(Options, EachSliderDrivesItsOwnCountLabel) {

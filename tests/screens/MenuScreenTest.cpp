@@ -4,8 +4,11 @@
 
 #include "screens/RecordsDialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -127,6 +130,30 @@ TEST_F(Menu, RecordsShowsEveryLevelAndTheCustomChoicesThatHaveOne) {
     EXPECT_EQ(rows[2], (QStringList{"3  Easy Hex Tiles", "00:01:23", "2026-12-14", none, none}));
     EXPECT_EQ(rows[24],
               (QStringList{"Custom: Hexagon, Hoover Dam, Medium", none, none, "12", none}));
+}
+
+// The longest names (a custom row's picture and tile size) are read whole:
+// every column is as wide as its widest text and the table shows them all.
+TEST_F(Menu, RecordsTableShowsEveryNameWhole) {
+    settings().setRecord("Level11/BestTime", 99999 * 3600 + 59 * 60 + 59);
+    settings().setRecord("Custom-s0-b2-z3/FewestMoves", 12345678);
+    settings().setRecord("Custom-s0-b2-z3/FewestMovesDate", 20261214);
+    settings().setRecord("Custom-s2-b3-z3/BestTime", 61);
+    RecordsDialog dialog(settings(), app_->window());
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QTableWidget& table = *dialog.table();
+    const QFontMetrics metrics = table.fontMetrics();
+    ASSERT_EQ(table.item(table.rowCount() - 1, 0)->text(),
+              "Custom: Hexagon, Hoover Dam, Extra Large");
+    for (int c = 0; c < table.columnCount(); ++c) {
+        int widest = metrics.horizontalAdvance(table.horizontalHeaderItem(c)->text());
+        for (int r = 0; r < table.rowCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(table.item(r, c)->text()));
+        EXPECT_GT(table.columnWidth(c), widest) << "column " << c;
+    }
+    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
+    EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
 }
 
 TEST_F(Menu, UnknownCommandIsNotHandledAndSilent) {

@@ -34,7 +34,8 @@ class ScreensTest : public ::testing::Test {
     ScreensTest() {
         GameSetup::instance().reset();
         IntroScreen::restartFade();
-        app_ = std::make_unique<GameApp>(GameAppOptions{settingsFile_.path(), &prompter_, &sound_});
+        app_ = std::make_unique<GameApp>(GameAppOptions{settingsFile_.path(), &prompter_, &sound_,
+                                                        [this] { return screenArea_; }});
         app_->createWindow();
         app_->show();
         controller_ = std::make_unique<ScreenController>(
@@ -78,6 +79,7 @@ class ScreensTest : public ::testing::Test {
     ScriptedPrompter prompter_;
     RecordingSoundPlayer sound_;
     ManualClock clock_;
+    QSize screenArea_{800, 600}; // the free area of the window's screen, asked each time
     std::unique_ptr<GameApp> app_;
     std::unique_ptr<ScreenController> controller_;
 };

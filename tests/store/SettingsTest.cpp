@@ -267,6 +267,51 @@ TEST_F(SettingsStore, EveryValueSurvivesSaveAndLoad) {
     EXPECT_EQ(back->savedGame(), std::optional<std::string>(text));
 }
 
+// Another program may rewrite the saved game and its level without our values
+// beside them; those then belong to no position and are read back empty, and
+// the next save overwrites them.
+TEST_F(SettingsStore, ValuesBesideTheSavedGameHoldOnlyForTheGameTheyCameWith) {
+    auto settings = loaded();
+    settings->setLevel(4);
+    settings->setSavedGame("3;1;2;0");
+    settings->setSavedHistory("1,0,2");
+    settings->setSavedScramble("0,1,2;1,1,0");
+    settings->setSavedAssisted(true);
+    ASSERT_TRUE(settings->save());
+    const auto same = loaded();
+    EXPECT_EQ(same->savedHistory(), std::optional<std::string>("1,0,2"));
+    EXPECT_EQ(same->savedScramble(), std::optional<std::string>("0,1,2;1,1,0"));
+    EXPECT_TRUE(same->savedAssisted());
+
+    const struct {
+        const char* what;
+        const char* name;
+        QVariant value;
+    } rewrites[] = {{"another layout", "SavedGame", "2;1;3;0"}, {"another level", "Level", 5}};
+    for (const auto& rewrite : rewrites) {
+        SCOPED_TRACE(rewrite.what);
+        ASSERT_TRUE(settings->save()); // back to the game the values came with
+        QSettings(file.path(), QSettings::IniFormat).setValue(rewrite.name, rewrite.value);
+        auto stale = loaded();
+        EXPECT_EQ(stale->savedHistory().value_or(""), "");
+        EXPECT_EQ(stale->savedScramble().value_or(""), "");
+        EXPECT_FALSE(stale->savedAssisted());
+        ASSERT_TRUE(stale->save());
+        EXPECT_EQ(stored("SavedHistory").toString(), "");
+        EXPECT_EQ(stored("SavedAssisted").toInt(), 0);
+        EXPECT_EQ(loaded()->savedHistory().value_or(""), "");
+    }
+}
+
+// Files written before the check existed keep their values: the level proves
+// the history against the position when it loads.
+TEST_F(SettingsStore, ValuesWithoutACheckAreKept) {
+    writeFile("[General]\nLevel=2\nSavedGame=\"1;0\"\nSavedHistory=\"0,0,2\"\nSavedAssisted=1\n");
+    const auto settings = loaded();
+    EXPECT_EQ(settings->savedHistory(), std::optional<std::string>("0,0,2"));
+    EXPECT_TRUE(settings->savedAssisted());
+}
+
 TEST_F(SettingsStore, NullSavedGameIsStoredAndReadAsNoSavedGame) {
     auto settings = loaded();
     settings->setSavedGame("4;5");
