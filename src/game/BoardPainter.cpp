@@ -17,6 +17,14 @@ constexpr std::array<int, 3> kMarkedPieces{400, 420, 440};
 constexpr int kDownPieces = 234;
 constexpr int kMarkedDownPieces = 460;
 constexpr int kBoardPictures = 290; // plus the background number
+constexpr int kSquareArrows = 194;  // plus the direction
+constexpr int kTriangleArrows = 202;
+
+// Arrow picture offsets from the pressed cell's centre, by direction.
+constexpr std::array<Point, 8> kSquareArrowOffsets = {
+    {{-5, -33}, {8, -25}, {10, -6}, {8, 3}, {-6, 7}, {-28, 4}, {-32, -6}, {-28, -25}}};
+constexpr std::array<Point, 8> kTriangleArrowOffsets = {
+    {{0, 0}, {0, -27}, {6, -4}, {-2, 10}, {0, 0}, {-23, 10}, {-35, -4}, {-24, -25}}};
 
 // Size s, colour k at index 5s + k: the resource base + s + 4k.
 std::vector<Surface> loadPieces(int base) {
@@ -34,6 +42,10 @@ const Surface* pieceAt(const std::vector<Surface>& pieces, int index) {
 } // namespace
 
 void BoardPainter::load() {
+    for (int d = 0; d < 8; ++d) {
+        squareArrows_[size_t(d)] = Resources::picture("TIFF", kSquareArrows + d);
+        triangleArrows_[size_t(d)] = Resources::picture("TIFF", kTriangleArrows + d);
+    }
     for (int shape = 0; shape < 3; ++shape) {
         ShapeArt& art = shapes_[size_t(shape)];
         for (int s = 0; s < 4; ++s) {
@@ -192,4 +204,23 @@ void BoardPainter::drawHome(Canvas& target, const Puzzle& board) const {
 void BoardPainter::drawTile(Canvas& target, int homeIndex, PointF at) const {
     if (homeIndex >= 0 && size_t(homeIndex) < tiles_.size())
         tiles_[size_t(homeIndex)].drawFloat(target, at.x, at.y, 1.0f);
+}
+
+void BoardPainter::drawArrows(Canvas& target, const Puzzle& board, CellPos cell,
+                              const NeighbourFlags& lines) const {
+    const bool triangles = board.shapeKind() == TileShapeKind::Triangle;
+    const auto& arrows = triangles ? triangleArrows_ : squareArrows_;
+    const auto& offsets = triangles ? kTriangleArrowOffsets : kSquareArrowOffsets;
+    const Point centre = cellCentre(board, cell);
+    for (size_t i = 0; i < 8; ++i) {
+        if (lines[i] == 0 || arrows[i].isEmpty())
+            continue;
+        arrows[i].drawAt(target, centre.x + offsets[i].x, centre.y + offsets[i].y);
+    }
+}
+
+void BoardPainter::drawCursor(Canvas& target, const Puzzle& board, CellPos cell) {
+    const auto [w, h] = board.cellSize();
+    cursorRing_.draw(target, cellCorner(board, cell), board.shapeKind(), w, h,
+                     board.isDownwardCell(cell));
 }

@@ -6,6 +6,7 @@
 // the board stands, how translucent each cell is, and which cells are empty
 // while their tiles are in flight.
 #include "core/Geometry.h"
+#include "game/CursorRing.h"
 #include "game/TileArt.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
@@ -30,13 +31,13 @@ class BoardPainter {
     bool setUp(const Puzzle& board, const LevelEntry& entry, bool markedPieces);
     // The art of every tile of the board cut from a background with a mask and
     // an overlay of the board's tile size; every cell opaque and shown.
-    void cut(const Puzzle& board, const Surface& mask, const Surface& background,
-             Picture& overlay);
+    void cut(const Puzzle& board, const Surface& mask, const Surface& background, Picture& overlay);
     void clear();
     // Copies the colour piece of every coloured cell of the board's pattern
     // onto the background: pieces[firstPiece + colour], downPieces for
     // downward cells. The tiles are cut from it afterwards.
-    static void paintPattern(const Puzzle& board, int firstPiece, const std::vector<Surface>& pieces,
+    static void paintPattern(const Puzzle& board, int firstPiece,
+                             const std::vector<Surface>& pieces,
                              const std::vector<Surface>& downPieces, Surface& background);
 
     void setOrigin(Point origin) { origin_ = origin; }
@@ -59,6 +60,11 @@ class BoardPainter {
     void drawHome(Canvas& target, const Puzzle& board) const;
     // One tile at a window point, opaque (a tile in flight).
     void drawTile(Canvas& target, int homeIndex, PointF at) const;
+    // The arrows round a pressed tile along the lines that go on from it.
+    void drawArrows(Canvas& target, const Puzzle& board, CellPos cell,
+                    const NeighbourFlags& lines) const;
+    // The keyboard cursor's ring inside a cell's shape.
+    void drawCursor(Canvas& target, const Puzzle& board, CellPos cell);
 
     // The art of a tile by its home index (the benchmark compares with it).
     const TileArt& tileArt(int homeIndex) const { return tiles_.at(size_t(homeIndex)); }
@@ -82,6 +88,9 @@ class BoardPainter {
     int cellIndex(CellPos cell) const;
 
     std::array<ShapeArt, 3> shapes_;
+    std::array<Picture, 8> squareArrows_;
+    std::array<Picture, 8> triangleArrows_;
+    CursorRing cursorRing_;
     Surface background_;
     std::vector<TileArt> tiles_; // by home index
     std::vector<float> transparency_;

@@ -2,8 +2,8 @@
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "game/OptionsDialog.h"
 #include "core/Prompter.h"
+#include "game/OptionsDialog.h"
 #include "platform/Resources.h"
 #include "store/GameSetup.h"
 #include "store/SavedGameText.h"

@@ -5,10 +5,11 @@
 #include "app/ButtonImageSet.h"
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
-#include "game/BoardPainter.h"
-#include "game/CursorRing.h"
-#include "platform/CanvasTextStamp.h"
 #include "core/Geometry.h"
+#include "game/BoardInput.h"
+#include "game/BoardPainter.h"
+#include "game/MoveAnimation.h"
+#include "platform/CanvasTextStamp.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
 #include "play/BoardCursor.h"
@@ -105,23 +106,23 @@ class PuzzleView : public Screen {
     int percentCorrect() const { return shownPercent_; }
     int scrambleLeft() const { return level_ ? level_->scrambleLeft() : 0; }
     float fadeLevel() const { return fadeLevel_; }
-    bool isBusy() const { return settingUp() || lineAnimating_; }
+    bool isBusy() const { return settingUp() || flight_.isRunning(); }
     bool isPaused() const { return level_ && level_->isPaused(); }
-    bool isSolved() const { return level_ && level_->isSolved() && !lineAnimating_; }
+    bool isSolved() const { return level_ && level_->isSolved() && !flight_.isRunning(); }
     bool isWaitingForStart() const {
         return level_ && level_->phase() == Level::Phase::WaitingForStart && !settingUp();
     }
-    bool isMoveAnimating() const { return lineAnimating_; }
-    bool isMovePrepared() const { return preparedMove_.has_value(); }
+    bool isMoveAnimating() const { return flight_.isRunning(); }
+    bool isMovePrepared() const { return input_.chosenMove().has_value(); }
     bool isMuted() const { return muted_; }
     bool isShowingSolution() const { return solving_; }
     bool isHintLit() const { return hintLit_; }
     // What the completion picture says of records, for tests.
     const std::vector<std::string>& completionNotes() const { return completionNotes_; }
     // The keyboard's cell, shown once a key has been used on the board.
-    CellPos cursorCell() const { return cursor_.cell(); }
-    bool isCursorShown() const { return cursorShown_; }
-    bool isTileTaken() const { return keyTaken_; }
+    CellPos cursorCell() const { return input_.cursorCell(); }
+    bool isCursorShown() const { return input_.isCursorShown(); }
+    bool isTileTaken() const { return input_.isTileTaken(); }
     // The level is being played: started, not paused, not solved; a move in
     // flight counts. The toolbar is enabled exactly then, and the clock runs.
     bool levelInPlay() const;
@@ -136,7 +137,6 @@ class PuzzleView : public Screen {
 
     // Set-up.
     void clearMoveState();
-    void chooseArrows(int shape);
     void showSetupError(const char* text, const char* caption);
     void showInvalidSize(int shape);
     // Null when saved; else the question that asks whether to exit unsaved.
@@ -166,12 +166,10 @@ class PuzzleView : public Screen {
     // Keys (the board's cursor, the overlays and the toolbar).
     bool toolbarKey(unsigned key, unsigned keys);
     bool boardKey(unsigned key);
-    void takeTile();
-    bool chooseLine(Direction d);
+    void chooseLine(Direction d);
     void makeKeyMove();
     void putTileBack();
     void putTileBackAtOnce();
-    void dropKeySelection();
     void dimForPress(bool dim);
     void drawCursor(Canvas& dc);
 
@@ -210,8 +208,6 @@ class PuzzleView : public Screen {
 
     // Pictures and lists, loaded once.
     Picture backgroundPicture_;
-    std::array<Picture, 8> squareArrows_;
-    std::array<Picture, 8> triangleArrows_;
     BoardPainter painter_;
     bool legendMarked_ = false; // the level on the board was painted with marked pieces
     Picture pausePicture_;
@@ -261,25 +257,11 @@ class PuzzleView : public Screen {
     std::unique_ptr<QObject> solutionKeyStop_;
 
     // Press, drag and the move in flight.
-    CellPos pressCell_;
-    CellPos dragCell_;
-    bool dragValid_ = false;
-    Point arrowAnchor_{-1, -1};
-    NeighbourFlags arrowFlags_{};
-    const std::array<Picture, 8>* arrowImages_ = &squareArrows_;
-    const std::array<Point, 8>* arrowOffsets_ = nullptr;
-    std::optional<Move> preparedMove_;
-    BoardCursor cursor_;
-    CursorRing cursorRing_;
-    bool cursorShown_ = false;
-    bool keyTaken_ = false; // a tile taken with Space or Return
+    BoardInput input_;
+    // The lit line: the one a drag or a taken tile chooses, or the hint's.
     int lineCount_ = 0;
     std::array<CellPos, kLineCapacity> lineCells_{};
-    std::array<int, kLineCapacity> lineTiles_{}; // home indexes of the tiles in flight
-    std::array<PointF, kLineCapacity> linePos_{};
-    std::array<PointF, kLineCapacity> lineStep_{};
-    int stepCounter_ = 0;
-    bool lineAnimating_ = false;
+    MoveAnimation flight_;
     bool fadingIn_ = false;
     float fadeLevel_ = 1.0f;
     float fadeStep_ = 0.0f;

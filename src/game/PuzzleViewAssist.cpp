@@ -89,7 +89,7 @@ void PuzzleView::askAndShowSolution() {
 }
 
 void PuzzleView::playNextSolutionMove() {
-    if (!solving_ || !level_ || !levelInPlay() || lineAnimating_) {
+    if (!solving_ || !level_ || !levelInPlay() || flight_.isRunning()) {
         solving_ = false;
         return;
     }

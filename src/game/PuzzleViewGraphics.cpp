@@ -8,10 +8,6 @@ constexpr Rect kPreviewBox{405, 185, 515, 295};
 } // namespace
 
 void PuzzleView::loadGraphics() {
-    for (int d = 0; d < 8; ++d) {
-        squareArrows_[size_t(d)] = Resources::picture("TIFF", 194 + d);
-        triangleArrows_[size_t(d)] = Resources::picture("TIFF", 202 + d);
-    }
     painter_.load();
     pausePicture_ = Resources::picture("GIF", 300);
     completionPictures_[0] = Resources::picture("GIF", 301);

@@ -64,7 +64,7 @@ constexpr unsigned kModifiers = MouseKeys::Shift | MouseKeys::Control;
 } // namespace
 
 bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
-    if (keyTaken_ && key == VirtualKey::Escape) {
+    if (input_.isTileTaken() && key == VirtualKey::Escape) {
         putTileBack();
         return true;
     }
@@ -99,11 +99,10 @@ bool PuzzleView::toolbarKey(unsigned key, unsigned keys) {
 bool PuzzleView::boardKey(unsigned key) {
     if (!acceptsPlay())
         return false;
-    if (!cursor_.isPlaced())
-        cursor_.placeOn(level_->board());
-    cursorShown_ = true;
+    const Puzzle& board = level_->board();
+    input_.showCursor(board);
     const Direction d = directionOf(key);
-    if (keyTaken_) {
+    if (input_.isTileTaken()) {
         if (isConfirm(key))
             makeKeyMove();
         else if (d != Directions::None)
@@ -112,63 +111,40 @@ bool PuzzleView::boardKey(unsigned key) {
             return false;
         return true;
     }
-    if (isConfirm(key))
-        takeTile();
-    else if (isArrow(d))
-        cursor_.move(level_->board(), d);
-    else
+    if (isConfirm(key)) {
+        // As a press on the cursor's tile: the board dims and the arrows show.
+        if (input_.takeTile(board))
+            dimForPress(true);
+    } else if (isArrow(d)) {
+        input_.moveCursor(board, d);
+    } else {
         return false;
+    }
     invalidateBoard();
     return true;
 }
 
-// As a press on the cursor's tile: the board dims and the arrows show.
-void PuzzleView::takeTile() {
-    const CellPos cell = cursor_.cell();
-    if (!level_->board().tileAt(cell))
-        return;
-    pressCell_ = cell;
-    dragValid_ = false;
-    preparedMove_.reset();
-    arrowAnchor_ = cellCentre(cell);
-    arrowFlags_ = level_->board().getNeighbours(cell);
-    keyTaken_ = true;
-    dimForPress(true);
-}
-
 // As a drag to another tile of the line along d through the taken tile.
-bool PuzzleView::chooseLine(Direction d) {
-    std::array<CellPos, kLineCapacity> cells{};
-    const int count = level_->lineOf(Move::along(pressCell_, d), cells);
-    for (int i = 0; i < count; ++i) {
-        const CellPos other = cells[size_t(i)];
-        if (other == pressCell_ || !level_->board().tileAt(other))
-            continue;
-        dragCell_ = other;
-        dragValid_ = true;
-        if (!fading_)
-            fadeTick();
-        return true;
-    }
-    return false;
+void PuzzleView::chooseLine(Direction d) {
+    if (input_.chooseLine(*level_, d) && !fading_)
+        fadeTick();
 }
 
 // As the release: the lit line is reversed; with none lit the tile goes back.
 void PuzzleView::makeKeyMove() {
-    if (!preparedMove_) {
+    const std::optional<Move> move = input_.chosenMove();
+    if (!move) {
         putTileBack();
         return;
     }
-    const Move move = *preparedMove_;
-    dropKeySelection();
-    cursorShown_ = true;
-    if (level_->play(move))
-        animateMove(move);
+    input_.dropKeySelection();
+    input_.setCursorShown(true);
+    if (level_->play(*move))
+        animateMove(*move);
 }
 
 void PuzzleView::putTileBack() {
-    dropKeySelection();
-    cursorShown_ = true;
+    input_.putTileBack();
     dimForPress(false);
     invalidateAll();
 }
@@ -176,31 +152,16 @@ void PuzzleView::putTileBack() {
 // As putTileBack, without the fade: what a command shows next (a hint's lit
 // line, an undone move) must not be brightened over by it.
 void PuzzleView::putTileBackAtOnce() {
-    if (!keyTaken_)
+    if (!input_.isTileTaken())
         return;
-    dropKeySelection();
-    cursorShown_ = true;
+    input_.putTileBack();
     endFade();
     invalidateAll();
 }
 
-void PuzzleView::dropKeySelection() {
-    if (keyTaken_) {
-        pressCell_ = CellPos{};
-        dragValid_ = false;
-        arrowAnchor_ = {-1, -1};
-        preparedMove_.reset();
-    }
-    keyTaken_ = false;
-    cursorShown_ = false;
-}
-
 void PuzzleView::drawCursor(Canvas& dc) {
-    if (!cursorShown_ || !acceptsPlay() || !level_->board().isBoardCell(cursor_.cell()))
+    if (!input_.isCursorShown() || !acceptsPlay() ||
+        !level_->board().isBoardCell(input_.cursorCell()))
         return;
-    const CellPos cell = cursor_.cell();
-    const Puzzle& board = level_->board();
-    const auto [w, h] = board.cellSize();
-    cursorRing_.draw(dc, painter_.cellCorner(board, cell), board.shapeKind(), w, h,
-                     board.isDownwardCell(cell));
+    painter_.drawCursor(dc, level_->board(), input_.cursorCell());
 }

@@ -31,7 +31,7 @@ Point PuzzleView::cellCentre(CellPos cell) const {
 }
 
 bool PuzzleView::acceptsPlay() const {
-    return levelInPlay() && !lineAnimating_;
+    return levelInPlay() && !flight_.isRunning();
 }
 
 int PuzzleView::animationSteps() const {
@@ -85,10 +85,8 @@ void PuzzleView::dimForPress(bool dim) {
 }
 
 bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
-    dropKeySelection();
-    // A drag that outlasts a refused press must not move the line of an older one.
-    pressCell_ = CellPos{};
-    preparedMove_.reset();
+    input_.dropKeySelection();
+    input_.forgetPress();
     pressStoppedSolution_ = solving_;
     if (solving_) {
         // A click stops the solution; play goes on from where it stopped.
@@ -102,28 +100,17 @@ bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
     }
     if (!acceptsPlay())
         return false;
-    dragValid_ = false;
-    arrowAnchor_ = {-1, -1};
-    const CellPos cell = cellAtWindowPoint(x, y);
-    const Puzzle& board = level_->board();
-    if (board.tileAt(cell)) {
-        pressCell_ = cell;
-        arrowAnchor_ = cellCentre(cell);
-        arrowFlags_ = board.getNeighbours(cell);
+    if (input_.press(level_->board(), cellAtWindowPoint(x, y)))
         startFade(-kPressStep, -kQuickPressStep);
-    } else {
+    else
         startFade(kPressStep, kQuickPressStep);
-    }
     return false;
 }
 
 bool PuzzleView::onMouseDrag(unsigned, unsigned x, unsigned y) {
     if (!acceptsPlay())
         return false;
-    dragCell_ = cellAtWindowPoint(x, y);
-    // Only a press on a tile chooses a line.
-    const Puzzle& board = level_->board();
-    dragValid_ = board.tileAt(pressCell_) && board.tileAt(dragCell_);
+    input_.dragTo(level_->board(), cellAtWindowPoint(x, y));
     if (!fading_)
         fadeTick();
     return true;
@@ -141,14 +128,11 @@ void PuzzleView::fadeTick() {
         }
     }
     painter_.setAllTransparency(fadeLevel_);
-    preparedMove_.reset();
-    if (dragValid_ && acceptsPlay()) {
-        preparedMove_ = level_->moveBetween(pressCell_, dragCell_);
-        if (preparedMove_) {
-            lineCount_ = level_->lineOf(*preparedMove_, lineCells_);
-            for (int j = 0; j < lineCount_; ++j)
-                painter_.setTransparency(1.0f, lineCells_[size_t(j)]);
-        }
+    input_.choose(*level_, acceptsPlay());
+    if (const auto& move = input_.chosenMove()) {
+        lineCount_ = level_->lineOf(*move, lineCells_);
+        for (int j = 0; j < lineCount_; ++j)
+            painter_.setTransparency(1.0f, lineCells_[size_t(j)]);
     }
     invalidateAll();
 }
@@ -161,57 +145,35 @@ bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
         overlayClick(x, y);
         return false;
     }
-    dragValid_ = false;
-    arrowAnchor_ = {-1, -1};
+    input_.endDrag();
     if (!acceptsPlay())
         return false;
-    if (preparedMove_) {
-        const Move move = *preparedMove_;
-        preparedMove_.reset();
-        if (level_->play(move))
-            animateMove(move);
+    if (const auto move = input_.takeChosenMove()) {
+        if (level_->play(*move))
+            animateMove(*move);
         return true;
     }
     startFade(kPressStep, kQuickPressStep);
     return true;
 }
 
-// The rules have made the move already: the tile that now stands in the
-// mirrored cell of the line travels there from its old cell, over the emptied line.
+// The rules have made the move already; the screen shows it happening.
 void PuzzleView::animateMove(const Move& move) {
-    const int steps = animationSteps();
     if (!settings_.animation())
         painter_.setAllTransparency(1.0f);
     lineCount_ = level_->lineOf(move, lineCells_);
-    const int n = lineCount_;
-    const Puzzle& board = level_->board();
-    for (int j = 0; j < n; ++j) {
-        const size_t from = size_t(j);
-        const size_t to = size_t(n - 1 - j);
-        const Tile* tile = board.tileAt(lineCells_[to]);
-        lineTiles_[from] = tile ? tile->homeIndex() : -1;
-        const Point start = painter_.cellCorner(board, lineCells_[from]);
-        const Point end = painter_.cellCorner(board, lineCells_[to]);
-        linePos_[from] = {float(start.x), float(start.y)};
-        lineStep_[from] = {(float(end.x) - float(start.x)) / float(steps),
-                           (float(end.y) - float(start.y)) / float(steps)};
-    }
-    painter_.hideCells(std::span<const CellPos>(lineCells_.data(), size_t(n)));
+    flight_.start(level_->board(), painter_,
+                  std::span<const CellPos>(lineCells_.data(), size_t(lineCount_)),
+                  animationSteps());
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
-    stepCounter_ = 0;
-    lineAnimating_ = true;
     app().addTimer(kMoveTimer, 20, &controller());
     syncPlayState();
 }
 
 void PuzzleView::animationTick() {
-    if (!lineAnimating_ || !level_)
+    if (!flight_.isRunning() || !level_)
         return;
-    for (int j = 0; j < lineCount_; ++j) {
-        linePos_[size_t(j)].x += lineStep_[size_t(j)].x;
-        linePos_[size_t(j)].y += lineStep_[size_t(j)].y;
-    }
-    if (++stepCounter_ < animationSteps()) {
+    if (flight_.step(animationSteps())) {
         invalidateAll();
         return;
     }
@@ -220,12 +182,10 @@ void PuzzleView::animationTick() {
 
 // Sets the move in flight down at once, where the rules already have it.
 void PuzzleView::finishMove() {
-    if (!lineAnimating_)
+    if (!flight_.isRunning())
         return;
     app().removeTimer(kMoveTimer);
-    lineAnimating_ = false;
-    lineTiles_.fill(-1);
-    painter_.showAllCells();
+    flight_.stop(painter_);
     endFade();
     hintLit_ = false;
     app().removeTimer(kHintTimer);
@@ -243,17 +203,7 @@ void PuzzleView::finishMove() {
 }
 
 void PuzzleView::drawMoveFeedback(Canvas& dc) {
-    if (arrowAnchor_ != Point{-1, -1} && arrowOffsets_) {
-        for (size_t i = 0; i < 8; ++i) {
-            const Picture& arrow = (*arrowImages_)[i];
-            if (arrowFlags_[i] == 0 || arrow.isEmpty())
-                continue;
-            arrow.drawAt(dc, arrowAnchor_.x + (*arrowOffsets_)[i].x,
-                         arrowAnchor_.y + (*arrowOffsets_)[i].y);
-        }
-    }
-    if (lineAnimating_) {
-        for (int j = 0; j < lineCount_; ++j)
-            painter_.drawTile(dc, lineTiles_[size_t(j)], linePos_[size_t(j)]);
-    }
+    if (const auto cell = input_.arrowCell(); cell && level_)
+        painter_.drawArrows(dc, level_->board(), *cell, input_.arrowFlags());
+    flight_.draw(dc, painter_);
 }

@@ -11,11 +11,6 @@
 namespace {
 constexpr Point kDefaultOrigin{27, 78};
 
-// Arrow picture offsets from the pressed cell's centre, by direction.
-constexpr std::array<Point, 8> kSquareArrowOffsets = {
-    {{-5, -33}, {8, -25}, {10, -6}, {8, 3}, {-6, 7}, {-28, 4}, {-32, -6}, {-28, -25}}};
-constexpr std::array<Point, 8> kTriangleArrowOffsets = {
-    {{0, 0}, {0, -27}, {6, -4}, {-2, 10}, {0, 0}, {-23, 10}, {-35, -4}, {-24, -25}}};
 } // namespace
 
 void PuzzleView::beginGame() {
@@ -40,22 +35,10 @@ void PuzzleView::clearMoveState() {
     completionNotes_.clear();
     fadingIn_ = false;
     fading_ = false;
-    lineAnimating_ = false;
-    arrowFlags_ = {};
-    arrowAnchor_ = {-1, -1};
-    dragValid_ = false;
-    pressCell_ = {};
-    dragCell_ = {};
+    flight_.stop(painter_);
     lineCells_.fill(CellPos{});
-    lineTiles_.fill(-1);
-    painter_.showAllCells();
-    linePos_.fill(PointF{});
-    lineStep_.fill(PointF{});
     lineCount_ = 0;
-    stepCounter_ = 0;
-    preparedMove_.reset();
-    cursor_.clear();
-    keyTaken_ = false;
+    input_.clear();
 }
 
 void PuzzleView::showSetupError(const char* text, const char* caption) {
@@ -96,7 +79,6 @@ bool PuzzleView::startLevel() {
         showInvalidSize(entry->shape);
     const bool marked = entry->background == 0 && settings_.markColours();
     legendMarked_ = marked;
-    chooseArrows(entry->shape);
     boardOrigin_ = originFor(*entry);
     painter_.setOrigin(boardOrigin_);
     const LevelEntry shown = *entry;
@@ -133,16 +115,6 @@ void PuzzleView::refreshStatus() {
         return;
     shownMoves_ = level_->moveCount();
     shownPercent_ = level_->percentCorrect();
-}
-
-void PuzzleView::chooseArrows(int shape) {
-    if (shape == 0) {
-        arrowImages_ = &triangleArrows_;
-        arrowOffsets_ = &kTriangleArrowOffsets;
-    } else {
-        arrowImages_ = &squareArrows_;
-        arrowOffsets_ = &kSquareArrowOffsets;
-    }
 }
 
 void PuzzleView::returnToMenu() {

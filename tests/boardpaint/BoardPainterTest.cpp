@@ -1,9 +1,9 @@
 // The board on screen is drawn from the rules' board alone: every tile's art
 // where the rules put it, the pattern painted under it, translucency and the
 // tiles of a move in flight.
+#include "game/BoardPainter.h"
 #include "../puzzle/BoardFixture.h"
 #include "art/TileShapeArt.h"
-#include "game/BoardPainter.h"
 #include "puzzle/PatternTables.h"
 #include "puzzle/TileShape.h"
 
@@ -208,8 +208,8 @@ TEST_P(PatternPainting, EachCellIsPaintedInItsColour) {
         // A point well inside the cell's shape.
         Point p = puzzle->cellCentre(cell);
         if (g.kind == TileShapeKind::Triangle)
-            p.y = puzzle->cellCorner(cell).y + (puzzle->isDownwardCell(cell) ? g.cell / 4
-                                                                              : 3 * g.cell / 4);
+            p.y = puzzle->cellCorner(cell).y +
+                  (puzzle->isDownwardCell(cell) ? g.cell / 4 : 3 * g.cell / 4);
         EXPECT_EQ(colourIndex(background.dc().pixel(p.x, p.y)), colour)
             << cell.column << "," << cell.row;
     }

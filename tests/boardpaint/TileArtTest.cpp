@@ -1,5 +1,5 @@
-#include "art/TileShapeArt.h"
 #include "game/TileArt.h"
+#include "art/TileShapeArt.h"
 #include "puzzle/TileShape.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +38,7 @@ Colour blend(Colour src, Colour dst, int alpha) {
 }
 
 struct TileFixture : ::testing::Test {
-    TileArt makeTile(bool flipped) {
-        return TileArt(mask, source, kSourceRect, overlay, flipped);
-    }
+    TileArt makeTile(bool flipped) { return TileArt(mask, source, kSourceRect, overlay, flipped); }
     // What the tile shows at (x, y) of its box, or nothing outside its shape.
     std::optional<Colour> expectedPixel(bool downward, int x, int y) const {
         if (!TileShape::covers(TileShapeKind::Triangle, kSize, kSize, downward, x, y))
@@ -79,7 +77,8 @@ TEST_F(TileFixture, PictureIsTheSourceInsideTheShapeOutlinedAndBlackOutside) {
                     << flipped << " " << x << "," << y;
     }
     // The shared overlay is left upright for the next tile.
-    EXPECT_EQ(overlay.image(), TileShapeArt::overlay(TileShapeKind::Triangle, kSize, kSize).image());
+    EXPECT_EQ(overlay.image(),
+              TileShapeArt::overlay(TileShapeKind::Triangle, kSize, kSize).image());
 }
 
 TEST_F(TileFixture, FlippedMaskIsTheGivenMaskUpsideDown) {

@@ -70,7 +70,9 @@ TEST(Refusals, WhatTheRulesDoNotAccept) {
              return !level->moveBetween({-1, 0}, {3, 0}) && !level->moveBetween({0, 9}, {0, 0});
          }},
         {"two cells on no common line choose no move",
-         [&] { return !playing(square)->moveBetween({0, 0}, {1, 2}); }},
+         [&] {
+             return !playing(square)->moveBetween({0, 0}, {1, 2});
+         }},
         {"a solved level cannot be paused",
          [&] {
              auto level = playing(square);

@@ -63,9 +63,9 @@ TEST(SquareBoardSetUp, TilesStartHomeWithIdsAndTheirSourceInThePicture) {
             EXPECT_EQ(tile->homeCell(), cell);
             // Row 0 is the bottom row; the picture's rows count down from its top.
             const int top = (geometry.rows - 1 - cell.row) * geometry.cell;
-            EXPECT_EQ(tile->source(), (Rect{cell.column * geometry.cell, top,
-                                            (cell.column + 1) * geometry.cell,
-                                            top + geometry.cell}));
+            EXPECT_EQ(tile->source(),
+                      (Rect{cell.column * geometry.cell, top, (cell.column + 1) * geometry.cell,
+                            top + geometry.cell}));
             ++i;
         }
     }

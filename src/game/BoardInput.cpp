@@ -1,0 +1,106 @@
+#include "game/BoardInput.h"
+
+#include <array>
+#include <utility>
+
+void BoardInput::clear() {
+    pressCell_ = {};
+    dragCell_ = {};
+    dragValid_ = false;
+    arrowCell_.reset();
+    arrowFlags_ = {};
+    chosen_.reset();
+    cursor_.clear();
+    taken_ = false;
+}
+
+void BoardInput::forgetPress() {
+    pressCell_ = CellPos{};
+    chosen_.reset();
+}
+
+void BoardInput::pressOn(const Puzzle& board, CellPos cell) {
+    pressCell_ = cell;
+    arrowCell_ = cell;
+    arrowFlags_ = board.getNeighbours(cell);
+}
+
+bool BoardInput::press(const Puzzle& board, CellPos cell) {
+    dragValid_ = false;
+    arrowCell_.reset();
+    if (!board.tileAt(cell))
+        return false;
+    pressOn(board, cell);
+    return true;
+}
+
+void BoardInput::dragTo(const Puzzle& board, CellPos cell) {
+    dragCell_ = cell;
+    dragValid_ = board.tileAt(pressCell_) && board.tileAt(dragCell_);
+}
+
+void BoardInput::endDrag() {
+    dragValid_ = false;
+    arrowCell_.reset();
+}
+
+void BoardInput::choose(const Level& level, bool playAccepted) {
+    chosen_.reset();
+    if (dragValid_ && playAccepted)
+        chosen_ = level.moveBetween(pressCell_, dragCell_);
+}
+
+std::optional<Move> BoardInput::takeChosenMove() {
+    return std::exchange(chosen_, std::nullopt);
+}
+
+void BoardInput::showCursor(const Puzzle& board) {
+    if (!cursor_.isPlaced())
+        cursor_.placeOn(board);
+    cursorShown_ = true;
+}
+
+void BoardInput::moveCursor(const Puzzle& board, Direction d) {
+    cursor_.move(board, d);
+}
+
+bool BoardInput::takeTile(const Puzzle& board) {
+    const CellPos cell = cursor_.cell();
+    if (!board.tileAt(cell))
+        return false;
+    dragValid_ = false;
+    chosen_.reset();
+    pressOn(board, cell);
+    taken_ = true;
+    return true;
+}
+
+bool BoardInput::chooseLine(const Level& level, Direction d) {
+    std::array<CellPos, Level::kLineCapacity> cells{};
+    const int count = level.lineOf(Move::along(pressCell_, d), cells);
+    for (int i = 0; i < count; ++i) {
+        const CellPos other = cells[size_t(i)];
+        if (other == pressCell_ || !level.board().tileAt(other))
+            continue;
+        dragCell_ = other;
+        dragValid_ = true;
+        return true;
+    }
+    return false;
+}
+
+void BoardInput::putTileBack() {
+    dropKeySelection();
+    cursorShown_ = true;
+}
+
+void BoardInput::dropKeySelection() {
+    if (taken_) {
+        pressCell_ = CellPos{};
+        dragValid_ = false;
+        arrowCell_.reset();
+        chosen_.reset();
+    }
+    taken_ = false;
+    cursorShown_ = false;
+}
