@@ -2,13 +2,12 @@
 // The game screen: sets up levels, fades them in and scrambles them, turns the
 // player's press, drag and release into animated line moves, keeps the clock
 // and the status display, and runs the toolbar and the quit dialogue.
-#include "app/ButtonImageSet.h"
 #include "app/Screen.h"
-#include "app/ShapedButton.h"
+#include "core/Geometry.h"
 #include "game/BoardPainter.h"
 #include "game/CursorRing.h"
+#include "game/Toolbar.h"
 #include "platform/CanvasTextStamp.h"
-#include "core/Geometry.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
 #include "play/BoardCursor.h"
@@ -36,15 +35,15 @@ class PuzzleView : public Screen {
     static constexpr int kClockTimer = 5003;
     static constexpr int kHintTimer = 5004;     // the lit hint goes out
     static constexpr int kSolutionTimer = 5005; // the next move of the solution
-    static constexpr int kHelpCommand = 1228;
-    static constexpr int kOptionsCommand = 1229;
-    static constexpr int kMuteCommand = 1230;
-    static constexpr int kPauseCommand = 1231;
-    static constexpr int kLeaveCommand = 1232;
-    static constexpr int kUndoCommand = 1233;
-    static constexpr int kRedoCommand = 1234;
-    static constexpr int kHintCommand = 1235;
-    static constexpr int kSolutionCommand = 1236;
+    static constexpr int kHelpCommand = Toolbar::kHelpCommand;
+    static constexpr int kOptionsCommand = Toolbar::kOptionsCommand;
+    static constexpr int kMuteCommand = Toolbar::kMuteCommand;
+    static constexpr int kPauseCommand = Toolbar::kPauseCommand;
+    static constexpr int kLeaveCommand = Toolbar::kLeaveCommand;
+    static constexpr int kUndoCommand = Toolbar::kUndoCommand;
+    static constexpr int kRedoCommand = Toolbar::kRedoCommand;
+    static constexpr int kHintCommand = Toolbar::kHintCommand;
+    static constexpr int kSolutionCommand = Toolbar::kSolutionCommand;
     static constexpr int kBoardSize = 336;
     static constexpr int kLineCapacity = Level::kLineCapacity;
     static constexpr int kLevelStartSound = 273;
@@ -70,8 +69,6 @@ class PuzzleView : public Screen {
     void returnToMenu();
 
     // Screen helpers.
-    void setToolbarEnabled(bool on);
-    void setToolbarVisible(bool on);
     void invalidateAll();
     void invalidateBoard();
     void drawCentred(Canvas& dc, const Picture& picture) const;
@@ -126,7 +123,7 @@ class PuzzleView : public Screen {
     // flight counts. The toolbar is enabled exactly then, and the clock runs.
     bool levelInPlay() const;
     const Surface& previewSurface() const { return previewSurface_; }
-    const ShapedButton& toolbarButton(int commandId) const;
+    const ShapedButton& toolbarButton(int commandId) const { return toolbar_.button(commandId); }
 
   private:
     static QFont statusFont(int pixelSize);
@@ -184,8 +181,6 @@ class PuzzleView : public Screen {
     // Graphics (made when the screen is first shown) and toolbar.
     void prepare();
     void loadGraphics();
-    void loadToolbarImages();
-    void buildToolbar();
     void watchKeysDuringSolution();
     void stepThroughHistory(int commandId);
 
@@ -201,7 +196,6 @@ class PuzzleView : public Screen {
     void drawCompletionNotes(Canvas& dc) const;
     void drawColourLegend(Canvas& dc) const;
     void makePreview();
-    std::array<ShapedButton*, 5> toolbarInEnableOrder();
 
     Settings& settings_;
     bool prepared_ = false;
@@ -224,26 +218,7 @@ class PuzzleView : public Screen {
     QFont figureFont_ = statusFont(11);
     std::array<CanvasTextStamp, 5> statusStamps_;
 
-    // Toolbar.
-    ButtonImageSet soundOffImages_;
-    ButtonImageSet soundOnImages_;
-    ButtonImageSet optionsImages_;
-    ButtonImageSet pauseImages_;
-    ButtonImageSet helpImages_;
-    ButtonImageSet leaveImages_;
-    ButtonImageSet undoImages_;
-    ButtonImageSet redoImages_;
-    ButtonImageSet hintImages_;
-    ButtonImageSet solutionImages_;
-    ShapedButton leaveButton_;
-    ShapedButton helpButton_;
-    ShapedButton optionsButton_;
-    ShapedButton pauseButton_;
-    ShapedButton muteButton_;
-    ShapedButton undoButton_;
-    ShapedButton redoButton_;
-    ShapedButton hintButton_;
-    ShapedButton solutionButton_;
+    Toolbar toolbar_;
 
     // The game and its level: the rules, whose board the painter draws.
     LevelRun run_;
