@@ -6,8 +6,8 @@
 #include "core/Geometry.h"
 #include "game/BoardPainter.h"
 #include "game/CursorRing.h"
+#include "game/StatusPanel.h"
 #include "game/Toolbar.h"
-#include "platform/CanvasTextStamp.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
 #include "play/BoardCursor.h"
@@ -82,11 +82,8 @@ class PuzzleView : public Screen {
     // A cell's centre in the window.
     Point cellCentre(CellPos cell) const;
 
-    // Graphics.
-    void drawPreview(Canvas& dc) const;
-
     // "hh:mm:ss", hours growing past two digits.
-    static std::string formatClock(int seconds);
+    static std::string formatClock(int seconds) { return StatusPanel::formatClock(seconds); }
 
     // What the screen shows and holds, for the status display's readers and tests.
     // The rules' board, the one record of where each tile stands.
@@ -122,11 +119,11 @@ class PuzzleView : public Screen {
     // The level is being played: started, not paused, not solved; a move in
     // flight counts. The toolbar is enabled exactly then, and the clock runs.
     bool levelInPlay() const;
-    const Surface& previewSurface() const { return previewSurface_; }
+    const Surface& previewSurface() const { return status_.preview(); }
     const ShapedButton& toolbarButton(int commandId) const { return toolbar_.button(commandId); }
 
   private:
-    static QFont statusFont(int pixelSize);
+    static QFont statusFont(int pixelSize) { return StatusPanel::font(pixelSize); }
     static QFont fittingFont(const std::string& text, int pixelSize, int width);
     class ClockHold;
     class SolutionKeyStop;
@@ -173,12 +170,12 @@ class PuzzleView : public Screen {
     void drawCursor(Canvas& dc);
 
     // Painting.
-    void drawStatus(Canvas& dc);
+    StatusPanel::Figures statusFigures(const LevelEntry& entry) const;
     void drawOverlays(Canvas& dc) const;
     void overlayClick(unsigned x, unsigned y);
     bool onBoard(unsigned x, unsigned y) const;
 
-    // Graphics (made when the screen is first shown) and toolbar.
+    // Graphics (made when the screen is first shown).
     void prepare();
     void loadGraphics();
     void watchKeysDuringSolution();
@@ -194,8 +191,6 @@ class PuzzleView : public Screen {
     void stopSolution();
     void recordSolve();
     void drawCompletionNotes(Canvas& dc) const;
-    void drawColourLegend(Canvas& dc) const;
-    void makePreview();
 
     Settings& settings_;
     bool prepared_ = false;
@@ -207,17 +202,10 @@ class PuzzleView : public Screen {
     std::array<Picture, 8> squareArrows_;
     std::array<Picture, 8> triangleArrows_;
     BoardPainter painter_;
-    bool legendMarked_ = false; // the level on the board was painted with marked pieces
     Picture pausePicture_;
     std::array<Picture, 4> completionPictures_;
     Picture startPicture_;
-    Surface previewSurface_;
-    // The status display's fonts and its lines (name, percent, moves, label,
-    // clock), each drawn again from its stamp while it does not change.
-    QFont nameFont_ = statusFont(13);
-    QFont figureFont_ = statusFont(11);
-    std::array<CanvasTextStamp, 5> statusStamps_;
-
+    StatusPanel status_;
     Toolbar toolbar_;
 
     // The game and its level: the rules, whose board the painter draws.
