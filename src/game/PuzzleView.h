@@ -1,7 +1,7 @@
 #pragma once
 // The game screen: sets up levels, fades them in and scrambles them, turns the
 // player's press, drag and release into animated line moves, keeps the clock
-// and the status display, and runs the toolbar and the quit dialogue.
+// and tells the status panel and the toolbar what to show, and runs the quit dialogue.
 #include "app/Screen.h"
 #include "core/Geometry.h"
 #include "game/BoardPainter.h"
