@@ -12,52 +12,11 @@
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QRegion>
 #include <climits>
 #include <new>
 
 namespace {
 constexpr int kClickSound = 274;
-
-struct ToolbarButtonSpec {
-    int commandId;
-    Rect rect;
-    Rect ellipse;
-    const char* tooltip;
-};
-
-constexpr ToolbarButtonSpec kLeaveSpec{
-    1232, {496, 336, 525, 365}, {2, 2, 29, 29}, "Leave this game (Ctrl+Q or Esc)"};
-constexpr ToolbarButtonSpec kHelpSpec{
-    1228, {389, 383, 416, 410}, {2, 2, 27, 27}, "Show the help screen (F1)"};
-constexpr ToolbarButtonSpec kOptionsSpec{
-    1229, {403, 411, 430, 438}, {2, 2, 27, 27}, "Display game options (O)"};
-constexpr ToolbarButtonSpec kPauseSpec{
-    1231, {422, 366, 464, 408}, {2, 2, 42, 42}, "Pause the game (P)"};
-constexpr ToolbarButtonSpec kMuteSpec{
-    1230, {435, 415, 462, 442}, {2, 2, 27, 27}, "Toggle muting of sound effects (M)"};
-// They sit in the ring round pause; the art's hollows are painted at the same places.
-constexpr ToolbarButtonSpec kUndoSpec{1233, {463, 402, 490, 429}, {2, 2, 27, 27}, "Undo (Ctrl+Z)"};
-constexpr ToolbarButtonSpec kRedoSpec{
-    1234, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo (Ctrl+Shift+Z or Ctrl+Y)"};
-constexpr ToolbarButtonSpec kHintSpec{1235, {392, 352, 419, 379}, {2, 2, 27, 27}, "Hint (H)"};
-constexpr ToolbarButtonSpec kSolutionSpec{
-    1236, {418, 333, 445, 360}, {2, 2, 27, 27}, "Show the solution (S)"};
-// Faces by state: disabled, normal, pressed.
-constexpr int kUndoFaces[3] = {316, 318, 317};
-constexpr int kRedoFaces[3] = {319, 321, 320};
-constexpr int kHintFaces[3] = {360, 362, 361};
-constexpr int kSolutionFaces[3] = {363, 365, 364};
-
-QRegion ellipseRegion(const Rect& r) {
-    return QRegion(r.left, r.top, r.width(), r.height(), QRegion::Ellipse);
-}
-
-void loadButtonFaces(ButtonImageSet& set, int disabled, int normal, int pressed) {
-    set[ButtonState::Disabled] = Resources::picture("GIF", disabled);
-    set[ButtonState::Normal] = Resources::picture("GIF", normal);
-    set[ButtonState::Pressed] = Resources::picture("GIF", pressed);
-}
 } // namespace
 
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
@@ -73,8 +32,7 @@ void PuzzleView::prepare() {
     if (prepared_)
         return;
     prepared_ = true;
-    loadToolbarImages();
-    buildToolbar();
+    toolbar_.build(app(), muted_);
     backgroundPicture_ = Resources::picture("JPEG", 278);
     loadGraphics();
     // The first level's sounds load while it fades in and scrambles.
@@ -87,39 +45,6 @@ void PuzzleView::prepare() {
 PuzzleView::~PuzzleView() {
     for (int id : {kFadeTimer, kPressTimer, kMoveTimer, kClockTimer, kHintTimer, kSolutionTimer})
         app().removeTimer(id);
-}
-
-void PuzzleView::loadToolbarImages() {
-    loadButtonFaces(soundOffImages_, 259, 261, 260);
-    loadButtonFaces(soundOnImages_, 271, 255, 272);
-    loadButtonFaces(optionsImages_, 262, 264, 263);
-    loadButtonFaces(pauseImages_, 265, 267, 266);
-    loadButtonFaces(helpImages_, 256, 258, 257);
-    loadButtonFaces(leaveImages_, 268, 270, 269);
-    loadButtonFaces(undoImages_, kUndoFaces[0], kUndoFaces[1], kUndoFaces[2]);
-    loadButtonFaces(redoImages_, kRedoFaces[0], kRedoFaces[1], kRedoFaces[2]);
-    loadButtonFaces(hintImages_, kHintFaces[0], kHintFaces[1], kHintFaces[2]);
-    loadButtonFaces(solutionImages_, kSolutionFaces[0], kSolutionFaces[1], kSolutionFaces[2]);
-}
-
-void PuzzleView::buildToolbar() {
-    const auto build = [this](ShapedButton& button, const ToolbarButtonSpec& layout,
-                              const ButtonImageSet& images) {
-        button.create(app(), layout.rect, layout.commandId, &images, ellipseRegion(layout.ellipse));
-        button.setTooltip(QString::fromLatin1(layout.tooltip));
-    };
-    build(leaveButton_, kLeaveSpec, leaveImages_);
-    build(helpButton_, kHelpSpec, helpImages_);
-    build(optionsButton_, kOptionsSpec, optionsImages_);
-    build(pauseButton_, kPauseSpec, pauseImages_);
-    build(undoButton_, kUndoSpec, undoImages_);
-    build(redoButton_, kRedoSpec, redoImages_);
-    build(hintButton_, kHintSpec, hintImages_);
-    build(solutionButton_, kSolutionSpec, solutionImages_);
-    // Toggled means sound on: the speaker face.
-    muteButton_.createToggle(app(), kMuteSpec.rect, kMuteSpec.commandId, &soundOffImages_,
-                             &soundOnImages_, !muted_, ellipseRegion(kMuteSpec.ellipse));
-    muteButton_.setTooltip(QString::fromLatin1(kMuteSpec.tooltip));
 }
 
 // Any key stops the solution being shown, and does nothing else. Qt asks
@@ -176,51 +101,6 @@ void PuzzleView::watchKeysDuringSolution() {
     app().window()->installEventFilter(solutionKeyStop_.get());
 }
 
-std::array<ShapedButton*, 5> PuzzleView::toolbarInEnableOrder() {
-    return {&muteButton_, &helpButton_, &pauseButton_, &leaveButton_, &optionsButton_};
-}
-
-const ShapedButton& PuzzleView::toolbarButton(int commandId) const {
-    switch (commandId) {
-    case kHelpCommand:
-        return helpButton_;
-    case kOptionsCommand:
-        return optionsButton_;
-    case kPauseCommand:
-        return pauseButton_;
-    case kMuteCommand:
-        return muteButton_;
-    case kUndoCommand:
-        return undoButton_;
-    case kRedoCommand:
-        return redoButton_;
-    case kHintCommand:
-        return hintButton_;
-    case kSolutionCommand:
-        return solutionButton_;
-    default:
-        return leaveButton_;
-    }
-}
-
-void PuzzleView::setToolbarEnabled(bool on) {
-    for (ShapedButton* button : toolbarInEnableOrder())
-        button->setEnabled(on);
-    undoButton_.setEnabled(on && level_ && level_->canUndo());
-    redoButton_.setEnabled(on && level_ && level_->canRedo());
-    hintButton_.setEnabled(on && level_ && level_->canHint());
-    solutionButton_.setEnabled(on && level_ && level_->canHint());
-}
-
-void PuzzleView::setToolbarVisible(bool on) {
-    for (ShapedButton* button : toolbarInEnableOrder())
-        button->setVisible(on);
-    undoButton_.setVisible(on);
-    redoButton_.setVisible(on);
-    hintButton_.setVisible(on);
-    solutionButton_.setVisible(on);
-}
-
 bool PuzzleView::activate() {
     prepare();
     if (gameInProgress_) {
@@ -229,12 +109,12 @@ bool PuzzleView::activate() {
     } else {
         beginGame();
     }
-    setToolbarVisible(true);
+    toolbar_.setVisible(true);
     return true;
 }
 
 bool PuzzleView::deactivate() {
-    setToolbarVisible(false);
+    toolbar_.setVisible(false);
     return true;
 }
 
@@ -244,7 +124,8 @@ bool PuzzleView::levelInPlay() const {
 }
 
 void PuzzleView::syncPlayState() {
-    setToolbarEnabled(levelInPlay());
+    toolbar_.sync(levelInPlay(), level_ && level_->canUndo(), level_ && level_->canRedo(),
+                  level_ && level_->canHint());
     syncClock();
 }
 
@@ -347,7 +228,7 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
     case kMuteCommand:
         muted_ = !muted_;
         // A click has turned the button already; a key has not.
-        muteButton_.setToggled(!muted_);
+        toolbar_.showMuted(muted_);
         break;
     case kPauseCommand:
         finishMove();

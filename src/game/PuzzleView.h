@@ -1,15 +1,14 @@
 #pragma once
 // The game screen: sets up levels, fades them in and scrambles them, turns the
 // player's press, drag and release into animated line moves, keeps the clock
-// and the status display, and runs the toolbar and the quit dialogue.
-#include "app/ButtonImageSet.h"
+// and tells the status panel and the toolbar what to show, and runs the quit dialogue.
 #include "app/Screen.h"
-#include "app/ShapedButton.h"
 #include "core/Geometry.h"
 #include "game/BoardInput.h"
 #include "game/BoardPainter.h"
 #include "game/MoveAnimation.h"
-#include "platform/CanvasTextStamp.h"
+#include "game/StatusPanel.h"
+#include "game/Toolbar.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
 #include "play/BoardCursor.h"
@@ -37,15 +36,15 @@ class PuzzleView : public Screen {
     static constexpr int kClockTimer = 5003;
     static constexpr int kHintTimer = 5004;     // the lit hint goes out
     static constexpr int kSolutionTimer = 5005; // the next move of the solution
-    static constexpr int kHelpCommand = 1228;
-    static constexpr int kOptionsCommand = 1229;
-    static constexpr int kMuteCommand = 1230;
-    static constexpr int kPauseCommand = 1231;
-    static constexpr int kLeaveCommand = 1232;
-    static constexpr int kUndoCommand = 1233;
-    static constexpr int kRedoCommand = 1234;
-    static constexpr int kHintCommand = 1235;
-    static constexpr int kSolutionCommand = 1236;
+    static constexpr int kHelpCommand = Toolbar::kHelpCommand;
+    static constexpr int kOptionsCommand = Toolbar::kOptionsCommand;
+    static constexpr int kMuteCommand = Toolbar::kMuteCommand;
+    static constexpr int kPauseCommand = Toolbar::kPauseCommand;
+    static constexpr int kLeaveCommand = Toolbar::kLeaveCommand;
+    static constexpr int kUndoCommand = Toolbar::kUndoCommand;
+    static constexpr int kRedoCommand = Toolbar::kRedoCommand;
+    static constexpr int kHintCommand = Toolbar::kHintCommand;
+    static constexpr int kSolutionCommand = Toolbar::kSolutionCommand;
     static constexpr int kBoardSize = 336;
     static constexpr int kLineCapacity = Level::kLineCapacity;
     static constexpr int kLevelStartSound = 273;
@@ -71,8 +70,6 @@ class PuzzleView : public Screen {
     void returnToMenu();
 
     // Screen helpers.
-    void setToolbarEnabled(bool on);
-    void setToolbarVisible(bool on);
     void invalidateAll();
     void invalidateBoard();
     void drawCentred(Canvas& dc, const Picture& picture) const;
@@ -86,11 +83,8 @@ class PuzzleView : public Screen {
     // A cell's centre in the window.
     Point cellCentre(CellPos cell) const;
 
-    // Graphics.
-    void drawPreview(Canvas& dc) const;
-
     // "hh:mm:ss", hours growing past two digits.
-    static std::string formatClock(int seconds);
+    static std::string formatClock(int seconds) { return StatusPanel::formatClock(seconds); }
 
     // What the screen shows and holds, for the status display's readers and tests.
     // The rules' board, the one record of where each tile stands.
@@ -126,11 +120,11 @@ class PuzzleView : public Screen {
     // The level is being played: started, not paused, not solved; a move in
     // flight counts. The toolbar is enabled exactly then, and the clock runs.
     bool levelInPlay() const;
-    const Surface& previewSurface() const { return previewSurface_; }
-    const ShapedButton& toolbarButton(int commandId) const;
+    const Surface& previewSurface() const { return status_.preview(); }
+    const ShapedButton& toolbarButton(int commandId) const { return toolbar_.button(commandId); }
 
   private:
-    static QFont statusFont(int pixelSize);
+    static QFont statusFont(int pixelSize) { return StatusPanel::font(pixelSize); }
     static QFont fittingFont(const std::string& text, int pixelSize, int width);
     class ClockHold;
     class SolutionKeyStop;
@@ -174,16 +168,14 @@ class PuzzleView : public Screen {
     void drawCursor(Canvas& dc);
 
     // Painting.
-    void drawStatus(Canvas& dc);
+    StatusPanel::Figures statusFigures(const LevelEntry& entry) const;
     void drawOverlays(Canvas& dc) const;
     void overlayClick(unsigned x, unsigned y);
     bool onBoard(unsigned x, unsigned y) const;
 
-    // Graphics (made when the screen is first shown) and toolbar.
+    // Graphics (made when the screen is first shown).
     void prepare();
     void loadGraphics();
-    void loadToolbarImages();
-    void buildToolbar();
     void watchKeysDuringSolution();
     void stepThroughHistory(int commandId);
 
@@ -197,9 +189,6 @@ class PuzzleView : public Screen {
     void stopSolution();
     void recordSolve();
     void drawCompletionNotes(Canvas& dc) const;
-    void drawColourLegend(Canvas& dc) const;
-    void makePreview();
-    std::array<ShapedButton*, 5> toolbarInEnableOrder();
 
     Settings& settings_;
     bool prepared_ = false;
@@ -209,37 +198,11 @@ class PuzzleView : public Screen {
     // Pictures and lists, loaded once.
     Picture backgroundPicture_;
     BoardPainter painter_;
-    bool legendMarked_ = false; // the level on the board was painted with marked pieces
     Picture pausePicture_;
     std::array<Picture, 4> completionPictures_;
     Picture startPicture_;
-    Surface previewSurface_;
-    // The status display's fonts and its lines (name, percent, moves, label,
-    // clock), each drawn again from its stamp while it does not change.
-    QFont nameFont_ = statusFont(13);
-    QFont figureFont_ = statusFont(11);
-    std::array<CanvasTextStamp, 5> statusStamps_;
-
-    // Toolbar.
-    ButtonImageSet soundOffImages_;
-    ButtonImageSet soundOnImages_;
-    ButtonImageSet optionsImages_;
-    ButtonImageSet pauseImages_;
-    ButtonImageSet helpImages_;
-    ButtonImageSet leaveImages_;
-    ButtonImageSet undoImages_;
-    ButtonImageSet redoImages_;
-    ButtonImageSet hintImages_;
-    ButtonImageSet solutionImages_;
-    ShapedButton leaveButton_;
-    ShapedButton helpButton_;
-    ShapedButton optionsButton_;
-    ShapedButton pauseButton_;
-    ShapedButton muteButton_;
-    ShapedButton undoButton_;
-    ShapedButton redoButton_;
-    ShapedButton hintButton_;
-    ShapedButton solutionButton_;
+    StatusPanel status_;
+    Toolbar toolbar_;
 
     // The game and its level: the rules, whose board the painter draws.
     LevelRun run_;

@@ -78,7 +78,7 @@ bool PuzzleView::startLevel() {
     if (!sized)
         showInvalidSize(entry->shape);
     const bool marked = entry->background == 0 && settings_.markColours();
-    legendMarked_ = marked;
+    status_.setLegendMarked(marked);
     boardOrigin_ = originFor(*entry);
     painter_.setOrigin(boardOrigin_);
     const LevelEntry shown = *entry;
@@ -89,7 +89,7 @@ bool PuzzleView::startLevel() {
         painter_.clear();
         return false;
     }
-    makePreview();
+    status_.makePreview(painter_, level_->board(), boardOrigin_);
     painter_.setAllTransparency(0.01f);
     shownMoves_ = level_->moveCount();
     fadeLevel_ = 0.0f;

@@ -1,0 +1,93 @@
+#include "game/StatusPanel.h"
+
+#include "game/BoardPainter.h"
+#include "platform/Blit.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+constexpr Rect kNameRect{72, 35, 250, 50};
+constexpr Rect kLabelRect{403, 100, 426, 115};
+constexpr Rect kMovesRect{440, 100, 478, 115};
+constexpr Rect kPercentRect{492, 100, 514, 115};
+constexpr Rect kTimeRect{417, 133, 504, 148};
+constexpr Colour kStatusText = rgb(40, 28, 16);
+
+constexpr Rect kPreviewBox{405, 185, 515, 295};
+constexpr int kBoardSize = BoardPainter::kBoardSize;
+
+// Under the board, where the screen's picture shows the five colours plainly.
+constexpr Rect kLegendPanel{229, 428, 365, 462};
+constexpr int kLegendLeft = 234;
+constexpr int kLegendTop = 431;
+constexpr int kLegendSpacing = 26;
+constexpr Colour kPanel = rgb(14, 16, 26);
+constexpr Colour kPanelEdge = rgb(70, 78, 104);
+
+std::string formatNumber(int value) {
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+} // namespace
+
+QFont StatusPanel::font(int pixelSize) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+std::string StatusPanel::formatClock(int seconds) {
+    char text[64] = {};
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60,
+                  seconds % 60);
+    return text;
+}
+
+void StatusPanel::draw(Canvas& dc, const Figures& figures) {
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    dc.setTextColour(kStatusText);
+    dc.setFont(nameFont_);
+    stamps_[0].draw(dc, figures.name, kNameRect, TextAlign::Centre);
+    dc.setFont(figureFont_);
+    stamps_[1].draw(dc, formatNumber(figures.percent), kPercentRect, TextAlign::Right);
+    stamps_[2].draw(dc, formatNumber(figures.moves), kMovesRect, TextAlign::Centre);
+    stamps_[3].draw(dc, figures.label, kLabelRect, TextAlign::Right);
+    stamps_[4].draw(dc, formatClock(figures.seconds), kTimeRect, TextAlign::Centre);
+}
+
+// The preview is as large as the window's corner down to the board's far
+// edge, so the painter draws into it at the board's own place.
+void StatusPanel::makePreview(const BoardPainter& painter, const Puzzle& board, Point origin) {
+    preview_.release();
+    preview_ = Surface(origin.x + kBoardSize, origin.y + kBoardSize);
+    previewOrigin_ = origin;
+    Canvas& dc = preview_.dc();
+    dc.fill({0, 0, dc.width(), dc.height()}, kKeyGreen);
+    painter.drawHome(dc, board);
+}
+
+void StatusPanel::drawPreview(Canvas& dc) const {
+    if (preview_.isEmpty())
+        return;
+    transparentBlt(dc, kPreviewBox.left, kPreviewBox.top, kPreviewBox.width(), kPreviewBox.height(),
+                   preview_.dc(), previewOrigin_.x, previewOrigin_.y, kBoardSize, kBoardSize,
+                   kKeyGreen);
+}
+
+// So the player can learn which symbol stands for which colour.
+void StatusPanel::drawColourLegend(Canvas& dc, const BoardPainter& painter,
+                                   TileShapeKind shape) const {
+    if (!legendMarked_)
+        return;
+    const std::vector<Surface>& pieces = painter.markedPieces(shape);
+    dc.fill(kLegendPanel, kPanelEdge);
+    dc.fill({kLegendPanel.left + 1, kLegendPanel.top + 1, kLegendPanel.right - 1,
+             kLegendPanel.bottom - 1},
+            kPanel);
+    for (int colour = 0; colour < 5 && size_t(colour) < pieces.size(); ++colour)
+        pieces[size_t(colour)].drawTransparent(dc, kLegendLeft + colour * kLegendSpacing,
+                                               kLegendTop, kKeyGreen);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The game screen's status: the level's name and label, the moves, the per
+// cent in place and the clock, the small picture of the solved board, and the
+// colour legend under a board of marked pieces. It is told what to show and
+// keeps none of the game's state.
+#include "core/Geometry.h"
+#include "platform/CanvasTextStamp.h"
+#include "platform/Surface.h"
+#include "puzzle/BoardTypes.h"
+
+#include <QFont>
+#include <array>
+#include <string>
+#include <string_view>
+
+class BoardPainter;
+class Canvas;
+class Puzzle;
+
+class StatusPanel {
+  public:
+    struct Figures {
+        std::string_view name;
+        std::string_view label;
+        int moves = 0;
+        int percent = 0;
+        int seconds = 0;
+    };
+
+    // Every text the game screen writes: bold, at a pixel size.
+    static QFont font(int pixelSize);
+    // "hh:mm:ss", hours growing past two digits.
+    static std::string formatClock(int seconds);
+
+    // Each line is drawn again from its stamp while it does not change.
+    void draw(Canvas& dc, const Figures& figures);
+
+    // The solved board, drawn once when a level is set up; the board stands at
+    // origin in the window.
+    void makePreview(const BoardPainter& painter, const Puzzle& board, Point origin);
+    void drawPreview(Canvas& dc) const;
+    const Surface& preview() const { return preview_; }
+
+    // Whether the level on the board was painted with marked pieces.
+    void setLegendMarked(bool marked) { legendMarked_ = marked; }
+    // The five Small marked pieces of the shape, in colour order, when marked.
+    void drawColourLegend(Canvas& dc, const BoardPainter& painter, TileShapeKind shape) const;
+
+  private:
+    QFont nameFont_ = font(13);
+    QFont figureFont_ = font(11);
+    // Name, per cent, moves, label, clock.
+    std::array<CanvasTextStamp, 5> stamps_;
+    Surface preview_;
+    Point previewOrigin_{};
+    bool legendMarked_ = false;
+};
