@@ -2,8 +2,9 @@
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "game/OptionsDialog.h"
 #include "core/Prompter.h"
+#include "game/OptionsDialog.h"
+#include "game/RunSettings.h"
 #include "platform/Resources.h"
 #include "store/GameSetup.h"
 #include "store/SavedGameText.h"
@@ -402,7 +403,7 @@ bool PuzzleView::onClose() {
 
 const char* PuzzleView::saveGame() {
     try {
-        if (run_.save(*level_, settings_))
+        if (RunSettings::save(run_.savedPosition(*level_), settings_))
             return nullptr;
     } catch (const std::bad_alloc&) {
         return "There is not enough memory to save your game.  You may try to save your game "
