@@ -8,6 +8,7 @@
 // way and redoing it comes back to the same board.
 #include "FuzzRequire.h"
 #include "core/GameRandom.h"
+#include "game/RunSettings.h"
 #include "play/Level.h"
 #include "play/LevelRun.h"
 #include "store/GameSetup.h"
@@ -144,14 +145,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameSetup& setup = GameSetup::instance();
     setup.startGame(settings, true);
     LevelRun run;
-    run.begin(setup, settings);
+    run.begin(RunSettings::startOf(setup, settings));
     const bool resuming = settings.hasSavedGame() && in.level >= 0 && in.level < kLevelCount;
     require(run.nextLevel() == (resuming ? in.level : 0), "the run starts at the wrong level");
     // A level kept from an earlier input lends its board: cutting a board is
     // most of an input's cost.
     require(run.upcoming() != nullptr, "no level to play");
     std::unique_ptr<Level>& level = spareLevel(*run.upcoming());
-    level = run.startUpcoming(settings, std::move(level));
+    level = run.startUpcoming(RunSettings::scrambleCounts(settings), std::move(level));
     require(level != nullptr, "a table level could not be set up");
 
     const bool applied = level->phase() == Level::Phase::SettingUp && level->scrambleLeft() == 0;

@@ -2,6 +2,7 @@
 // LOAD GAME goes on from it, and it is saved and loaded again. Whatever the
 // file held, what was read must come back unchanged from the game's own save.
 #include "FuzzRequire.h"
+#include "game/RunSettings.h"
 #include "play/LevelRun.h"
 #include "store/GameSetup.h"
 #include "store/Settings.h"
@@ -62,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameSetup& setup = GameSetup::instance();
     setup.startGame(settings, true);
     LevelRun run;
-    run.begin(setup, settings);
-    require(run.startUpcoming(settings) != nullptr, "no level to play");
+    run.begin(RunSettings::startOf(setup, settings));
+    require(run.startUpcoming(RunSettings::scrambleCounts(settings)) != nullptr,
+            "no level to play");
 
     require(settings.save(), "the game could not save over what it read");
     Settings again(nullptr, path);

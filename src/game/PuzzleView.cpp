@@ -4,9 +4,9 @@
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
 #include "game/OptionsDialog.h"
+#include "game/RunSettings.h"
 #include "platform/Resources.h"
 #include "store/GameSetup.h"
-#include "store/SavedGameText.h"
 #include "store/Settings.h"
 
 #include <QDialog>
@@ -283,7 +283,7 @@ bool PuzzleView::onClose() {
 
 const char* PuzzleView::saveGame() {
     try {
-        if (run_.save(*level_, settings_))
+        if (RunSettings::save(run_.savedPosition(*level_), settings_))
             return nullptr;
     } catch (const std::bad_alloc&) {
         return "There is not enough memory to save your game.  You may try to save your game "

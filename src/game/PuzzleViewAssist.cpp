@@ -3,7 +3,7 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
-#include "play/Records.h"
+#include "game/StoredRecords.h"
 
 #include <QDate>
 #include <QFont>
@@ -113,7 +113,7 @@ void PuzzleView::recordSolve() {
         return;
     solveRecorded_ = true;
     completionNotes_.clear();
-    Records records(settings_);
+    StoredRecords records(settings_);
     const std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
                                                 : Records::customKey(*run_.current());
     Records::Outcome outcome;

@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
+#include "game/RunSettings.h"
 #include "store/GameSetup.h"
 #include "store/Settings.h"
 
@@ -15,7 +16,7 @@ constexpr Point kDefaultOrigin{27, 78};
 
 void PuzzleView::beginGame() {
     app().setBackgroundImage(backgroundPicture_);
-    run_.begin(GameSetup::instance(), settings_);
+    run_.begin(RunSettings::startOf(GameSetup::instance(), settings_));
     gameInProgress_ = true;
     startLevel();
     syncPlayState();
@@ -82,7 +83,7 @@ bool PuzzleView::startLevel() {
     boardOrigin_ = originFor(*entry);
     painter_.setOrigin(boardOrigin_);
     const LevelEntry shown = *entry;
-    level_ = run_.startUpcoming(settings_, std::move(level_));
+    level_ = run_.startUpcoming(RunSettings::scrambleCounts(settings_), std::move(level_));
     GameSetup::instance().setResume(false);
     if (!sized || !level_ || !painter_.setUp(level_->board(), shown, marked)) {
         level_.reset();

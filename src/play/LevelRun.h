@@ -1,7 +1,8 @@
 #pragma once
 // The walk through a level table (or the one custom level) that a game is:
 // which level comes next, how a saved game resumes, and what a save keeps.
-// Numbers read from the settings are checked here, where they are used.
+// It takes values and gives values back: the caller reads and writes the
+// settings. The numbers are checked here, where they are used.
 #include "play/Level.h"
 #include "play/LevelTable.h"
 
@@ -11,12 +12,9 @@
 #include <string>
 #include <vector>
 
-class GameSetup;
-class Settings;
-
-// What a saved game holds, in the settings' own terms.
+// What a saved game holds: a level of the table and the position on it.
 struct SavedPosition {
-    std::string layout; // the SavedGame text
+    std::vector<int> layout; // the tile of every cell; one that fits no board: afresh
     int level = 0;
     int played = 0;
     int moves = 0;
@@ -25,21 +23,37 @@ struct SavedPosition {
     bool assisted = false;
 };
 
+// A custom level of the options' choice.
+struct CustomLevel {
+    int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
+    int tileSize = 0;   // 0 Small .. 3 Extra Large
+    int background = 0; // 0 Colored, 1..8 pictures
+};
+
+// How a game starts: one custom level, or the level table from its first
+// level or from a saved position.
+struct RunStart {
+    std::optional<CustomLevel> custom;
+    std::optional<SavedPosition> saved; // where the table resumes
+};
+
+// The scramble's number of moves by tile size, as the options set them.
+using ScrambleCounts = std::array<int, 4>;
+
 class LevelRun {
   public:
     static constexpr int kMinScrambleCount = 1;
     static constexpr int kMaxScrambleCount = 100;
     // The saved layout of a level that starts afresh: it places no tile.
-    static constexpr const char* kFreshLayout = "-1";
+    static std::vector<int> freshLayout() { return {-1}; }
 
-    // From the hand-over record: the level table from its first or its saved
-    // level, or the custom level of the record's choice.
-    void begin(const GameSetup& setup, const Settings& settings);
+    // A saved level the table does not hold starts the table afresh.
+    void begin(const RunStart& start);
     // The level a start would set up; null past the end of the table.
     const LevelEntry* upcoming() const;
     // Makes the upcoming level, resumed or scrambled, and moves past it. Null
     // when the entry names no board. The level before it may lend its board.
-    std::unique_ptr<Level> startUpcoming(const Settings& settings,
+    std::unique_ptr<Level> startUpcoming(const ScrambleCounts& counts,
                                          std::unique_ptr<Level> previous = nullptr);
     // The level last started; null before the first.
     const LevelEntry* current() const;
@@ -51,23 +65,13 @@ class LevelRun {
     // What to keep so that LOAD GAME goes on with a real position: the
     // position in play, or the level (the next one once solved) afresh.
     SavedPosition savedPosition(const Level& level) const;
-    bool save(const Level& level, Settings& settings) const; // false when not written
 
-    // The settings' scramble count for a tile size, within the options' range.
-    static int scrambleCount(const Settings& settings, int tileSize);
+    // The scramble count for a tile size, within the options' range.
+    static int scrambleCount(const ScrambleCounts& counts, int tileSize);
 
   private:
-    struct Resume {
-        std::vector<int> layout;
-        int seconds = 0;
-        int moves = 0;
-        std::string history;
-        std::string scramble;
-        bool assisted = false;
-    };
-
     std::array<LevelEntry, 2> custom_ = customTable;
     const LevelEntry* table_ = nullptr;
     int next_ = 0;
-    std::optional<Resume> resume_;
+    std::optional<SavedPosition> resume_;
 };

@@ -1,7 +1,5 @@
 #include "play/Records.h"
 
-#include "store/Settings.h"
-
 #include <cstdio>
 
 namespace {
@@ -38,12 +36,11 @@ std::string Records::customKey(const LevelEntry& entry) {
 
 std::optional<Record> Records::read(const std::string& key, const char* what, int min,
                                     int max) const {
-    const auto& all = settings_.records();
-    const auto value = all.find(key + "/" + what);
-    if (value == all.end() || value->second < min || value->second > max)
+    const auto value = held_.find(key + "/" + what);
+    if (value == held_.end() || value->second < min || value->second > max)
         return std::nullopt;
-    const auto date = all.find(key + "/" + what + "Date");
-    return Record{value->second, date != all.end() && isDate(date->second) ? date->second : 0};
+    const auto date = held_.find(key + "/" + what + "Date");
+    return Record{value->second, date != held_.end() && isDate(date->second) ? date->second : 0};
 }
 
 std::optional<Record> Records::bestTime(const std::string& key) const {
@@ -55,8 +52,8 @@ std::optional<Record> Records::fewestMoves(const std::string& key) const {
 }
 
 void Records::write(const std::string& key, const char* what, int value, int date) {
-    settings_.setRecord(key + "/" + what, value);
-    settings_.setRecord(key + "/" + what + "Date", date);
+    held_[key + "/" + what] = value;
+    held_[key + "/" + what + "Date"] = date;
 }
 
 Records::Outcome Records::submit(const std::string& key, int seconds, int moves, int date) {
@@ -71,8 +68,6 @@ Records::Outcome Records::submit(const std::string& key, int seconds, int moves,
         write(key, kMoves, moves, date);
         outcome.fewestMoves = true;
     }
-    if (outcome.newBestTime || outcome.fewestMoves)
-        settings_.saveRecords(keepBetter);
     return outcome;
 }
 

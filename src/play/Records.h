@@ -1,16 +1,15 @@
 #pragma once
 // The best time and the fewest moves of every level of the table and every
 // custom choice, each with the date it was set, kept apart: a fast solve with
-// many moves still sets a time record. Stored in the settings' records group;
-// a value that is negative, huge or no number is no record.
+// many moves still sets a time record. Held as the settings' records group
+// holds them, by name ("Level07/BestTime", "Level07/BestTimeDate"); the
+// caller reads and stores them. A value that is negative or huge is no record.
 #include "play/LevelTable.h"
 
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
-
-class Settings;
 
 struct Record {
     int value = 0; // seconds, or moves
@@ -24,7 +23,8 @@ class Records {
     // A level is never solved where it starts: no solve takes fewer moves.
     static constexpr int kMinMoves = 1;
 
-    explicit Records(Settings& settings) : settings_(settings) {}
+    Records() = default;
+    explicit Records(std::map<std::string, int> held) : held_(std::move(held)) {}
 
     // "Level07" for the seventh level of the table; "Custom-s1-b3-z2" for a
     // custom choice of shape, background and tile size.
@@ -38,9 +38,9 @@ class Records {
         bool newBestTime = false;
         bool fewestMoves = false;
     };
-    // A solve in seconds and moves on a date (yyyymmdd); records what it beats
-    // and writes the records.
+    // A solve in seconds and moves on a date (yyyymmdd); records what it beats.
     Outcome submit(const std::string& key, int seconds, int moves, int date);
+    const std::map<std::string, int>& held() const { return held_; }
 
     // Merges the records on disk into those held, keeping the better of each.
     static void keepBetter(std::map<std::string, int>& held,
@@ -51,5 +51,5 @@ class Records {
     static std::optional<std::pair<int, int>> rangeOf(const std::string& name);
     std::optional<Record> read(const std::string& key, const char* what, int min, int max) const;
     void write(const std::string& key, const char* what, int value, int date);
-    Settings& settings_;
+    std::map<std::string, int> held_;
 };

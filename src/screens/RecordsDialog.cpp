@@ -3,6 +3,7 @@
 #include "game/PuzzleView.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
+#include "store/Settings.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -73,7 +74,7 @@ RecordsDialog::RecordsDialog(Settings& settings, QWidget* owner) : QDialog(owner
 }
 
 void RecordsDialog::fill(Settings& settings) {
-    const Records records(settings);
+    const Records records(settings.records());
     const std::vector<Row> rows = rowsWithRecords(records);
     table_->setColumnCount(5);
     table_->setHorizontalHeaderLabels({"Level", "Best time", "Set on", "Fewest moves", "Set on"});

@@ -2,14 +2,14 @@
 #include "play/Level.h"
 #include "core/GameRandom.h"
 #include "play/LevelRun.h"
-#include "store/GameSetup.h"
-#include "store/SavedGameText.h"
-#include "store/Settings.h"
 
 #include <gtest/gtest.h>
 #include <random>
 
 namespace {
+
+// The options' counts on a fresh start.
+constexpr ScrambleCounts kScrambleCounts = {30, 40, 60, 80};
 
 // Every shape and size, as pictures and as coloured patterns.
 std::vector<LevelEntry> everyBoard() {
@@ -196,23 +196,20 @@ TEST_F(LevelRules, ASavedGameKeepsItsHistory) {
     LevelRun run;
     const SavedPosition saved = [&] {
         // The run stands on the level after this one was started.
-        GameSetup setup;
-        setup.setMode(2);
-        setup.setResume(true);
-        setup.setResumeLevel(4);
-        setup.setResumeLayout(std::vector<int>{-1});
-        Settings settings(nullptr, "/nonexistent/zelvo-test.conf");
-        run.begin(setup, settings);
-        run.startUpcoming(settings);
+        SavedPosition start;
+        start.level = 4;
+        start.layout = LevelRun::freshLayout();
+        run.begin({std::nullopt, start});
+        run.startUpcoming(kScrambleCounts);
         return run.savedPosition(*level);
     }();
     EXPECT_EQ(saved.level, 4);
     EXPECT_EQ(saved.moves, 5);
-    EXPECT_EQ(saved.layout, SavedGameText::joinIntegers(level->layout()));
+    EXPECT_EQ(saved.layout, level->layout());
 
     auto resumed = Level::create(levelTable[4]);
-    const std::vector<int> cells = SavedGameText::readIntegers(saved.layout, ";");
-    ASSERT_TRUE(resumed->resume(cells, saved.played, saved.moves, saved.history, saved.scramble));
+    ASSERT_TRUE(
+        resumed->resume(saved.layout, saved.played, saved.moves, saved.history, saved.scramble));
     resumed->scrambleStep();
     resumed->start();
     EXPECT_EQ(resumed->moveCount(), 5);
@@ -295,19 +292,16 @@ TEST_F(LevelRules, AHistoryThatDoesNotLeadToThePositionIsDroppedWithTheScramble)
     // Through a run: help saved beside a position it does not belong to is dropped.
     for (const bool rewritten : {false, true}) {
         SCOPED_TRACE(rewritten ? "rewritten" : "as saved");
-        GameSetup setup;
-        setup.setMode(2);
-        setup.setResume(true);
-        setup.setResumeLevel(4);
-        setup.setResumeLayout(position);
-        Settings settings(nullptr, "/nonexistent/zelvo-test.conf");
-        settings.setSavedHistory(rewritten ? otherHistory : history);
-        settings.setSavedScramble(scramble);
-        settings.setSavedAssisted(true);
-        settings.setMoves(4);
+        SavedPosition saved;
+        saved.level = 4;
+        saved.layout = position;
+        saved.history = rewritten ? otherHistory : history;
+        saved.scramble = scramble;
+        saved.assisted = true;
+        saved.moves = 4;
         LevelRun run;
-        run.begin(setup, settings);
-        const auto resumed = run.startUpcoming(settings);
+        run.begin({std::nullopt, saved});
+        const auto resumed = run.startUpcoming(kScrambleCounts);
         ASSERT_TRUE(resumed);
         EXPECT_EQ(resumed->isAssisted(), !rewritten);
     }
@@ -347,28 +341,42 @@ TEST_F(LevelRules, ASolvedSavedBoardIsScrambledAfreshWithAWayHome) {
     }
 }
 
+// A custom level scrambles by its tile size's count, kept within the options'
+// range whatever the settings held.
+TEST_F(LevelRules, ARunScramblesByItsTileSizesCount) {
+    const ScrambleCounts counts = {0, 7, 500, 60};
+    const int expected[] = {LevelRun::kMinScrambleCount, 7, LevelRun::kMaxScrambleCount, 60};
+    for (int size = 0; size < 4; ++size) {
+        SCOPED_TRACE(size);
+        LevelRun run;
+        run.begin({CustomLevel{1, size, 0}, std::nullopt});
+        const auto level = run.startUpcoming(counts);
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->entry().tileSize, size);
+        EXPECT_EQ(level->scrambleLeft(), expected[size]);
+        EXPECT_EQ(run.upcoming(), nullptr); // one custom level, nothing after it
+    }
+}
+
 TEST_F(LevelRules, ARunSavesOnlyRealPositions) {
-    GameSetup setup;
-    setup.setMode(2);
-    Settings settings(nullptr, "/nonexistent/zelvo-test.conf");
     LevelRun run;
-    run.begin(setup, settings);
-    auto level = run.startUpcoming(settings); // Easy Tri Tiles, being set up
+    run.begin({});
+    auto level = run.startUpcoming(kScrambleCounts); // Easy Tri Tiles, being set up
     SavedPosition saved = run.savedPosition(*level);
     EXPECT_EQ(saved.level, 0);
-    EXPECT_EQ(saved.layout, LevelRun::kFreshLayout);
+    EXPECT_EQ(saved.layout, LevelRun::freshLayout());
 
     while (level->phase() == Level::Phase::SettingUp)
         level->scrambleStep();
     level->start();
     saved = run.savedPosition(*level);
-    EXPECT_EQ(saved.layout, SavedGameText::joinIntegers(level->layout()));
+    EXPECT_EQ(saved.layout, level->layout());
 
     for (auto it = level->scramble().rbegin(); !level->isSolved(); ++it)
         level->play(*it);
     saved = run.savedPosition(*level);
     EXPECT_EQ(saved.level, 1); // the next level, afresh
-    EXPECT_EQ(saved.layout, LevelRun::kFreshLayout);
+    EXPECT_EQ(saved.layout, LevelRun::freshLayout());
     EXPECT_EQ(saved.moves, 0);
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// The settings' side of a run: how a game starts from the menus' hand-over
+// record and the saved game, the options' scramble counts, and what a save
+// writes. The run itself takes and gives values and reads no settings.
+#include "play/LevelRun.h"
+
+class GameSetup;
+class Settings;
+
+class RunSettings {
+  public:
+    static RunStart startOf(const GameSetup& setup, const Settings& settings);
+    static ScrambleCounts scrambleCounts(const Settings& settings);
+    // False when the settings were not written.
+    static bool save(const SavedPosition& saved, Settings& settings);
+};
