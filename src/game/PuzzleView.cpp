@@ -1,22 +1,92 @@
 #include "game/PuzzleView.h"
 
+#include "app/EventListener.h"
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
 #include "game/OptionsDialog.h"
 #include "game/RunSettings.h"
 #include "platform/Resources.h"
+#include "play/Records.h"
 #include "store/GameSetup.h"
 #include "store/Settings.h"
 
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <new>
+#include <utility>
 
 namespace {
 constexpr int kClickSound = 274;
+
+constexpr Point kDefaultOrigin{27, 78};
+
+constexpr float kDimmed = 0.4f;
+constexpr float kFadeInStep = 0.01f;
+constexpr float kPressStep = 0.025f;
+constexpr float kQuickPressStep = 0.6f;
+constexpr int kAnimatedSteps = 20;
+constexpr int kQuickSteps = 8;
+
+struct ToolbarKey {
+    unsigned key;
+    unsigned keys; // the modifiers that must be held, exactly
+    int commandId;
+};
+
+constexpr std::array<ToolbarKey, 11> kToolbarKeys{{
+    {'P', 0, PuzzleView::kPauseCommand},
+    {'M', 0, PuzzleView::kMuteCommand},
+    {VirtualKey::F1, 0, PuzzleView::kHelpCommand},
+    {'O', 0, PuzzleView::kOptionsCommand},
+    {'H', 0, PuzzleView::kHintCommand},
+    {'S', 0, PuzzleView::kSolutionCommand},
+    {'Z', MouseKeys::Control, PuzzleView::kUndoCommand},
+    {'Z', MouseKeys::Control | MouseKeys::Shift, PuzzleView::kRedoCommand},
+    {'Y', MouseKeys::Control, PuzzleView::kRedoCommand},
+    {'Q', MouseKeys::Control, PuzzleView::kLeaveCommand},
+    {VirtualKey::Escape, 0, PuzzleView::kLeaveCommand},
+}};
+
+struct DirectionKey {
+    unsigned key;
+    Direction direction;
+};
+
+constexpr std::array<DirectionKey, 8> kDirectionKeys{{
+    {VirtualKey::Up, Directions::Up},
+    {VirtualKey::Right, Directions::Right},
+    {VirtualKey::Down, Directions::Down},
+    {VirtualKey::Left, Directions::Left},
+    {VirtualKey::Home, Directions::UpLeft},
+    {VirtualKey::PageUp, Directions::UpRight},
+    {VirtualKey::End, Directions::DownLeft},
+    {VirtualKey::PageDown, Directions::DownRight},
+}};
+
+Direction directionOf(unsigned key) {
+    for (const DirectionKey& entry : kDirectionKeys)
+        if (entry.key == key)
+            return entry.direction;
+    return Directions::None;
+}
+
+bool isArrow(Direction d) {
+    return d == Directions::Up || d == Directions::Right || d == Directions::Down ||
+           d == Directions::Left;
+}
+
+bool isConfirm(unsigned key) {
+    return key == VirtualKey::Return || key == VirtualKey::Space;
+}
+
+constexpr unsigned kModifiers = MouseKeys::Shift | MouseKeys::Control;
+
+constexpr int kHintMilliseconds = 2000;
 } // namespace
 
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
@@ -292,4 +362,585 @@ const char* PuzzleView::saveGame() {
     }
     // The game would be lost on the way out: the player decides.
     return "zelvo could not write your saved game.  Do you still wish to exit your game?";
+}
+
+void PuzzleView::beginGame() {
+    app().setBackgroundImage(backgroundPicture_);
+    run_.begin(RunSettings::startOf(GameSetup::instance(), settings_));
+    gameInProgress_ = true;
+    startLevel();
+    syncPlayState();
+}
+
+void PuzzleView::clearMoveState() {
+    // Nothing of the previous level may keep ticking into this one.
+    app().removeTimer(kFadeTimer);
+    app().removeTimer(kPressTimer);
+    app().removeTimer(kMoveTimer);
+    app().removeTimer(kHintTimer);
+    app().removeTimer(kSolutionTimer);
+    hintLit_ = false;
+    solving_ = false;
+    pressStoppedSolution_ = false;
+    notes_.clear();
+    fadingIn_ = false;
+    fading_ = false;
+    flight_.stop(painter_);
+    lineCells_.fill(CellPos{});
+    lineCount_ = 0;
+    input_.clear();
+}
+
+void PuzzleView::showSetupError(const char* text, const char* caption) {
+    app().prompter().messageBox(nullptr, text, caption, MessageBox::Ok | MessageBox::IconError);
+}
+
+bool PuzzleView::settingUp() const {
+    return fadingIn_ || (level_ && level_->phase() == Level::Phase::SettingUp);
+}
+
+bool PuzzleView::startLevel() {
+    level_.reset();
+    painter_.clear();
+    clearMoveState();
+    if (!run_.isActive())
+        return true;
+    const LevelEntry* entry = run_.upcoming();
+    if (!entry) {
+        returnToMenu();
+        return true;
+    }
+    shownMoves_ = 0;
+    shownPercent_ = 0;
+    boardOrigin_ = kDefaultOrigin;
+    syncPlayState();
+
+    if (entry->shape < 0 || entry->shape > 2) {
+        showSetupError("Failed to create puzzle: Invalid Shape.", "Error");
+        return false;
+    }
+    if (entry->tileSize < 0 || entry->tileSize > 4) {
+        showSetupError("Failed to create puzzle: Invalid Size.", "Error");
+        return false;
+    }
+    // Like a board that cannot be made, an unknown size still uses up its level.
+    const bool sized = gridParameter(entry->shape, entry->tileSize) != 0;
+    if (!sized)
+        showInvalidSize(entry->shape);
+    const bool marked = entry->background == 0 && settings_.markColours();
+    status_.setLegendMarked(marked);
+    boardOrigin_ = originFor(*entry);
+    painter_.setOrigin(boardOrigin_);
+    const LevelEntry shown = *entry;
+    level_ = run_.startUpcoming(RunSettings::scrambleCounts(settings_), std::move(level_));
+    GameSetup::instance().setResume(false);
+    if (!sized || !level_ || !painter_.setUp(level_->board(), shown, marked)) {
+        level_.reset();
+        painter_.clear();
+        return false;
+    }
+    status_.makePreview(painter_, level_->board(), boardOrigin_);
+    painter_.setAllTransparency(0.01f);
+    shownMoves_ = level_->moveCount();
+    fadeLevel_ = 0.0f;
+    fadingIn_ = true;
+    app().addTimer(kFadeTimer, 25, &controller());
+    if (settings_.animation())
+        app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
+    syncPlayState();
+    invalidateAll();
+    return true;
+}
+
+Point PuzzleView::originFor(const LevelEntry& entry) {
+    if (entry.shape == 2 && entry.tileSize == 2)
+        return {kDefaultOrigin.x + 12, kDefaultOrigin.y + 8};
+    if (entry.shape == 2 && entry.tileSize == 3)
+        return {kDefaultOrigin.x + 12, kDefaultOrigin.y + 18};
+    return kDefaultOrigin;
+}
+
+void PuzzleView::refreshStatus() {
+    if (!level_)
+        return;
+    shownMoves_ = level_->moveCount();
+    shownPercent_ = level_->percentCorrect();
+}
+
+void PuzzleView::returnToMenu() {
+    run_.end();
+    clearMoveState();
+    controller().switchTo(ScreenId::Menu);
+    gameInProgress_ = false;
+    syncPlayState();
+}
+
+void PuzzleView::showInvalidSize(int shape) {
+    switch (shape) {
+    case 2:
+        showSetupError("Cannot create hexagon puzzle: Invalid size.", "PuzzleView");
+        break;
+    case 1:
+        showSetupError("Cannot create square puzzle: Invalid Size.", "Error");
+        break;
+    default:
+        showSetupError("Cannot create triangle puzzle: Invalid Size.", "Puzzle View");
+        break;
+    }
+}
+
+// Pixel rows count up from the board's bottom row, as the board's hit test takes them.
+BoardPoint PuzzleView::toBoardPoint(unsigned x, unsigned y) const {
+    if (!level_)
+        return {};
+    return {int(x) - boardOrigin_.x, boardOrigin_.y + level_->board().drawnHeight() - 1 - int(y)};
+}
+
+CellPos PuzzleView::cellAtWindowPoint(unsigned x, unsigned y) const {
+    return level_ ? level_->board().cellAtPoint(toBoardPoint(x, y)) : CellPos{};
+}
+
+Point PuzzleView::cellCentre(CellPos cell) const {
+    return level_ ? painter_.cellCentre(level_->board(), cell) : Point{};
+}
+
+bool PuzzleView::acceptsPlay() const {
+    return levelInPlay() && !flight_.isRunning();
+}
+
+int PuzzleView::animationSteps() const {
+    return settings_.animation() ? kAnimatedSteps : kQuickSteps;
+}
+
+void PuzzleView::fadeInTick() {
+    // Only a board being prepared listens to this timer.
+    if (!level_ || !settingUp())
+        return;
+    if (fadeLevel_ < 1.0f) {
+        fadeLevel_ += settings_.animation() ? kFadeInStep : 1.0f;
+        if (fadeLevel_ >= 1.0f)
+            fadeLevel_ = 1.0f;
+        painter_.setAllTransparency(fadeLevel_);
+    } else if (level_->phase() == Level::Phase::SettingUp) {
+        level_->scrambleStep();
+    }
+    if (fadeLevel_ >= 1.0f && level_->phase() != Level::Phase::SettingUp) {
+        fadingIn_ = false;
+        app().removeTimer(kFadeTimer);
+        refreshStatus();
+        syncPlayState();
+    }
+    invalidateBoard();
+}
+
+void PuzzleView::startFade(float animatedStep, float quickStep) {
+    fadeStep_ = settings_.animation() ? animatedStep : quickStep;
+    if (!fading_) {
+        fading_ = true;
+        app().addTimer(kPressTimer, 25, &controller());
+    }
+}
+
+// The board at full brightness at once.
+void PuzzleView::endFade() {
+    if (fading_) {
+        app().removeTimer(kPressTimer);
+        fading_ = false;
+    }
+    fadeLevel_ = 1.0f;
+    painter_.setAllTransparency(1.0f);
+}
+
+void PuzzleView::dimForPress(bool dim) {
+    if (dim)
+        startFade(-kPressStep, -kQuickPressStep);
+    else
+        startFade(kPressStep, kQuickPressStep);
+}
+
+bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
+    input_.dropKeySelection();
+    input_.forgetPress();
+    pressStoppedSolution_ = solving_;
+    if (solving_) {
+        // A click stops the solution; play goes on from where it stopped.
+        stopSolution();
+        finishMove();
+        return false;
+    }
+    if (hintLit_) {
+        hintLit_ = false;
+        app().removeTimer(kHintTimer);
+    }
+    if (!acceptsPlay())
+        return false;
+    if (input_.press(level_->board(), cellAtWindowPoint(x, y)))
+        startFade(-kPressStep, -kQuickPressStep);
+    else
+        startFade(kPressStep, kQuickPressStep);
+    return false;
+}
+
+bool PuzzleView::onMouseDrag(unsigned, unsigned x, unsigned y) {
+    if (!acceptsPlay())
+        return false;
+    input_.dragTo(level_->board(), cellAtWindowPoint(x, y));
+    if (!fading_)
+        fadeTick();
+    return true;
+}
+
+void PuzzleView::fadeTick() {
+    if (!level_)
+        return;
+    if (fading_) {
+        fadeLevel_ += fadeStep_;
+        if (fadeLevel_ <= kDimmed || fadeLevel_ >= 1.0f) {
+            app().removeTimer(kPressTimer);
+            fading_ = false;
+            fadeLevel_ = fadeLevel_ <= kDimmed ? kDimmed : 1.0f;
+        }
+    }
+    painter_.setAllTransparency(fadeLevel_);
+    input_.choose(*level_, acceptsPlay());
+    if (const auto& move = input_.chosenMove()) {
+        lineCount_ = level_->lineOf(*move, lineCells_);
+        for (int j = 0; j < lineCount_; ++j)
+            painter_.setTransparency(1.0f, lineCells_[size_t(j)]);
+    }
+    invalidateAll();
+}
+
+bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
+    // Not even when the move it landed solved the level: the completion picture stays.
+    if (std::exchange(pressStoppedSolution_, false))
+        return false;
+    if (isPaused() || isSolved() || isWaitingForStart()) {
+        overlayClick(x, y);
+        return false;
+    }
+    input_.endDrag();
+    if (!acceptsPlay())
+        return false;
+    if (const auto move = input_.takeChosenMove()) {
+        if (level_->play(*move))
+            animateMove(*move);
+        return true;
+    }
+    startFade(kPressStep, kQuickPressStep);
+    return true;
+}
+
+// The rules have made the move already; the screen shows it happening.
+void PuzzleView::animateMove(const Move& move) {
+    if (!settings_.animation())
+        painter_.setAllTransparency(1.0f);
+    lineCount_ = level_->lineOf(move, lineCells_);
+    flight_.start(level_->board(), painter_,
+                  std::span<const CellPos>(lineCells_.data(), size_t(lineCount_)),
+                  animationSteps());
+    app().playSound(kMoveSound, SoundFlags::Async, muted_);
+    app().addTimer(kMoveTimer, 20, &controller());
+    syncPlayState();
+}
+
+void PuzzleView::animationTick() {
+    if (!flight_.isRunning() || !level_)
+        return;
+    if (flight_.step(animationSteps())) {
+        invalidateAll();
+        return;
+    }
+    finishMove();
+}
+
+// Sets the move in flight down at once, where the rules already have it.
+void PuzzleView::finishMove() {
+    if (!flight_.isRunning())
+        return;
+    app().removeTimer(kMoveTimer);
+    flight_.stop(painter_);
+    endFade();
+    hintLit_ = false;
+    app().removeTimer(kHintTimer);
+    refreshStatus();
+    if (level_->isSolved())
+        recordSolve();
+    if (solving_) {
+        if (level_->isSolved())
+            solving_ = false;
+        else
+            app().addTimer(kSolutionTimer, 250, &controller());
+    }
+    syncPlayState();
+    invalidateAll();
+}
+
+void PuzzleView::drawMoveFeedback(Canvas& dc) {
+    if (const auto cell = input_.arrowCell(); cell && level_)
+        painter_.drawArrows(dc, level_->board(), *cell, input_.arrowFlags());
+    flight_.draw(dc, painter_);
+}
+
+bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
+    if (input_.isTileTaken() && key == VirtualKey::Escape) {
+        putTileBack();
+        return true;
+    }
+    if (toolbarKey(key, keys))
+        return true;
+    if (isPaused() || isSolved() || isWaitingForStart()) {
+        if (!isConfirm(key) || (keys & kModifiers) != 0)
+            return false;
+        // Whatever a click on the board would do.
+        overlayClick(unsigned(boardOrigin_.x + kBoardSize / 2),
+                     unsigned(boardOrigin_.y + kBoardSize / 2));
+        return true;
+    }
+    return (keys & kModifiers) == 0 && boardKey(key);
+}
+
+bool PuzzleView::toolbarKey(unsigned key, unsigned keys) {
+    for (const ToolbarKey& entry : kToolbarKeys) {
+        if (entry.key != key || entry.keys != (keys & kModifiers))
+            continue;
+        // The pause key also ends the pause, as a click on its picture does.
+        if (entry.commandId == kPauseCommand && isPaused()) {
+            setPaused(false);
+            return true;
+        }
+        onCommand(entry.commandId, 0, 0);
+        return true;
+    }
+    return false;
+}
+
+bool PuzzleView::boardKey(unsigned key) {
+    if (!acceptsPlay())
+        return false;
+    const Puzzle& board = level_->board();
+    input_.showCursor(board);
+    const Direction d = directionOf(key);
+    if (input_.isTileTaken()) {
+        if (isConfirm(key))
+            makeKeyMove();
+        else if (d != Directions::None)
+            chooseLine(d);
+        else
+            return false;
+        return true;
+    }
+    if (isConfirm(key)) {
+        // As a press on the cursor's tile: the board dims and the arrows show.
+        if (input_.takeTile(board))
+            dimForPress(true);
+    } else if (isArrow(d)) {
+        input_.moveCursor(board, d);
+    } else {
+        return false;
+    }
+    invalidateBoard();
+    return true;
+}
+
+// As a drag to another tile of the line along d through the taken tile.
+void PuzzleView::chooseLine(Direction d) {
+    if (input_.chooseLine(*level_, d) && !fading_)
+        fadeTick();
+}
+
+// As the release: the lit line is reversed; with none lit the tile goes back.
+void PuzzleView::makeKeyMove() {
+    const std::optional<Move> move = input_.chosenMove();
+    if (!move) {
+        putTileBack();
+        return;
+    }
+    input_.dropKeySelection();
+    input_.setCursorShown(true);
+    if (level_->play(*move))
+        animateMove(*move);
+}
+
+void PuzzleView::putTileBack() {
+    input_.putTileBack();
+    dimForPress(false);
+    invalidateAll();
+}
+
+// As putTileBack, without the fade: what a command shows next (a hint's lit
+// line, an undone move) must not be brightened over by it.
+void PuzzleView::putTileBackAtOnce() {
+    if (!input_.isTileTaken())
+        return;
+    input_.putTileBack();
+    endFade();
+    invalidateAll();
+}
+
+void PuzzleView::drawCursor(Canvas& dc) {
+    if (!input_.isCursorShown() || !acceptsPlay() ||
+        !level_->board().isBoardCell(input_.cursorCell()))
+        return;
+    painter_.drawCursor(dc, level_->board(), input_.cursorCell());
+}
+
+// Help ends any record for the level: the player says yes to that first.
+bool PuzzleView::agreesToHelp(const char* question, const char* caption) {
+    ClockHold hold(*this);
+    const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
+    return app().prompter().centredMessageBox(app().window(), question, caption, type) ==
+           MessageBox::IdYes;
+}
+
+// Asked only while the level may still set a record: after that, hints come at once.
+void PuzzleView::askAndShowHint() {
+    finishMove();
+    if (!level_ || !level_->canHint())
+        return;
+    if (!level_->isAssisted() &&
+        !agreesToHelp("Show a hint? The level will set no record.", "Show hint?"))
+        return;
+    showHint();
+}
+
+// The hint's line stays lit on the dimmed board for two seconds.
+void PuzzleView::showHint() {
+    finishMove();
+    if (!level_)
+        return;
+    const std::optional<Move> move = level_->hint();
+    syncPlayState();
+    if (!move)
+        return;
+    lineCount_ = level_->lineOf(*move, lineCells_);
+    fadeLevel_ = kDimmed;
+    painter_.setAllTransparency(kDimmed);
+    for (int j = 0; j < lineCount_; ++j)
+        painter_.setTransparency(1.0f, lineCells_[size_t(j)]);
+    hintLit_ = true;
+    app().addTimer(kHintTimer, kHintMilliseconds, &controller());
+    invalidateAll();
+}
+
+void PuzzleView::hideHint() {
+    app().removeTimer(kHintTimer);
+    if (!hintLit_)
+        return;
+    hintLit_ = false;
+    if (!fading_ && level_) {
+        fadeLevel_ = 1.0f;
+        painter_.setAllTransparency(1.0f);
+    }
+    invalidateAll();
+}
+
+void PuzzleView::askAndShowSolution() {
+    finishMove();
+    if (!level_ || !level_->canHint())
+        return;
+    if (!agreesToHelp("Show the solution from here? The level will set no record.",
+                      "Show solution?"))
+        return;
+    level_->markAssisted();
+    solving_ = true;
+    playNextSolutionMove();
+}
+
+void PuzzleView::playNextSolutionMove() {
+    if (!solving_ || !level_ || !levelInPlay() || flight_.isRunning()) {
+        solving_ = false;
+        return;
+    }
+    hideHint();
+    const std::optional<Move> move = level_->hint();
+    if (!move || !level_->play(*move)) {
+        solving_ = false;
+        return;
+    }
+    animateMove(*move);
+}
+
+void PuzzleView::stopSolution() {
+    solving_ = false;
+    app().removeTimer(kSolutionTimer);
+}
+
+// A solve without help may set records; the completion picture says how it went.
+void PuzzleView::recordSolve() {
+    if (!level_ || !run_.current())
+        return;
+    const std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
+                                                : Records::customKey(*run_.current());
+    notes_.recordSolve(settings_, key, level_->seconds(), level_->moveCount(),
+                       level_->isAssisted());
+}
+
+void PuzzleView::drawCentred(Canvas& dc, const Picture& picture) const {
+    picture.drawAt(dc, boardOrigin_.x + 168 - picture.width() / 2,
+                   boardOrigin_.y + 168 - picture.height() / 2);
+}
+
+bool PuzzleView::onPaint(Canvas& dc, const Rect*) {
+    const LevelEntry* entry = level_ ? currentEntry() : nullptr;
+    if (level_) {
+        painter_.draw(dc, level_->board());
+        status_.drawPreview(dc);
+        if (entry)
+            status_.drawColourLegend(dc, painter_, TileShapeKind(entry->shape));
+        drawCursor(dc);
+    }
+    drawMoveFeedback(dc);
+    if (entry)
+        status_.draw(dc, statusFigures(*entry));
+    drawOverlays(dc);
+    return true;
+}
+
+// The figures shown follow a move once it has landed.
+StatusPanel::Figures PuzzleView::statusFigures(const LevelEntry& entry) const {
+    return {entry.name, entry.label, shownMoves_, shownPercent_, elapsedSeconds()};
+}
+
+void PuzzleView::drawOverlays(Canvas& dc) const {
+    if (isPaused())
+        drawCentred(dc, pausePicture_);
+    if (isSolved()) {
+        const LevelEntry* entry = currentEntry();
+        if (entry && entry->winPicture >= 0 && entry->winPicture < 4)
+            drawCentred(dc, completionPictures_[size_t(entry->winPicture)]);
+        notes_.draw(dc, boardOrigin_);
+    }
+    if (isWaitingForStart())
+        drawCentred(dc, startPicture_);
+}
+
+bool PuzzleView::onBoard(unsigned x, unsigned y) const {
+    const int wx = int(x);
+    const int wy = int(y);
+    return boardOrigin_.x <= wx && wx <= boardOrigin_.x + kBoardSize && boardOrigin_.y <= wy &&
+           wy <= boardOrigin_.y + kBoardSize;
+}
+
+void PuzzleView::overlayClick(unsigned x, unsigned y) {
+    if (!onBoard(x, y))
+        return;
+    if (isPaused())
+        setPaused(false);
+    if (isSolved())
+        startLevel();
+    if (isWaitingForStart()) {
+        level_->start();
+        syncPlayState();
+        invalidateAll();
+    }
+}
+
+void PuzzleView::loadGraphics() {
+    painter_.load();
+    pausePicture_ = Resources::picture("GIF", 300);
+    completionPictures_[0] = Resources::picture("GIF", 301);
+    completionPictures_[1] = Resources::picture("GIF", 302);
+    completionPictures_[3] = Resources::picture("GIF", 304);
+    startPicture_ = Resources::picture("GIF", 305);
 }

@@ -6,6 +6,7 @@
 #include "core/Geometry.h"
 #include "game/BoardInput.h"
 #include "game/BoardPainter.h"
+#include "game/CompletionNotes.h"
 #include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
@@ -112,7 +113,7 @@ class PuzzleView : public Screen {
     bool isShowingSolution() const { return solving_; }
     bool isHintLit() const { return hintLit_; }
     // What the completion picture says of records, for tests.
-    const std::vector<std::string>& completionNotes() const { return completionNotes_; }
+    const std::vector<std::string>& completionNotes() const { return notes_.lines(); }
     // The keyboard's cell, shown once a key has been used on the board.
     CellPos cursorCell() const { return input_.cursorCell(); }
     bool isCursorShown() const { return input_.isCursorShown(); }
@@ -124,8 +125,6 @@ class PuzzleView : public Screen {
     const ShapedButton& toolbarButton(int commandId) const { return toolbar_.button(commandId); }
 
   private:
-    static QFont statusFont(int pixelSize) { return StatusPanel::font(pixelSize); }
-    static QFont fittingFont(const std::string& text, int pixelSize, int width);
     class ClockHold;
     class SolutionKeyStop;
 
@@ -188,7 +187,6 @@ class PuzzleView : public Screen {
     void playNextSolutionMove();
     void stopSolution();
     void recordSolve();
-    void drawCompletionNotes(Canvas& dc) const;
 
     Settings& settings_;
     bool prepared_ = false;
@@ -215,8 +213,7 @@ class PuzzleView : public Screen {
     bool hintLit_ = false;
     bool solving_ = false;
     bool pressStoppedSolution_ = false; // its release does nothing more
-    bool solveRecorded_ = false;
-    std::vector<std::string> completionNotes_;
+    CompletionNotes notes_;
     std::unique_ptr<QObject> solutionKeyStop_;
 
     // Press, drag and the move in flight.

@@ -1,0 +1,93 @@
+#include "game/CompletionNotes.h"
+
+#include "game/StatusPanel.h"
+#include "game/StoredRecords.h"
+#include "platform/Canvas.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+// Below the completion picture, inside the board (window pixels at the usual origin).
+constexpr Rect kNotesBox{45, 332, 345, 396};
+constexpr Point kUsualOrigin{27, 78};
+constexpr Colour kNotesText = rgb(250, 240, 210);
+constexpr Colour kNotesHighlight = rgb(255, 214, 90);
+constexpr int kSmallestNoteSize = 7;
+int today() {
+    const QDate date = QDate::currentDate();
+    return date.year() * 10000 + date.month() * 100 + date.day();
+}
+} // namespace
+
+void CompletionNotes::clear() {
+    lines_.clear();
+    recorded_ = false;
+}
+
+void CompletionNotes::recordSolve(Settings& settings, const std::string& key, int seconds,
+                                  int moves, bool assisted) {
+    if (recorded_)
+        return;
+    recorded_ = true;
+    lines_.clear();
+    StoredRecords records(settings);
+    Records::Outcome outcome;
+    if (!assisted)
+        outcome = records.submit(key, seconds, moves, today());
+    const auto time = records.bestTime(key);
+    const auto fewest = records.fewestMoves(key);
+    lines_.push_back("Best time " + (time ? StatusPanel::formatClock(time->value) : "--:--:--") +
+                     "   Fewest moves " + (fewest ? std::to_string(fewest->value) : "--"));
+    if (assisted) {
+        lines_.push_back("Solved with help: no record.");
+        return;
+    }
+    std::string news;
+    if (outcome.newBestTime)
+        news = "New best time!";
+    if (outcome.fewestMoves)
+        news += news.empty() ? "Fewest moves yet!" : "  Fewest moves yet!";
+    if (!news.empty())
+        lines_.push_back(news);
+}
+
+void CompletionNotes::draw(Canvas& dc, Point boardOrigin) const {
+    if (lines_.empty() || dc.isEmpty())
+        return;
+    const int dx = boardOrigin.x - kUsualOrigin.x;
+    const int dy = boardOrigin.y - kUsualOrigin.y;
+    const Rect box{kNotesBox.left + dx, kNotesBox.top + dy, kNotesBox.right + dx,
+                   kNotesBox.bottom + dy};
+    {
+        QPainter painter(&dc.image());
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath panel;
+        panel.addRoundedRect(
+            QRectF(box.left + 0.5, box.top + 0.5, box.width() - 1, box.height() - 1), 10, 10);
+        painter.fillPath(panel, QColor(24, 30, 52, 225));
+        painter.setPen(QPen(QColor(210, 190, 140), 2));
+        painter.drawPath(panel);
+    }
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    int top = box.top + 9;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Rect line{box.left + 8, top, box.right - 8, top + 20};
+        dc.setFont(fittingFont(lines_[i], i == 0 ? 12 : 13, line.width()));
+        dc.setTextColour(i == 0 ? kNotesText : kNotesHighlight);
+        dc.drawText(lines_[i], line, TextAlign::Centre);
+        top += 24;
+    }
+}
+
+// Records run to six-figure hours and eight-figure moves: a long note gets a
+// smaller size rather than losing its ends.
+QFont CompletionNotes::fittingFont(const std::string& text, int pixelSize, int width) {
+    const QString line = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    QFont font = StatusPanel::font(pixelSize);
+    while (pixelSize > kSmallestNoteSize && QFontMetrics(font).horizontalAdvance(line) > width)
+        font = StatusPanel::font(--pixelSize);
+    return font;
+}
