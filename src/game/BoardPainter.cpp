@@ -19,6 +19,9 @@ constexpr int kMarkedDownPieces = 460;
 constexpr int kBoardPictures = 290; // plus the background number
 constexpr int kSquareArrows = 194;  // plus the direction
 constexpr int kTriangleArrows = 202;
+constexpr int kPausePicture = 300;
+constexpr int kCompletionPictures = 301; // plus the level's picture number
+constexpr int kStartPicture = 305;
 
 // Arrow picture offsets from the pressed cell's centre, by direction.
 constexpr std::array<Point, 8> kSquareArrowOffsets = {
@@ -42,6 +45,11 @@ const Surface* pieceAt(const std::vector<Surface>& pieces, int index) {
 } // namespace
 
 void BoardPainter::load() {
+    pausePicture_ = Resources::picture("GIF", kPausePicture);
+    // No level uses completion picture 2, and there is no resource for it.
+    for (int i : {0, 1, 3})
+        completionPictures_[size_t(i)] = Resources::picture("GIF", kCompletionPictures + i);
+    startPicture_ = Resources::picture("GIF", kStartPicture);
     for (int d = 0; d < 8; ++d) {
         squareArrows_[size_t(d)] = Resources::picture("TIFF", kSquareArrows + d);
         triangleArrows_[size_t(d)] = Resources::picture("TIFF", kTriangleArrows + d);
@@ -223,4 +231,22 @@ void BoardPainter::drawCursor(Canvas& target, const Puzzle& board, CellPos cell)
     const auto [w, h] = board.cellSize();
     cursorRing_.draw(target, cellCorner(board, cell), board.shapeKind(), w, h,
                      board.isDownwardCell(cell));
+}
+
+void BoardPainter::drawCentred(Canvas& target, const Picture& picture) const {
+    picture.drawAt(target, origin_.x + kBoardSize / 2 - picture.width() / 2,
+                   origin_.y + kBoardSize / 2 - picture.height() / 2);
+}
+
+void BoardPainter::drawPausePicture(Canvas& target) const {
+    drawCentred(target, pausePicture_);
+}
+
+void BoardPainter::drawCompletionPicture(Canvas& target, int picture) const {
+    if (picture >= 0 && picture < int(completionPictures_.size()))
+        drawCentred(target, completionPictures_[size_t(picture)]);
+}
+
+void BoardPainter::drawStartPicture(Canvas& target) const {
+    drawCentred(target, startPicture_);
 }

@@ -63,6 +63,10 @@ class BoardPainter {
     // The arrows round a pressed tile along the lines that go on from it.
     void drawArrows(Canvas& target, const Puzzle& board, CellPos cell,
                     const NeighbourFlags& lines) const;
+    // The pictures over the board's centre: paused, solved (0..3), waiting for the start click.
+    void drawPausePicture(Canvas& target) const;
+    void drawCompletionPicture(Canvas& target, int picture) const;
+    void drawStartPicture(Canvas& target) const;
     // The keyboard cursor's ring inside a cell's shape.
     void drawCursor(Canvas& target, const Puzzle& board, CellPos cell);
 
@@ -84,6 +88,7 @@ class BoardPainter {
     };
 
     ShapeArt& artOf(TileShapeKind kind);
+    void drawCentred(Canvas& target, const Picture& picture) const;
     void makeBackground(int picture);
     int cellIndex(CellPos cell) const;
 
@@ -91,6 +96,9 @@ class BoardPainter {
     std::array<Picture, 8> squareArrows_;
     std::array<Picture, 8> triangleArrows_;
     CursorRing cursorRing_;
+    Picture pausePicture_;
+    std::array<Picture, 4> completionPictures_;
+    Picture startPicture_;
     Surface background_;
     std::vector<TileArt> tiles_; // by home index
     std::vector<float> transparency_;

@@ -104,7 +104,7 @@ void PuzzleView::prepare() {
     prepared_ = true;
     toolbar_.build(app(), muted_);
     backgroundPicture_ = Resources::picture("JPEG", 278);
-    loadGraphics();
+    painter_.load();
     // The first level's sounds load while it fades in and scrambles.
     if (!muted_) {
         app().prepareSound(kLevelStartSound);
@@ -876,11 +876,6 @@ void PuzzleView::recordSolve() {
                        level_->isAssisted());
 }
 
-void PuzzleView::drawCentred(Canvas& dc, const Picture& picture) const {
-    picture.drawAt(dc, boardOrigin_.x + 168 - picture.width() / 2,
-                   boardOrigin_.y + 168 - picture.height() / 2);
-}
-
 bool PuzzleView::onPaint(Canvas& dc, const Rect*) {
     const LevelEntry* entry = level_ ? currentEntry() : nullptr;
     if (level_) {
@@ -904,15 +899,14 @@ StatusPanel::Figures PuzzleView::statusFigures(const LevelEntry& entry) const {
 
 void PuzzleView::drawOverlays(Canvas& dc) const {
     if (isPaused())
-        drawCentred(dc, pausePicture_);
+        painter_.drawPausePicture(dc);
     if (isSolved()) {
-        const LevelEntry* entry = currentEntry();
-        if (entry && entry->winPicture >= 0 && entry->winPicture < 4)
-            drawCentred(dc, completionPictures_[size_t(entry->winPicture)]);
+        if (const LevelEntry* entry = currentEntry())
+            painter_.drawCompletionPicture(dc, entry->winPicture);
         notes_.draw(dc, boardOrigin_);
     }
     if (isWaitingForStart())
-        drawCentred(dc, startPicture_);
+        painter_.drawStartPicture(dc);
 }
 
 bool PuzzleView::onBoard(unsigned x, unsigned y) const {
@@ -934,13 +928,4 @@ void PuzzleView::overlayClick(unsigned x, unsigned y) {
         syncPlayState();
         invalidateAll();
     }
-}
-
-void PuzzleView::loadGraphics() {
-    painter_.load();
-    pausePicture_ = Resources::picture("GIF", 300);
-    completionPictures_[0] = Resources::picture("GIF", 301);
-    completionPictures_[1] = Resources::picture("GIF", 302);
-    completionPictures_[3] = Resources::picture("GIF", 304);
-    startPicture_ = Resources::picture("GIF", 305);
 }

@@ -73,7 +73,6 @@ class PuzzleView : public Screen {
     // Screen helpers.
     void invalidateAll();
     void invalidateBoard();
-    void drawCentred(Canvas& dc, const Picture& picture) const;
     void setPaused(bool on);
     bool showOptions();
 
@@ -174,7 +173,6 @@ class PuzzleView : public Screen {
 
     // Graphics (made when the screen is first shown).
     void prepare();
-    void loadGraphics();
     void watchKeysDuringSolution();
     void stepThroughHistory(int commandId);
 
@@ -196,9 +194,6 @@ class PuzzleView : public Screen {
     // Pictures and lists, loaded once.
     Picture backgroundPicture_;
     BoardPainter painter_;
-    Picture pausePicture_;
-    std::array<Picture, 4> completionPictures_;
-    Picture startPicture_;
     StatusPanel status_;
     Toolbar toolbar_;
 
