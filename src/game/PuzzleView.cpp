@@ -135,7 +135,7 @@ class PuzzleView::SolutionKeyStop : public QObject {
                 stoppingKey_ = 0;
             return false;
         }
-        if (view_.solving_) {
+        if (view_.assist_.isSolving()) {
             view_.stopSolution();
             view_.finishMove();
             stoppingKey_ = key.key();
@@ -379,9 +379,7 @@ void PuzzleView::clearMoveState() {
     app().removeTimer(kMoveTimer);
     app().removeTimer(kHintTimer);
     app().removeTimer(kSolutionTimer);
-    hintLit_ = false;
-    solving_ = false;
-    pressStoppedSolution_ = false;
+    assist_.clear();
     notes_.clear();
     fadingIn_ = false;
     fading_ = false;
@@ -561,17 +559,15 @@ void PuzzleView::dimForPress(bool dim) {
 bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
     input_.dropKeySelection();
     input_.forgetPress();
-    pressStoppedSolution_ = solving_;
-    if (solving_) {
+    assist_.notePress();
+    if (assist_.isSolving()) {
         // A click stops the solution; play goes on from where it stopped.
         stopSolution();
         finishMove();
         return false;
     }
-    if (hintLit_) {
-        hintLit_ = false;
+    if (assist_.putOutHint())
         app().removeTimer(kHintTimer);
-    }
     if (!acceptsPlay())
         return false;
     if (input_.press(level_->board(), cellAtWindowPoint(x, y)))
@@ -613,7 +609,7 @@ void PuzzleView::fadeTick() {
 
 bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
     // Not even when the move it landed solved the level: the completion picture stays.
-    if (std::exchange(pressStoppedSolution_, false))
+    if (assist_.takeStoppingPress())
         return false;
     if (isPaused() || isSolved() || isWaitingForStart()) {
         overlayClick(x, y);
@@ -661,14 +657,14 @@ void PuzzleView::finishMove() {
     app().removeTimer(kMoveTimer);
     flight_.stop(painter_);
     endFade();
-    hintLit_ = false;
+    assist_.putOutHint();
     app().removeTimer(kHintTimer);
     refreshStatus();
     if (level_->isSolved())
         recordSolve();
-    if (solving_) {
+    if (assist_.isSolving()) {
         if (level_->isSolved())
-            solving_ = false;
+            assist_.stopSolution();
         else
             app().addTimer(kSolutionTimer, 250, &controller());
     }
@@ -809,25 +805,22 @@ void PuzzleView::showHint() {
     finishMove();
     if (!level_)
         return;
-    const std::optional<Move> move = level_->hint();
+    const std::span<const CellPos> line = assist_.lightHint(*level_);
     syncPlayState();
-    if (!move)
+    if (line.empty())
         return;
-    lineCount_ = level_->lineOf(*move, lineCells_);
     fadeLevel_ = kDimmed;
     painter_.setAllTransparency(kDimmed);
-    for (int j = 0; j < lineCount_; ++j)
-        painter_.setTransparency(1.0f, lineCells_[size_t(j)]);
-    hintLit_ = true;
+    for (const CellPos cell : line)
+        painter_.setTransparency(1.0f, cell);
     app().addTimer(kHintTimer, kHintMilliseconds, &controller());
     invalidateAll();
 }
 
 void PuzzleView::hideHint() {
     app().removeTimer(kHintTimer);
-    if (!hintLit_)
+    if (!assist_.putOutHint())
         return;
-    hintLit_ = false;
     if (!fading_ && level_) {
         fadeLevel_ = 1.0f;
         painter_.setAllTransparency(1.0f);
@@ -842,27 +835,24 @@ void PuzzleView::askAndShowSolution() {
     if (!agreesToHelp("Show the solution from here? The level will set no record.",
                       "Show solution?"))
         return;
-    level_->markAssisted();
-    solving_ = true;
+    assist_.startSolution(*level_);
     playNextSolutionMove();
 }
 
 void PuzzleView::playNextSolutionMove() {
-    if (!solving_ || !level_ || !levelInPlay() || flight_.isRunning()) {
-        solving_ = false;
+    if (!level_) {
+        assist_.stopSolution();
         return;
     }
-    hideHint();
-    const std::optional<Move> move = level_->hint();
-    if (!move || !level_->play(*move)) {
-        solving_ = false;
-        return;
-    }
-    animateMove(*move);
+    const bool playAccepted = levelInPlay() && !flight_.isRunning();
+    if (playAccepted && assist_.isSolving())
+        hideHint();
+    if (const std::optional<Move> move = assist_.playNextMove(*level_, playAccepted))
+        animateMove(*move);
 }
 
 void PuzzleView::stopSolution() {
-    solving_ = false;
+    assist_.stopSolution();
     app().removeTimer(kSolutionTimer);
 }
 

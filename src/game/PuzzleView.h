@@ -4,6 +4,7 @@
 // and tells the status panel and the toolbar what to show, and runs the quit dialogue.
 #include "app/Screen.h"
 #include "core/Geometry.h"
+#include "game/Assist.h"
 #include "game/BoardInput.h"
 #include "game/BoardPainter.h"
 #include "game/CompletionNotes.h"
@@ -109,8 +110,8 @@ class PuzzleView : public Screen {
     bool isMoveAnimating() const { return flight_.isRunning(); }
     bool isMovePrepared() const { return input_.chosenMove().has_value(); }
     bool isMuted() const { return muted_; }
-    bool isShowingSolution() const { return solving_; }
-    bool isHintLit() const { return hintLit_; }
+    bool isShowingSolution() const { return assist_.isSolving(); }
+    bool isHintLit() const { return assist_.isHintLit(); }
     // What the completion picture says of records, for tests.
     const std::vector<std::string>& completionNotes() const { return notes_.lines(); }
     // The keyboard's cell, shown once a key has been used on the board.
@@ -205,15 +206,13 @@ class PuzzleView : public Screen {
     int shownMoves_ = 0;
     int shownPercent_ = 0;
     bool clockHeld_ = false; // a dialog over the board stops the clock
-    bool hintLit_ = false;
-    bool solving_ = false;
-    bool pressStoppedSolution_ = false; // its release does nothing more
+    Assist assist_;
     CompletionNotes notes_;
     std::unique_ptr<QObject> solutionKeyStop_;
 
     // Press, drag and the move in flight.
     BoardInput input_;
-    // The lit line: the one a drag or a taken tile chooses, or the hint's.
+    // The lit line that a drag or a taken tile chooses.
     int lineCount_ = 0;
     std::array<CellPos, kLineCapacity> lineCells_{};
     MoveAnimation flight_;
