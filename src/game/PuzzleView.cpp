@@ -92,6 +92,7 @@ constexpr int kHintMilliseconds = 2000;
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
     : Screen(ScreenId::Game, controller, app), settings_(app.settings()) {
     muted_ = settings_.muteSoundEffects();
+    painter_.setOrigin(kDefaultOrigin);
     clientRect_ = {0, 0, app.clientWidth(), app.clientHeight()};
     watchKeysDuringSolution();
 }
@@ -216,8 +217,8 @@ void PuzzleView::invalidateAll() {
 }
 
 void PuzzleView::invalidateBoard() {
-    const Rect board{boardOrigin_.x, boardOrigin_.y, boardOrigin_.x + kBoardSize,
-                     boardOrigin_.y + kBoardSize};
+    const Point o = painter_.origin();
+    const Rect board{o.x, o.y, o.x + kBoardSize, o.y + kBoardSize};
     app().invalidate(&board);
 }
 
@@ -410,7 +411,7 @@ bool PuzzleView::startLevel() {
     }
     shownMoves_ = 0;
     shownPercent_ = 0;
-    boardOrigin_ = kDefaultOrigin;
+    painter_.setOrigin(kDefaultOrigin);
     syncPlayState();
 
     if (entry->shape < 0 || entry->shape > 2) {
@@ -427,8 +428,7 @@ bool PuzzleView::startLevel() {
         showInvalidSize(entry->shape);
     const bool marked = entry->background == 0 && settings_.markColours();
     status_.setLegendMarked(marked);
-    boardOrigin_ = originFor(*entry);
-    painter_.setOrigin(boardOrigin_);
+    painter_.setOrigin(originFor(*entry));
     const LevelEntry shown = *entry;
     level_ = run_.startUpcoming(RunSettings::scrambleCounts(settings_), std::move(level_));
     GameSetup::instance().setResume(false);
@@ -437,7 +437,7 @@ bool PuzzleView::startLevel() {
         painter_.clear();
         return false;
     }
-    status_.makePreview(painter_, level_->board(), boardOrigin_);
+    status_.makePreview(painter_, level_->board(), painter_.origin());
     painter_.setAllTransparency(0.01f);
     shownMoves_ = level_->moveCount();
     fadeLevel_ = 0.0f;
@@ -491,7 +491,8 @@ void PuzzleView::showInvalidSize(int shape) {
 BoardPoint PuzzleView::toBoardPoint(unsigned x, unsigned y) const {
     if (!level_)
         return {};
-    return {int(x) - boardOrigin_.x, boardOrigin_.y + level_->board().drawnHeight() - 1 - int(y)};
+    const Point o = painter_.origin();
+    return {int(x) - o.x, o.y + level_->board().drawnHeight() - 1 - int(y)};
 }
 
 CellPos PuzzleView::cellAtWindowPoint(unsigned x, unsigned y) const {
@@ -689,8 +690,8 @@ bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
         if (!isConfirm(key) || (keys & kModifiers) != 0)
             return false;
         // Whatever a click on the board would do.
-        overlayClick(unsigned(boardOrigin_.x + kBoardSize / 2),
-                     unsigned(boardOrigin_.y + kBoardSize / 2));
+        overlayClick(unsigned(painter_.origin().x + kBoardSize / 2),
+                     unsigned(painter_.origin().y + kBoardSize / 2));
         return true;
     }
     return (keys & kModifiers) == 0 && boardKey(key);
@@ -893,7 +894,7 @@ void PuzzleView::drawOverlays(Canvas& dc) const {
     if (isSolved()) {
         if (const LevelEntry* entry = currentEntry())
             painter_.drawCompletionPicture(dc, entry->winPicture);
-        notes_.draw(dc, boardOrigin_);
+        notes_.draw(dc, painter_.origin());
     }
     if (isWaitingForStart())
         painter_.drawStartPicture(dc);
@@ -902,8 +903,8 @@ void PuzzleView::drawOverlays(Canvas& dc) const {
 bool PuzzleView::onBoard(unsigned x, unsigned y) const {
     const int wx = int(x);
     const int wy = int(y);
-    return boardOrigin_.x <= wx && wx <= boardOrigin_.x + kBoardSize && boardOrigin_.y <= wy &&
-           wy <= boardOrigin_.y + kBoardSize;
+    const Point o = painter_.origin();
+    return o.x <= wx && wx <= o.x + kBoardSize && o.y <= wy && wy <= o.y + kBoardSize;
 }
 
 void PuzzleView::overlayClick(unsigned x, unsigned y) {

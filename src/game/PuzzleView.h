@@ -93,7 +93,7 @@ class PuzzleView : public Screen {
     const BoardPainter& painter() const { return painter_; }
     const Level* level() const { return level_.get(); }
     const LevelEntry* currentEntry() const { return run_.current(); }
-    Point boardOrigin() const { return boardOrigin_; }
+    Point boardOrigin() const { return painter_.origin(); }
     int nextLevel() const { return run_.nextLevel(); }
     bool gameInProgress() const { return gameInProgress_; }
     int elapsedSeconds() const { return level_ ? level_->seconds() : 0; }
@@ -202,7 +202,6 @@ class PuzzleView : public Screen {
     LevelRun run_;
     std::unique_ptr<Level> level_;
     bool gameInProgress_ = false;
-    Point boardOrigin_{27, 78};
     int shownMoves_ = 0;
     int shownPercent_ = 0;
     bool clockHeld_ = false; // a dialog over the board stops the clock
