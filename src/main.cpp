@@ -3,7 +3,9 @@
 // may warn before the window shows), then the screen controller, then the
 // event loop; afterwards the controller goes before the game object.
 #include "app/CommandLine.h"
+#include "app/DesktopSession.h"
 #include "app/GameApp.h"
+#include "app/InterruptSignal.h"
 #include "app/MessageLoop.h"
 #include "app/ScreenController.h"
 #include "game/PuzzleView.h"
@@ -39,12 +41,16 @@ int main(int argc, char** argv) {
         std::fputs(commandLine.text().c_str(), bad ? stderr : stdout);
         return commandLine.exitCode();
     }
+    DesktopSession::choosePlatform();
     if (!MessageLoop::displayAvailable()) {
         std::fputs("zelvo: cannot open the game window: no display\n", stderr);
         return 1;
     }
+    InterruptSignal interrupt;
     QApplication application(argc, argv);
+    DesktopSession::describeApplication();
     auto game = std::make_unique<GameApp>();
+    interrupt.onInterrupt([&game] { game->postQuit(0); });
     auto controller = std::make_unique<ScreenController>(makeScreen);
     MessageLoop loop;
     loop.run(*game, *controller);

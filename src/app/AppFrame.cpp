@@ -5,6 +5,7 @@
 #include "app/TimerTable.h"
 #include "app/WindowZoom.h"
 #include "platform/Blit.h"
+#include "platform/DialogZoom.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ bool AppFrame::createWindow(int clientWidth, int clientHeight) {
     clientHeight_ = std::max(clientHeight, 0);
     widget_.reset();
     front_ = Canvas(); // made at the new size when first drawn on
+    DialogZoom::install(); // dialogs over the window follow its zoom
     widget_ =
         std::make_unique<FrameWidget>(*this, clientWidth_, clientHeight_, windowFlagsFor(style_));
     widget_->setZoom(zoom_);
@@ -104,6 +106,25 @@ bool AppFrame::setZoom(int zoom) {
 AppFrame* AppFrame::owning(const QWidget* window) {
     const auto* widget = qobject_cast<const FrameWidget*>(window);
     return widget ? &widget->frame() : nullptr;
+}
+
+void AppFrame::setReadout(int id, ReadoutRole role, const Rect& area, const QString& text) {
+    if (widget_)
+        widget_->readouts().set(id, role, toQRect(area), text);
+}
+
+void AppFrame::focusReadout(int id) {
+    if (widget_)
+        widget_->readouts().focus(id);
+}
+
+void AppFrame::clearReadouts() {
+    if (widget_)
+        widget_->readouts().clear();
+}
+
+QString AppFrame::readout(int id) const {
+    return widget_ ? widget_->readouts().text(id) : QString();
 }
 
 bool AppFrame::show() {

@@ -3,6 +3,7 @@
 // table by id, the 640 x 480 back buffer that every screen paints into, and an
 // optional background picture. Qt events are turned into listener calls by the
 // dispatch functions below, which tests may also call directly.
+#include "app/CanvasReadouts.h"
 #include "app/EventListener.h"
 #include "platform/Canvas.h"
 #include "core/Geometry.h"
@@ -55,6 +56,13 @@ class AppFrame {
     virtual int largestZoom() const;
     // The frame whose main window this is; null for any other widget.
     static AppFrame* owning(const QWidget* window);
+
+    // What a screen reader finds on the canvas: texts over areas in game
+    // pixels, by the screen's own ids (see CanvasReadouts). Nothing without a window.
+    void setReadout(int id, ReadoutRole role, const Rect& area, const QString& text);
+    void focusReadout(int id); // -1: none
+    void clearReadouts();
+    QString readout(int id) const;
 
     QWidget* window() const;
     int clientWidth() const { return clientWidth_; }

@@ -3,13 +3,16 @@
 #include "app/ShapedButton.h"
 #include "app/WindowZoom.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTouchEvent>
 #include <cmath>
 
 ButtonWidget::ButtonWidget(ShapedButton& button, QWidget* parent)
     : QWidget(parent), button_(&button) {
     setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 // Deleted with its parent window before the button itself: the button must
@@ -83,4 +86,54 @@ void ButtonWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     if (button_->state() == ButtonState::Pressed && isOverButton(event->position()))
         button_->release();
+}
+
+void ButtonWidget::setKeyboardFocus(bool focused) {
+    if (focused == keyboardFocus_)
+        return;
+    keyboardFocus_ = focused;
+    if (!QAccessible::isActive())
+        return;
+    if (focused) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessible::State changed;
+        changed.focused = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool ButtonWidget::isPressed() const {
+    return button_ && button_->state() == ButtonState::Pressed;
+}
+
+void ButtonWidget::click() {
+    if (!button_ || !isEnabled() || isHidden())
+        return;
+    button_->press();
+    button_->release();
+}
+
+// The touch's first point plays the left button's press, slide and lift.
+bool ButtonWidget::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
+        type != QEvent::TouchCancel)
+        return QWidget::event(event);
+    event->accept();
+    const auto& touch = static_cast<const QTouchEvent&>(*event);
+    if (!button_ || touch.points().isEmpty())
+        return true;
+    const bool over = isOverButton(touch.points().first().position());
+    if (type == QEvent::TouchBegin && over && isEnabled())
+        button_->press();
+    else if (type == QEvent::TouchUpdate && !over)
+        button_->leave();
+    else if (type == QEvent::TouchEnd && over && button_->state() == ButtonState::Pressed)
+        button_->release();
+    else if (type == QEvent::TouchCancel)
+        button_->leave();
+    return true;
 }

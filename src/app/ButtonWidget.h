@@ -25,16 +25,26 @@ class ButtonWidget : public QWidget {
     // A position in the widget's screen pixels.
     bool isOverButton(const QPointF& position) const;
 
+    // For screen readers: the screen's keyboard focus (drawn by the screen
+    // itself), the pressed look, and a click as a press and release over it.
+    void setKeyboardFocus(bool focused);
+    bool hasKeyboardFocus() const { return keyboardFocus_; }
+    bool isPressed() const;
+    void click();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A finger works as the left button.
+    bool event(QEvent* event) override;
 
   private:
     ShapedButton* button_;
     QRect gameRect_;
     QRegion gameShape_;
     int zoom_ = 1;
+    bool keyboardFocus_ = false;
 };

@@ -1,7 +1,9 @@
 #include "app/FrameWidget.h"
 
+#include "app/AccessibleFrame.h"
 #include "app/AppFrame.h"
 #include "app/ButtonWidget.h"
+#include "app/CanvasReadouts.h"
 #include "app/EventListener.h"
 #include "app/WindowZoom.h"
 
@@ -10,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTouchEvent>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -32,12 +35,17 @@ void writePaintTime(const QByteArray& path) {
 
 FrameWidget::FrameWidget(AppFrame& frame, int clientWidth, int clientHeight, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), frame_(frame), clientSize_(clientWidth, clientHeight),
-      firstPaintLog_(qgetenv("ZELVO_FIRST_PAINT_LOG")) {
+      firstPaintLog_(qgetenv("ZELVO_FIRST_PAINT_LOG")),
+      readouts_(std::make_unique<CanvasReadouts>(*this)) {
+    QAccessible::installFactory(&AccessibleFrame::create); // once: Qt ignores a repeat
     setFixedSize(clientSize_);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
     setMouseTracking(true); // plain moves reach the listeners too
     setFocusPolicy(Qt::StrongFocus);
 }
+
+FrameWidget::~FrameWidget() = default;
 
 void FrameWidget::setZoom(int zoom) {
     zoom_ = zoom;
@@ -234,4 +242,35 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
         return;
     if (key == 0 || !frame_.dispatchKeyDown(key, keysOf(*event)))
         QWidget::keyPressEvent(event);
+}
+
+// The touch's first point: down, drag and up as the left button. The mouse
+// that Qt would make of it instead stays away while the window takes touches.
+bool FrameWidget::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
+        type != QEvent::TouchCancel)
+        return QWidget::event(event);
+    event->accept();
+    const auto& touch = static_cast<const QTouchEvent&>(*event);
+    if (touch.points().isEmpty())
+        return true;
+    const QPointF at = touch.points().first().position();
+    const unsigned x = toGameWord(at.x(), zoom_);
+    const unsigned y = toGameWord(at.y(), zoom_);
+    if (type == QEvent::TouchBegin)
+        frame_.dispatchMouseDown(MouseKeys::LeftButton, x, y);
+    else if (type == QEvent::TouchUpdate)
+        frame_.dispatchMouseMove(MouseKeys::LeftButton, x, y);
+    else
+        frame_.dispatchMouseUp(0, x, y);
+    return true;
+}
+
+// A title bar drawn by the program itself (Qt's own on Wayland) offers a
+// maximise button whatever the window asks for: the fixed window stays as it is.
+void FrameWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
 }

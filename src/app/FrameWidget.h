@@ -8,13 +8,16 @@
 #include <QByteArray>
 #include <QRegion>
 #include <QWidget>
+#include <memory>
 
 class AppFrame;
+class CanvasReadouts;
 
 class FrameWidget : public QWidget {
     Q_OBJECT
   public:
     FrameWidget(AppFrame& frame, int clientWidth, int clientHeight, Qt::WindowFlags flags);
+    ~FrameWidget() override;
 
     AppFrame& frame() const { return frame_; }
 
@@ -39,6 +42,9 @@ class FrameWidget : public QWidget {
     static unsigned virtualKeyOf(const QKeyEvent& event);
     static unsigned keysOf(const QKeyEvent& event);
 
+    // What screen readers find on the canvas besides the buttons.
+    CanvasReadouts& readouts() const { return *readouts_; }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -49,6 +55,9 @@ class FrameWidget : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     // Tab and Shift+Tab are the screens' keys, not a walk through child widgets.
     bool focusNextPrevChild(bool next) override;
+    // A finger on the board drags as the left button; the window never maximises.
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void runPaintPath(const QRegion& area);
@@ -65,4 +74,5 @@ class FrameWidget : public QWidget {
     // (the usual case) or once written, nothing is logged.
     QByteArray firstPaintLog_;
     bool iconGiven_ = false;
+    std::unique_ptr<CanvasReadouts> readouts_;
 };

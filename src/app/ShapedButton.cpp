@@ -87,6 +87,11 @@ void ShapedButton::setAccessibleText(const QString& name, const QString& descrip
     widget_->setAccessibleDescription(description);
 }
 
+void ShapedButton::setKeyboardFocus(bool focused) {
+    if (widget_)
+        widget_->setKeyboardFocus(focused);
+}
+
 QRegion ShapedButton::shapeInParent() const {
     if (!widget_)
         return {};

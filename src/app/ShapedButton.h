@@ -39,6 +39,8 @@ class ShapedButton {
     void setTooltip(const QString& text);
     // What a screen reader says of the button.
     void setAccessibleText(const QString& name, const QString& description);
+    // The screen's own keyboard focus is on the button: a screen reader hears of it.
+    void setKeyboardFocus(bool focused);
 
     ButtonState state() const { return state_; }
     bool isToggled() const { return toggled_; }

@@ -185,6 +185,7 @@ bool PuzzleView::activate() {
 }
 
 bool PuzzleView::deactivate() {
+    readouts_.clear(app());
     toolbar_.setVisible(false);
     return true;
 }
@@ -198,6 +199,12 @@ void PuzzleView::syncPlayState() {
     toolbar_.sync(levelInPlay(), level_ && level_->canUndo(), level_ && level_->canRedo(),
                   level_ && level_->canHint());
     syncClock();
+    tellReaders();
+}
+
+void PuzzleView::tellReaders() {
+    if (controller().current() == ScreenId::Game)
+        readouts_.update(app(), *this);
 }
 
 void PuzzleView::syncClock() {
@@ -236,6 +243,7 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
     case kClockTimer:
         if (level_)
             level_->tickClock();
+        tellReaders();
         invalidateAll();
         return true;
     case kHintTimer:
@@ -263,7 +271,27 @@ void PuzzleView::setPaused(bool on) {
 
 bool PuzzleView::showOptions() {
     OptionsDialog dialog(settings_, app().window());
-    return app().prompter().execDialog(dialog) == QDialog::Accepted;
+    const bool accepted = app().prompter().execDialog(dialog) == QDialog::Accepted;
+    showMarksAsSet();
+    return accepted;
+}
+
+// Only pattern levels carry marks; the board is cut again from the repainted
+// pattern, as bright as it stood.
+void PuzzleView::showMarksAsSet() {
+    const LevelEntry* entry = currentEntry();
+    if (!level_ || !entry || entry->background != 0)
+        return;
+    const bool marked = settings_.markColours();
+    if (marked == status_.legendMarked())
+        return;
+    hideHint();
+    status_.setLegendMarked(marked);
+    if (!painter_.setUp(level_->board(), *entry, marked))
+        return;
+    painter_.setAllTransparency(fadeLevel_);
+    status_.makePreview(painter_, level_->board(), painter_.origin());
+    invalidateAll();
 }
 
 bool PuzzleView::onCommand(int id, int, std::intptr_t) {
@@ -736,6 +764,7 @@ bool PuzzleView::boardKey(unsigned key) {
     } else {
         return false;
     }
+    tellReaders();
     invalidateBoard();
     return true;
 }
@@ -744,6 +773,7 @@ bool PuzzleView::boardKey(unsigned key) {
 void PuzzleView::chooseLine(Direction d) {
     if (input_.chooseLine(*level_, d) && !fading_)
         fadeTick();
+    tellReaders();
 }
 
 // As the release: the lit line is reversed; with none lit the tile goes back.
@@ -761,6 +791,7 @@ void PuzzleView::makeKeyMove() {
 
 void PuzzleView::putTileBack() {
     input_.putTileBack();
+    tellReaders();
     dimForPress(false);
     invalidateAll();
 }
@@ -807,6 +838,7 @@ void PuzzleView::showHint() {
     if (!level_)
         return;
     const std::span<const CellPos> line = assist_.lightHint(*level_);
+    readouts_.setHint(level_->board(), line);
     syncPlayState();
     if (line.empty())
         return;
@@ -820,8 +852,10 @@ void PuzzleView::showHint() {
 
 void PuzzleView::hideHint() {
     app().removeTimer(kHintTimer);
+    readouts_.clearHint();
     if (!assist_.putOutHint())
         return;
+    tellReaders();
     if (!fading_ && level_) {
         fadeLevel_ = 1.0f;
         painter_.setAllTransparency(1.0f);

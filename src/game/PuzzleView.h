@@ -8,6 +8,7 @@
 #include "game/BoardInput.h"
 #include "game/BoardPainter.h"
 #include "game/CompletionNotes.h"
+#include "game/GameReadouts.h"
 #include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
@@ -187,6 +188,11 @@ class PuzzleView : public Screen {
     void stopSolution();
     void recordSolve();
 
+    // Screen readers: the status, notices and the cursor's cell.
+    void tellReaders();
+    // A change of the colour marks shows on the board, preview and legend at once.
+    void showMarksAsSet();
+
     Settings& settings_;
     bool prepared_ = false;
     bool muted_ = false;
@@ -208,6 +214,7 @@ class PuzzleView : public Screen {
     Assist assist_;
     CompletionNotes notes_;
     std::unique_ptr<QObject> solutionKeyStop_;
+    GameReadouts readouts_;
 
     // Press, drag and the move in flight.
     BoardInput input_;

@@ -39,6 +39,10 @@ QFont StatusPanel::font(int pixelSize) {
     return font;
 }
 
+std::array<Rect, 5> StatusPanel::lineAreas() {
+    return {kNameRect, kLabelRect, kMovesRect, kPercentRect, kTimeRect};
+}
+
 std::string StatusPanel::formatClock(int seconds) {
     char text[64] = {};
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60,

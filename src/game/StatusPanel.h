@@ -32,6 +32,8 @@ class StatusPanel {
     // "hh:mm:ss", hours growing past two digits.
     static std::string formatClock(int seconds);
 
+    // Where the name, label, moves, per cent and clock are drawn, in that order.
+    static std::array<Rect, 5> lineAreas();
     // Each line is drawn again from its stamp while it does not change.
     void draw(Canvas& dc, const Figures& figures);
 
@@ -43,6 +45,7 @@ class StatusPanel {
 
     // Whether the level on the board was painted with marked pieces.
     void setLegendMarked(bool marked) { legendMarked_ = marked; }
+    bool legendMarked() const { return legendMarked_; }
     // The five Small marked pieces of the shape, in colour order, when marked.
     void drawColourLegend(Canvas& dc, const BoardPainter& painter, TileShapeKind shape) const;
 

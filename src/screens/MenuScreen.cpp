@@ -98,12 +98,14 @@ bool MenuScreen::activate() {
     setButtonsVisible(true);
     enableLoadGame();
     focus_ = 0;
+    tellKeyboardFocus(true);
     const Rect whole{0, 0, app().clientWidth(), app().clientHeight()};
     app().invalidate(&whole);
     return true;
 }
 
 bool MenuScreen::deactivate() {
+    tellKeyboardFocus(false);
     setActive(false);
     setButtonsVisible(false);
     return true;

@@ -49,6 +49,8 @@ class MenuScreen : public Screen {
     void describeButtons();
     void moveFocus(int step);
     void drawFocusRing(Canvas& dc) const;
+    // Screen readers hear which button the ring is on.
+    void tellKeyboardFocus(bool shown);
 
     Canvas background_;
     std::array<ShapedButton, 6> buttons_;

@@ -89,8 +89,14 @@ void MenuScreen::moveFocus(int step) {
             break;
     }
     focus_ = next;
+    tellKeyboardFocus(true);
     const Rect whole{0, 0, app().clientWidth(), app().clientHeight()};
     app().invalidate(&whole);
+}
+
+void MenuScreen::tellKeyboardFocus(bool shown) {
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i].setKeyboardFocus(shown && i == focus_);
 }
 
 // Just outside the focused button's own shape, where the menu's picture shows.

@@ -244,8 +244,9 @@ TEST_F(Options, WindowSizeCancelledChangesNothing) {
     EXPECT_EQ(stored().windowZoom(), 0);
 }
 
-// The dialogs stay at their own size, over the centre of the window at any zoom.
-TEST_F(Options, DialogKeepsItsSizeAndPlaceOverTheCentre) {
+// Made over a zoomed window, a dialog stands over the centre as at 1×; it
+// grows to the zoom only as it is shown (see DialogZoomTest).
+TEST_F(Options, DialogIsMadeAtItsOwnSizeOverTheCentre) {
     OptionsDialog atOne(settings(), app_->window());
     const QPoint offsetAtOne = atOne.pos() - app_->window()->mapToGlobal(QPoint(0, 0));
     ASSERT_TRUE(app_->setZoom(2));

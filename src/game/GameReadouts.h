@@ -1,0 +1,35 @@
+#pragma once
+// What a screen reader finds on the game screen, told to the frame as
+// readouts: the status (level name, level, moves, per cent, clock), a notice
+// (paused, solved, waiting for the start, the lit hint) and the board, whose
+// text names the keyboard cursor's cell and which has the reader's focus while
+// the cursor shows. The frame passes on only what changed.
+#include "puzzle/BoardTypes.h"
+
+#include <QString>
+#include <span>
+
+class AppFrame;
+class PuzzleView;
+class Puzzle;
+
+class GameReadouts {
+  public:
+    enum Id { kName = 1, kLabel, kMoves, kPercent, kTime, kNotice, kBoard };
+
+    void update(AppFrame& frame, const PuzzleView& view) const;
+    void clear(AppFrame& frame) const;
+    // The lit hint's line, told until it goes out.
+    void setHint(const Puzzle& board, std::span<const CellPos> line);
+    void clearHint() { hint_.clear(); }
+
+    // "Row 2, column 5" counted from the top left, and on pattern levels the
+    // tile's colour and the symbol that marks it: "Row 2, column 5: red, disc".
+    static QString cellText(const Puzzle& board, CellPos cell, bool pattern);
+
+  private:
+    QString notice(const PuzzleView& view) const;
+    static QString boardText(const PuzzleView& view, bool pattern);
+
+    QString hint_;
+};

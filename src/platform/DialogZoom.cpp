@@ -1,0 +1,145 @@
+#include "platform/DialogZoom.h"
+
+#include "platform/DialogZoomStyle.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QLayout>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+const char* const kWindowZoom = "windowZoom";
+const char* const kDialogZoom = "dialogZoom";
+
+int windowZoomOf(const QWidget& window) {
+    return std::max(1, window.property(kWindowZoom).toInt());
+}
+
+bool isDialog(const QWidget& widget) {
+    return widget.isWindow() && (qobject_cast<const QDialog*>(&widget) ||
+                                 widget.windowType() == Qt::Dialog);
+}
+
+QRect scaled(const QRect& r, int zoom) {
+    return QRect(r.topLeft() * zoom, r.size() * zoom);
+}
+} // namespace
+
+void DialogZoom::install() {
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!application || application->findChild<DialogZoom*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    application->installEventFilter(new DialogZoom(application)); // owned by the application
+    QApplication::setStyle(new DialogZoomStyle); // owned by the application
+}
+
+int DialogZoom::zoomOf(const QWidget* widget) {
+    // A popup (a list's drop-down) belongs to the dialog of the widget that opened it.
+    for (const QWidget* window = widget ? widget->window() : nullptr; window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        const QVariant zoom = window->property(kDialogZoom);
+        if (zoom.isValid())
+            return std::max(1, zoom.toInt());
+    }
+    return 1;
+}
+
+QFont DialogZoom::enlarged(const QFont& font, int zoom) {
+    QFont out = font;
+    if (font.pixelSize() > 0)
+        out.setPixelSize(font.pixelSize() * zoom);
+    else
+        out.setPointSizeF(font.pointSizeF() * zoom);
+    return out;
+}
+
+// Before Qt places a dialog and before a message box measures itself: the
+// show event comes before either, and before the window is on the screen.
+bool DialogZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show || !watched->isWidgetType())
+        return false;
+    auto& widget = static_cast<QWidget&>(*watched);
+    if (!isDialog(widget) || widget.property(kDialogZoom).isValid())
+        return false;
+    QWidget* window = windowUnder(widget);
+    if (!window)
+        return false;
+    if (!widget.parentWidget() && widget.windowHandle() && window->windowHandle() &&
+        !widget.windowHandle()->transientParent())
+        widget.windowHandle()->setTransientParent(window->windowHandle());
+    apply(widget, *window, windowZoomOf(*window));
+    return false;
+}
+
+// The owner's window when it is a zoomed one, else any zoomed window showing.
+QWidget* DialogZoom::windowUnder(const QWidget& dialog) {
+    if (const QWidget* owner = dialog.parentWidget()) {
+        QWidget* window = owner->window();
+        return window->property(kWindowZoom).isValid() ? window : nullptr;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &dialog && window->isVisible() && window->property(kWindowZoom).isValid())
+            return window;
+    return nullptr;
+}
+
+void DialogZoom::apply(QWidget& dialog, const QWidget& window, int zoom) {
+    dialog.setProperty(kDialogZoom, zoom);
+    if (zoom == 1)
+        return;
+    enlargeFonts(dialog, zoom);
+    // Widgets keep sizes measured with the style: they measure again.
+    QEvent styleChange(QEvent::StyleChange);
+    for (QWidget* child : dialog.findChildren<QWidget*>())
+        QCoreApplication::sendEvent(child, &styleChange);
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog); box && box->icon() != QMessageBox::NoIcon)
+        box->setIcon(box->icon()); // its picture, at the larger icon size
+    enlargeGeometry(dialog, window, zoom);
+}
+
+// Every font set on the dialog or on one of its widgets, measured before any
+// changes, so a widget that inherits part of its font is not enlarged twice.
+void DialogZoom::enlargeFonts(QWidget& dialog, int zoom) {
+    std::vector<std::pair<QWidget*, QFont>> fonts{{&dialog, dialog.font()}};
+    for (QWidget* child : dialog.findChildren<QWidget*>())
+        if (child->testAttribute(Qt::WA_SetFont))
+            fonts.emplace_back(child, child->font());
+    for (auto& [widget, font] : fonts)
+        widget->setFont(enlarged(font, zoom));
+    for (QComboBox* list : dialog.findChildren<QComboBox*>())
+        list->view()->window()->setProperty(kDialogZoom, zoom);
+}
+
+// A layout sizes its dialog from the larger fonts; a dialog laid out by hand
+// has its controls moved and sized here. A dialog placed by its own code
+// keeps its place relative to the window's centre, enlarged.
+void DialogZoom::enlargeGeometry(QWidget& dialog, const QWidget& window, int zoom) {
+    if (!dialog.layout())
+        for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow())
+                child->setGeometry(scaled(child->geometry(), zoom));
+    const QScreen* screen = window.screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), dialog.size() * zoom);
+    const bool fixed = dialog.minimumSize() == dialog.maximumSize();
+    QSize size = (dialog.size() * zoom).boundedTo(area.size());
+    if (fixed)
+        dialog.setFixedSize(size);
+    else if (dialog.testAttribute(Qt::WA_Resized))
+        dialog.resize(size);
+    size = dialog.size();
+    if (!dialog.testAttribute(Qt::WA_Moved))
+        return; // Qt centres it over its owner next
+    const QPoint centre = window.mapToGlobal(window.rect().center());
+    QPoint at = centre + (dialog.pos() - centre) * zoom;
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    dialog.move(at);
+}

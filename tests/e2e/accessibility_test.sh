@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The game under a screen reader's bus: a private D-Bus session with the
+# AT-SPI registry, the game with Qt's accessibility on, and its accessible
+# tree read with pyatspi (accessibility_test.py). Skipped, with a note, only
+# when the AT-SPI tools are not installed.
+set -uo pipefail
+zelvo=$1
+here=$(dirname "$0")
+
+launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+  [ -x "$candidate" ] && launcher=$candidate && break
+done
+if [ -z "$launcher" ] || ! command -v dbus-run-session >/dev/null ||
+  ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+  echo "SKIP: needs at-spi2-core, dbus and python3-pyatspi (scripts/install-deps)"
+  exit 77
+fi
+
+source "$here/lib.sh"
+on_virtual_display 200 1024x768x24 "$@"
+if [ -z "${ZELVO_A11Y_BUS:-}" ]; then
+  ZELVO_A11Y_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+begin_session
+write_settings AlwaysShowHelp=0 Animation=0
+"$launcher" --launch-immediately >/dev/null 2>&1 &
+bus=$!
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; kill "$bus" 2>/dev/null; rm -rf "$work"' EXIT
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_program "$zelvo"
+/usr/bin/python3 "$here/accessibility_test.py" "$pid" "$wid" || fail "the accessible tree (above)"
+end_program
+echo "PASS"

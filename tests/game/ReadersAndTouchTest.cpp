@@ -1,0 +1,259 @@
+// The game screen as a screen reader finds it (status texts, notices, the
+// cursor's cell), colour marks that change as soon as the options close, and
+// a finger's drag playing a move.
+#include "GameScreenFixture.h"
+#include "game/GameReadouts.h"
+#include "game/OptionsDialog.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+constexpr const char* kColours[] = {"red", "green", "magenta", "blue", "yellow"};
+constexpr const char* kSymbols[] = {"disc", "plus", "cross", "frame", "triangle"};
+} // namespace
+
+class ReadersTest : public GameScreenTest {
+  protected:
+    QString readout(int id) { return app_->readout(id); }
+    void key(Qt::Key k) { QTest::keyClick(app_->window(), k); }
+    void settleFade() {
+        for (int i = 0; i < 100 && app_->isTimerBound(PuzzleView::kPressTimer); ++i)
+            tick(PuzzleView::kPressTimer);
+    }
+    // With the keys alone: take the cursor's tile, light a line, make the move.
+    void keyboardMove() {
+        key(Qt::Key_Space);
+        settleFade();
+        key(Qt::Key_Right);
+        settleFade();
+        if (!view().isMovePrepared())
+            key(Qt::Key_Left);
+        settleFade();
+        ASSERT_TRUE(view().isMovePrepared());
+        key(Qt::Key_Return);
+        animate();
+    }
+    QAccessibleInterface* frameInterface() {
+        return QAccessible::queryAccessibleInterface(app_->window());
+    }
+};
+
+TEST_F(ReadersTest, StatusTextsFollowAKeyboardMove) {
+    playLevels();
+    prepare();
+    EXPECT_EQ(readout(GameReadouts::kNotice),
+              "Click the board or press Return to start the level.");
+    clickBoard();
+    EXPECT_EQ(readout(GameReadouts::kName), "Level name: Easy Tri Tiles");
+    EXPECT_EQ(readout(GameReadouts::kLabel), "Level: 1");
+    EXPECT_EQ(readout(GameReadouts::kMoves), "Moves: 0");
+    EXPECT_EQ(readout(GameReadouts::kTime), "Time: 00:00:00");
+    EXPECT_EQ(readout(GameReadouts::kNotice), "");
+    EXPECT_EQ(readout(GameReadouts::kBoard), "Board");
+
+    key(Qt::Key_Down); // the cursor shows, and the screen reader's focus is on it
+    EXPECT_TRUE(readout(GameReadouts::kBoard).startsWith("Board: Row "));
+    QAccessibleInterface* focus = frameInterface()->focusChild();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->role(), QAccessible::Graphic);
+    EXPECT_TRUE(focus->state().focused);
+    EXPECT_EQ(focus->text(QAccessible::Name), readout(GameReadouts::kBoard));
+
+    keyboardMove();
+    EXPECT_EQ(readout(GameReadouts::kMoves), "Moves: 1");
+    EXPECT_EQ(readout(GameReadouts::kPercent),
+              QStringLiteral("Correct: %1%").arg(view().percentCorrect()));
+    tick(PuzzleView::kClockTimer);
+    EXPECT_EQ(readout(GameReadouts::kTime), "Time: 00:00:01");
+}
+
+// Each readout is a child of the window with its role; the toolbar's buttons
+// are push buttons named by their tooltips, and those of the menu are not there.
+TEST_F(ReadersTest, TheWindowListsButtonsAndReadouts) {
+    playLevels();
+    prepareAndStart();
+    QAccessibleInterface* window = frameInterface();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "zelvo v1.0");
+    int buttons = 0;
+    int texts = 0;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(window->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), window);
+        EXPECT_FALSE(child->text(QAccessible::Name).isEmpty());
+        if (child->role() == QAccessible::Button) {
+            ++buttons;
+            EXPECT_EQ(child->text(QAccessible::Name), child->object()
+                                                          ? static_cast<QWidget*>(child->object())->toolTip()
+                                                          : QString());
+        }
+        texts += child->role() == QAccessible::StaticText;
+    }
+    EXPECT_EQ(buttons, 9);
+    EXPECT_EQ(texts, 5);
+}
+
+TEST_F(ReadersTest, PauseHintAndCompletionAreTold) {
+    const CellPos cell{0, 0};
+    loadOneMoveFromHome(1, cell, Directions::Right);
+    prepareAndStart();
+    command(PuzzleView::kPauseCommand);
+    EXPECT_EQ(readout(GameReadouts::kNotice), "Paused. Press P or click the board to go on.");
+    clickBoard();
+    EXPECT_EQ(readout(GameReadouts::kNotice), "");
+    answer({MessageBox::IdYes});
+    command(PuzzleView::kHintCommand);
+    ASSERT_TRUE(view().isHintLit());
+    EXPECT_TRUE(readout(GameReadouts::kNotice).startsWith("Hint: reverse the line from row "))
+        << readout(GameReadouts::kNotice).toStdString();
+    tick(PuzzleView::kHintTimer);
+    EXPECT_EQ(readout(GameReadouts::kNotice), "");
+    dragMove(cell, otherEndOfALine(cell));
+    animate();
+    ASSERT_TRUE(view().isSolved());
+    EXPECT_TRUE(readout(GameReadouts::kNotice).startsWith("Level solved in 1 moves"))
+        << readout(GameReadouts::kNotice).toStdString();
+    // Back on the menu nothing of the game is left for a reader.
+    view().returnToMenu();
+    EXPECT_EQ(readout(GameReadouts::kMoves), "");
+    EXPECT_EQ(frameInterface()->focusChild(), nullptr);
+}
+
+// Rows count from the top, columns from the left; a pattern tile says its
+// colour and the symbol of its mark, a picture tile whether it is home.
+TEST_F(ReadersTest, TheCursorsCellIsNamed) {
+    playCustom(1, 0, 0); // small squares, coloured pattern
+    prepareAndStart();
+    const Puzzle& board = puzzle();
+    const CellPos topLeft{0, board.rows() - 1};
+    const int colour = board.tileAt(topLeft)->id();
+    ASSERT_GE(colour, 0);
+    ASSERT_LT(colour, 5);
+    EXPECT_EQ(GameReadouts::cellText(board, topLeft, true),
+              QStringLiteral("Row 1, column 1: %1, %2")
+                  .arg(QLatin1String(kColours[colour]), QLatin1String(kSymbols[colour])));
+    EXPECT_EQ(GameReadouts::cellText(board, {2, 0}, false).left(20),
+              QStringLiteral("Row %1, column 3").arg(board.rows()).left(20));
+    EXPECT_EQ(GameReadouts::cellText(board, board.tileAt({2, 0})->homeCell(), false),
+              QStringLiteral("Row %1, column %2: in place")
+                  .arg(board.rows() - board.tileAt({2, 0})->homeCell().row)
+                  .arg(board.tileAt({2, 0})->homeCell().column + 1));
+}
+
+class MarksTest : public GameScreenTest {
+  protected:
+    // The options dialog, its marks box set and OK clicked.
+    void chooseMarks(bool marked) {
+        prompter_.onDialog = [marked](QDialog& dialog) {
+            auto& options = static_cast<OptionsDialog&>(dialog);
+            options.checkBox(OptionsDialog::kMarkColours)->setChecked(marked);
+            for (QPushButton* button : options.findChildren<QPushButton*>())
+                if (button->text() == "OK")
+                    button->click();
+        };
+        prompter_.dialogAnswers = {QDialog::Accepted};
+        command(PuzzleView::kOptionsCommand);
+        ASSERT_EQ(settings().markColours(), marked);
+    }
+    QImage boardArt() { return view().painter().background().dc().image(); }
+    QImage preview() { return view().previewSurface().dc().image(); }
+    // The strip under the board where the legend stands.
+    QImage legend() {
+        paint();
+        return app_->backBuffer().image().copy(229, 428, 136, 34);
+    }
+};
+
+TEST_F(MarksTest, MarksComeAndGoWhenTheOptionsClose) {
+    settings().setMarkColours(false);
+    playCustom(0, 1, 0);
+    prepareAndStart();
+    const std::vector<int> position = layout();
+    const QImage plainArt = boardArt();
+    const QImage plainPreview = preview();
+    const QImage noLegend = legend();
+
+    chooseMarks(true);
+    EXPECT_NE(boardArt(), plainArt);
+    EXPECT_NE(preview(), plainPreview);
+    EXPECT_NE(legend(), noLegend);
+    EXPECT_EQ(layout(), position); // the same board, only drawn with marks
+    EXPECT_TRUE(view().levelInPlay());
+    EXPECT_FLOAT_EQ(view().painter().transparency({0, 0}), 1.0f);
+
+    chooseMarks(false);
+    EXPECT_EQ(boardArt(), plainArt);
+    EXPECT_EQ(preview(), plainPreview);
+    EXPECT_EQ(legend(), noLegend);
+}
+
+// Picture levels carry no marks: the board stays as it was cut.
+TEST_F(MarksTest, PictureLevelsStayAsTheyAre) {
+    settings().setMarkColours(false);
+    playCustom(1, 1, 3);
+    prepareAndStart();
+    const QImage art = boardArt();
+    chooseMarks(true);
+    EXPECT_EQ(boardArt(), art);
+}
+
+class TouchTest : public GameScreenTest {
+  protected:
+    TouchTest() : screen_(QTest::createTouchDevice()) {}
+    QPoint onScreen(CellPos cell) {
+        const Point p = view().cellCentre(cell);
+        return QPoint(p.x, p.y) * app_->zoom();
+    }
+    // A finger down on one cell, along to another, and up.
+    void fingerDrag(CellPos from, CellPos to) {
+        QWidget* window = app_->window();
+        QTest::touchEvent(window, screen_).press(0, onScreen(from), window);
+        const QPoint a = onScreen(from);
+        const QPoint b = onScreen(to);
+        for (int step = 1; step <= 4; ++step)
+            QTest::touchEvent(window, screen_).move(0, a + (b - a) * step / 4, window);
+        settleFade();
+        QTest::touchEvent(window, screen_).release(0, b, window);
+    }
+    void settleFade() {
+        for (int i = 0; i < 100 && app_->isTimerBound(PuzzleView::kPressTimer); ++i)
+            tick(PuzzleView::kPressTimer);
+    }
+    QPointingDevice* screen_;
+};
+
+TEST_F(TouchTest, AFingersDragPlaysAMoveAtEveryZoom) {
+    for (int zoom : {1, 2}) {
+        SCOPED_TRACE(zoom);
+        ASSERT_TRUE(app_->setZoom(zoom));
+        playLevels();
+        prepareAndStart();
+        const CellPos from = view().cursorCell().row >= 0 ? view().cursorCell() : CellPos{2, 2};
+        const CellPos to = otherEndOfALine(from);
+        const std::vector<int> before = layout();
+        fingerDrag(from, to);
+        animate();
+        EXPECT_EQ(view().moveCount(), 1);
+        EXPECT_NE(layout(), before);
+    }
+}
+
+// A tap on a toolbar button presses it as a click does.
+TEST_F(TouchTest, ATapPressesAButton) {
+    playLevels();
+    prepareAndStart();
+    QWidget* pause = view().toolbarButton(PuzzleView::kPauseCommand).widget();
+    ASSERT_NE(pause, nullptr);
+    const QPoint centre = pause->rect().center();
+    QTest::touchEvent(pause, screen_).press(0, centre, pause);
+    QTest::touchEvent(pause, screen_).release(0, centre, pause);
+    QCoreApplication::processEvents(); // the command is posted
+    EXPECT_TRUE(view().isPaused());
+}
