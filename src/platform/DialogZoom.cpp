@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -100,9 +101,22 @@ void DialogZoom::apply(QWidget& dialog, const QWidget& window, int zoom) {
     QEvent styleChange(QEvent::StyleChange);
     for (QWidget* child : dialog.findChildren<QWidget*>())
         QCoreApplication::sendEvent(child, &styleChange);
-    if (auto* box = qobject_cast<QMessageBox*>(&dialog); box && box->icon() != QMessageBox::NoIcon)
-        box->setIcon(box->icon()); // its picture, at the larger icon size
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+        enlargeIcon(*box, zoom);
     enlargeGeometry(dialog, window, zoom);
+}
+
+// The style's picture at the larger size where it has one; else the one it
+// shows at 1×, each pixel a square of the zoom, as the game's window shows its own.
+void DialogZoom::enlargeIcon(QMessageBox& box, int zoom) {
+    if (box.icon() == QMessageBox::NoIcon)
+        return;
+    const QPixmap atOne = box.iconPixmap();
+    box.setIcon(box.icon());
+    const QPixmap picture = box.iconPixmap();
+    if (!atOne.isNull() && picture.width() < atOne.width() * zoom)
+        box.setIconPixmap(atOne.scaled(atOne.size() * zoom, Qt::KeepAspectRatio,
+                                       Qt::FastTransformation));
 }
 
 // Every font set on the dialog or on one of its widgets, measured before any
@@ -128,18 +142,21 @@ void DialogZoom::enlargeGeometry(QWidget& dialog, const QWidget& window, int zoo
                 child->setGeometry(scaled(child->geometry(), zoom));
     const QScreen* screen = window.screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), dialog.size() * zoom);
-    const bool fixed = dialog.minimumSize() == dialog.maximumSize();
-    QSize size = (dialog.size() * zoom).boundedTo(area.size());
-    if (fixed)
-        dialog.setFixedSize(size);
+    // Laid out by hand, it needs all of its size; with a layout, the screen may limit it.
+    if (dialog.minimumSize() == dialog.maximumSize())
+        dialog.setFixedSize(dialog.size() * zoom);
     else if (dialog.testAttribute(Qt::WA_Resized))
-        dialog.resize(size);
-    size = dialog.size();
+        dialog.resize((dialog.size() * zoom).boundedTo(area.size()));
     if (!dialog.testAttribute(Qt::WA_Moved))
         return; // Qt centres it over its owner next
-    const QPoint centre = window.mapToGlobal(window.rect().center());
-    QPoint at = centre + (dialog.pos() - centre) * zoom;
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-    dialog.move(at);
+    dialog.move(placed(dialog.pos(), dialog.size(), window.mapToGlobal(window.rect().center()),
+                       zoom, area));
+}
+
+QPoint DialogZoom::placed(QPoint at, QSize zoomedSize, QPoint windowCentre, int zoom,
+                          const QRect& area) {
+    const QPoint wanted = windowCentre + (at - windowCentre) * zoom;
+    const int right = std::max(area.left(), area.right() + 1 - zoomedSize.width());
+    const int bottom = std::max(area.top(), area.bottom() + 1 - zoomedSize.height());
+    return {std::clamp(wanted.x(), area.left(), right), std::clamp(wanted.y(), area.top(), bottom)};
 }

@@ -10,6 +10,10 @@
 #include <QObject>
 
 class QFont;
+class QMessageBox;
+class QPoint;
+class QRect;
+class QSize;
 class QWidget;
 
 class DialogZoom : public QObject {
@@ -20,6 +24,11 @@ class DialogZoom : public QObject {
     // The zoom of the dialog a widget belongs to (its popups too); 1 elsewhere.
     static int zoomOf(const QWidget* widget);
     static QFont enlarged(const QFont& font, int zoom);
+    // Where a dialog that its own code placed at `at` goes at the zoom: as far
+    // from the window's centre, times the zoom, then onto the screen's area as
+    // far as it fits there.
+    static QPoint placed(QPoint at, QSize zoomedSize, QPoint windowCentre, int zoom,
+                         const QRect& area);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,4 +39,5 @@ class DialogZoom : public QObject {
     static void apply(QWidget& dialog, const QWidget& window, int zoom);
     static void enlargeFonts(QWidget& dialog, int zoom);
     static void enlargeGeometry(QWidget& dialog, const QWidget& window, int zoom);
+    static void enlargeIcon(QMessageBox& box, int zoom);
 };

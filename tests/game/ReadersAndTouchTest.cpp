@@ -100,9 +100,8 @@ TEST_F(ReadersTest, TheWindowListsButtonsAndReadouts) {
     EXPECT_EQ(texts, 5);
 }
 
-TEST_F(ReadersTest, PauseHintAndCompletionAreTold) {
-    const CellPos cell{0, 0};
-    loadOneMoveFromHome(1, cell, Directions::Right);
+TEST_F(ReadersTest, PauseAndHintAreTold) {
+    loadSaved("-1", 1, 0, 0); // afresh: hints are known
     prepareAndStart();
     command(PuzzleView::kPauseCommand);
     EXPECT_EQ(readout(GameReadouts::kNotice), "Paused. Press P or click the board to go on.");
@@ -115,14 +114,19 @@ TEST_F(ReadersTest, PauseHintAndCompletionAreTold) {
         << readout(GameReadouts::kNotice).toStdString();
     tick(PuzzleView::kHintTimer);
     EXPECT_EQ(readout(GameReadouts::kNotice), "");
-    dragMove(cell, otherEndOfALine(cell));
+}
+
+TEST_F(ReadersTest, CompletionIsToldAndTheMenuHasNoneOfIt) {
+    loadOneMoveFromHome(1, {2, 0}, Directions::Up);
+    prepareAndStart();
+    dragMove({2, 0}, {2, 5});
     animate();
     ASSERT_TRUE(view().isSolved());
     EXPECT_TRUE(readout(GameReadouts::kNotice).startsWith("Level solved in 1 moves"))
         << readout(GameReadouts::kNotice).toStdString();
-    // Back on the menu nothing of the game is left for a reader.
     view().returnToMenu();
     EXPECT_EQ(readout(GameReadouts::kMoves), "");
+    EXPECT_EQ(readout(GameReadouts::kNotice), "");
     EXPECT_EQ(frameInterface()->focusChild(), nullptr);
 }
 
@@ -139,12 +143,25 @@ TEST_F(ReadersTest, TheCursorsCellIsNamed) {
     EXPECT_EQ(GameReadouts::cellText(board, topLeft, true),
               QStringLiteral("Row 1, column 1: %1, %2")
                   .arg(QLatin1String(kColours[colour]), QLatin1String(kSymbols[colour])));
-    EXPECT_EQ(GameReadouts::cellText(board, {2, 0}, false).left(20),
-              QStringLiteral("Row %1, column 3").arg(board.rows()).left(20));
-    EXPECT_EQ(GameReadouts::cellText(board, board.tileAt({2, 0})->homeCell(), false),
-              QStringLiteral("Row %1, column %2: in place")
-                  .arg(board.rows() - board.tileAt({2, 0})->homeCell().row)
-                  .arg(board.tileAt({2, 0})->homeCell().column + 1));
+    // On a picture level: whether the tile there is home.
+    int home = 0;
+    int away = 0;
+    for (int row = 0; row < board.rows(); ++row) {
+        for (int column = 0; column < board.columns(); ++column) {
+            const CellPos cell{column, row};
+            const Tile* tile = board.tileAt(cell);
+            if (!tile)
+                continue;
+            const QString expected = QStringLiteral("Row %1, column %2")
+                                         .arg(board.rows() - row)
+                                         .arg(column + 1);
+            const bool inPlace = tile->homeCell() == cell;
+            (inPlace ? home : away) += 1;
+            EXPECT_EQ(GameReadouts::cellText(board, cell, false),
+                      inPlace ? expected + ": in place" : expected);
+        }
+    }
+    EXPECT_GT(home + away, 0);
 }
 
 class MarksTest : public GameScreenTest {
@@ -214,19 +231,19 @@ class TouchTest : public GameScreenTest {
     // A finger down on one cell, along to another, and up.
     void fingerDrag(CellPos from, CellPos to) {
         QWidget* window = app_->window();
-        QTest::touchEvent(window, screen_).press(0, onScreen(from), window);
+        QTest::touchEvent(window, screen_.get()).press(0, onScreen(from), window);
         const QPoint a = onScreen(from);
         const QPoint b = onScreen(to);
         for (int step = 1; step <= 4; ++step)
-            QTest::touchEvent(window, screen_).move(0, a + (b - a) * step / 4, window);
+            QTest::touchEvent(window, screen_.get()).move(0, a + (b - a) * step / 4, window);
         settleFade();
-        QTest::touchEvent(window, screen_).release(0, b, window);
+        QTest::touchEvent(window, screen_.get()).release(0, b, window);
     }
     void settleFade() {
         for (int i = 0; i < 100 && app_->isTimerBound(PuzzleView::kPressTimer); ++i)
             tick(PuzzleView::kPressTimer);
     }
-    QPointingDevice* screen_;
+    std::unique_ptr<QPointingDevice> screen_; // the test's own
 };
 
 TEST_F(TouchTest, AFingersDragPlaysAMoveAtEveryZoom) {
@@ -252,8 +269,8 @@ TEST_F(TouchTest, ATapPressesAButton) {
     QWidget* pause = view().toolbarButton(PuzzleView::kPauseCommand).widget();
     ASSERT_NE(pause, nullptr);
     const QPoint centre = pause->rect().center();
-    QTest::touchEvent(pause, screen_).press(0, centre, pause);
-    QTest::touchEvent(pause, screen_).release(0, centre, pause);
+    QTest::touchEvent(pause, screen_.get()).press(0, centre, pause);
+    QTest::touchEvent(pause, screen_.get()).release(0, centre, pause);
     QCoreApplication::processEvents(); // the command is posted
     EXPECT_TRUE(view().isPaused());
 }

@@ -9,11 +9,13 @@
 #include "screens/NewGameDialog.h"
 #include "screens/RecordsDialog.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -37,7 +39,7 @@ TEST_F(DialogZoomTest, TemplateDialogsGrowWithTheWindow) {
     OptionsDialog atOne(settings(), app_->window());
     atOne.show();
     const QSize sizeAtOne = atOne.size();
-    const QPoint offsetAtOne = offsetFromCentre(atOne);
+    const QPoint offsetAtOne = offsetFromCentre(atOne); // not moved onto the screen at 1×
     const int fontAtOne = atOne.font().pixelSize();
     const QRect okAtOne = atOne.control(1)->geometry();
     const int indicatorAtOne = atOne.style()->pixelMetric(
@@ -58,8 +60,15 @@ TEST_F(DialogZoomTest, TemplateDialogsGrowWithTheWindow) {
         EXPECT_EQ(dialog.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr,
                                               dialog.checkBox(OptionsDialog::kMarkColours)),
                   indicatorAtOne * zoom);
-        // As far from the window's centre as at 1×, times the zoom.
-        EXPECT_EQ(offsetFromCentre(dialog), offsetAtOne * zoom);
+        // On the screen as far as it fits there (the offscreen screen is small).
+        const QRect area = dialog.screen()->availableGeometry();
+        EXPECT_EQ(dialog.pos(), DialogZoom::placed(app_->window()->mapToGlobal(QPoint(0, 0)) +
+                                                       app_->window()->rect().center() +
+                                                       offsetAtOne,
+                                                   dialog.size(),
+                                                   app_->window()->mapToGlobal(
+                                                       app_->window()->rect().center()),
+                                                   zoom, area));
         // Its list's drop-down belongs to it.
         QComboBox* sizes = dialog.windowSizeList();
         EXPECT_EQ(DialogZoom::zoomOf(sizes->view()), zoom);
@@ -96,10 +105,12 @@ TEST_F(DialogZoomTest, ADialogWithALayoutAndAMessageBoxGrow) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.show();
     EXPECT_EQ(QFontInfo(box.font()).pixelSize(), boxFontAtOne * 2);
-    EXPECT_GT(box.width(), boxAtOneSize.width() * 3 / 2);
+    // Qt keeps a box's text to half the screen's width: it grows in height.
+    EXPECT_GE(box.width(), std::min(boxAtOneSize.width() * 3 / 2,
+                                    box.screen()->availableGeometry().width() / 2));
     EXPECT_GT(box.height(), boxAtOneSize.height() * 3 / 2);
-    // Its picture is drawn at the larger size, not stretched afterwards.
-    EXPECT_GE(box.iconPixmap().deviceIndependentSize().width(), 64);
+    // Its picture at the larger size too.
+    EXPECT_GE(box.iconPixmap().width(), 2 * boxAtOne.iconPixmap().width());
     // Still over the window's centre.
     const QPoint centre = app_->window()->mapToGlobal(app_->window()->rect().center());
     EXPECT_LE((box.geometry().center() - centre).manhattanLength(), 4);
@@ -110,6 +121,30 @@ TEST_F(DialogZoomTest, ADialogWithALayoutAndAMessageBoxGrow) {
     records.show();
     EXPECT_GT(records.width(), recordsAtOne.width());
     EXPECT_GT(records.height(), recordsAtOne.height());
+}
+
+// As far from the window's centre as at 1×, times the zoom, unless that is
+// off the screen.
+TEST(DialogZoomPlace, FollowsTheCentreAndStaysOnTheScreen) {
+    const QRect screen(0, 0, 1920, 1080);
+    const QPoint centre(960, 540);
+    struct Case {
+        QPoint at;
+        QSize size;
+        int zoom;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{800, 440}, {300, 200}, 1, {800, 440}},
+        {{800, 440}, {600, 400}, 2, {640, 340}},
+        {{800, 440}, {900, 600}, 3, {480, 240}},
+        {{100, 100}, {600, 400}, 2, {0, 0}},        // past the top left
+        {{1700, 900}, {600, 400}, 2, {1320, 680}},  // past the bottom right
+        {{800, 440}, {2000, 1200}, 2, {0, 0}},      // larger than the screen: its top left shows
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DialogZoom::placed(c.at, c.size, centre, c.zoom, screen), c.expected)
+            << c.at.x() << "," << c.at.y() << " at " << c.zoom;
 }
 
 TEST_F(DialogZoomTest, NoZoomedWindowNoChange) {
