@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
@@ -93,6 +94,7 @@ QWidget* DialogZoom::windowUnder(const QWidget& dialog) {
 }
 
 void DialogZoom::apply(QWidget& dialog, const QWidget& window, int zoom) {
+    const std::vector<HeaderSizes> headers = zoom > 1 ? headerSizes(dialog) : std::vector<HeaderSizes>();
     dialog.setProperty(kDialogZoom, zoom);
     if (zoom == 1)
         return;
@@ -104,6 +106,35 @@ void DialogZoom::apply(QWidget& dialog, const QWidget& window, int zoom) {
     if (auto* box = qobject_cast<QMessageBox*>(&dialog))
         enlargeIcon(*box, zoom);
     enlargeGeometry(dialog, window, zoom);
+    enlargeHeaders(headers, zoom);
+}
+
+// The columns and rows of a table, as its code sized them (to their texts at
+// 1×), taken before anything grows: a header follows the style's new sizes on
+// its own, and those the code set must grow by the zoom alone.
+std::vector<DialogZoom::HeaderSizes> DialogZoom::headerSizes(const QWidget& dialog) {
+    std::vector<HeaderSizes> out;
+    for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        HeaderSizes sizes{header, {}, 0};
+        const auto styleDefault = header->orientation() == Qt::Horizontal
+                                      ? QStyle::PM_HeaderDefaultSectionSizeHorizontal
+                                      : QStyle::PM_HeaderDefaultSectionSizeVertical;
+        if (header->defaultSectionSize() != header->style()->pixelMetric(styleDefault, nullptr, header))
+            sizes.defaultSize = header->defaultSectionSize();
+        for (int i = 0; i < header->count(); ++i)
+            sizes.sections.push_back(header->sectionSize(i));
+        out.push_back(std::move(sizes));
+    }
+    return out;
+}
+
+void DialogZoom::enlargeHeaders(const std::vector<HeaderSizes>& headers, int zoom) {
+    for (const HeaderSizes& sizes : headers) {
+        if (sizes.defaultSize > 0)
+            sizes.header->setDefaultSectionSize(sizes.defaultSize * zoom);
+        for (size_t i = 0; i < sizes.sections.size(); ++i)
+            sizes.header->resizeSection(int(i), sizes.sections[i] * zoom);
+    }
 }
 
 // The style's picture at the larger size where it has one; else the one it

@@ -8,8 +8,10 @@
 // A box with no owner is placed over the zoomed window that is showing, and
 // told that window is its parent (Wayland places such boxes over it).
 #include <QObject>
+#include <vector>
 
 class QFont;
+class QHeaderView;
 class QMessageBox;
 class QPoint;
 class QRect;
@@ -40,4 +42,11 @@ class DialogZoom : public QObject {
     static void enlargeFonts(QWidget& dialog, int zoom);
     static void enlargeGeometry(QWidget& dialog, const QWidget& window, int zoom);
     static void enlargeIcon(QMessageBox& box, int zoom);
+    struct HeaderSizes {
+        QHeaderView* header;
+        std::vector<int> sections;
+        int defaultSize; // 0: the style's
+    };
+    static std::vector<HeaderSizes> headerSizes(const QWidget& dialog);
+    static void enlargeHeaders(const std::vector<HeaderSizes>& headers, int zoom);
 };

@@ -14,7 +14,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QScreen>
 #include <QStyle>
 
@@ -117,10 +119,19 @@ TEST_F(DialogZoomTest, ADialogWithALayoutAndAMessageBoxGrow) {
     keepShot(box, "question-2x.png");
 
     RecordsDialog records(settings(), app_->window());
+    auto* table = records.findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    const int firstColumn = table->horizontalHeader()->sectionSize(0);
+    const int rowHeight = table->verticalHeader()->defaultSectionSize();
     const QSize recordsAtOne = records.size();
     records.show();
     EXPECT_GT(records.width(), recordsAtOne.width());
     EXPECT_GT(records.height(), recordsAtOne.height());
+    // Its columns, sized to their texts at 1×, hold them at 2× too.
+    EXPECT_EQ(table->horizontalHeader()->sectionSize(0), 2 * firstColumn);
+    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), 2 * rowHeight);
+    EXPECT_LE(QFontMetrics(table->font()).horizontalAdvance(table->item(0, 0)->text()),
+              table->horizontalHeader()->sectionSize(0));
 }
 
 // As far from the window's centre as at 1×, times the zoom, unless that is
