@@ -57,7 +57,8 @@ bool AppFrame::createWindow(int clientWidth, int clientHeight) {
     clientHeight_ = std::max(clientHeight, 0);
     widget_.reset();
     front_ = Canvas(); // made at the new size when first drawn on
-    DialogZoom::install(); // dialogs over the window follow its zoom
+    // Dialogs over the window follow its zoom.
+    DialogZoom::install();
     widget_ =
         std::make_unique<FrameWidget>(*this, clientWidth_, clientHeight_, windowFlagsFor(style_));
     widget_->setZoom(zoom_);

@@ -30,8 +30,9 @@ QString GameReadouts::cellText(const Puzzle& board, CellPos cell, bool pattern) 
     if (!tile)
         return text + QStringLiteral(": empty");
     if (pattern && tile->id() >= 0 && size_t(tile->id()) < kColours.size())
-        return text + QStringLiteral(": %1, %2").arg(QLatin1String(kColours[size_t(tile->id())]),
-                                                      QLatin1String(kSymbols[size_t(tile->id())]));
+        return text + QStringLiteral(": %1, %2")
+                          .arg(QLatin1String(kColours[size_t(tile->id())]),
+                               QLatin1String(kSymbols[size_t(tile->id())]));
     if (!pattern && tile->homeCell() == cell)
         return text + QStringLiteral(": in place");
     return text;
@@ -49,10 +50,10 @@ QString GameReadouts::notice(const PuzzleView& view) const {
     if (view.isPaused())
         return QStringLiteral("Paused. Press P or click the board to go on.");
     if (view.isSolved()) {
-        QStringList lines{QStringLiteral("Level solved in %1 moves, time %2.")
-                              .arg(view.moveCount())
-                              .arg(QString::fromStdString(
-                                  PuzzleView::formatClock(view.elapsedSeconds())))};
+        QStringList lines{
+            QStringLiteral("Level solved in %1 moves, time %2.")
+                .arg(view.moveCount())
+                .arg(QString::fromStdString(PuzzleView::formatClock(view.elapsedSeconds())))};
         for (const std::string& line : view.completionNotes())
             lines << QString::fromStdString(line);
         lines << QStringLiteral("Click the board or press Return for the next level.");

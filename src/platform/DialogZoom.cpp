@@ -26,8 +26,8 @@ int windowZoomOf(const QWidget& window) {
 }
 
 bool isDialog(const QWidget& widget) {
-    return widget.isWindow() && (qobject_cast<const QDialog*>(&widget) ||
-                                 widget.windowType() == Qt::Dialog);
+    return widget.isWindow() &&
+           (qobject_cast<const QDialog*>(&widget) || widget.windowType() == Qt::Dialog);
 }
 
 QRect scaled(const QRect& r, int zoom) {
@@ -40,7 +40,7 @@ void DialogZoom::install() {
     if (!application || application->findChild<DialogZoom*>(QString(), Qt::FindDirectChildrenOnly))
         return;
     application->installEventFilter(new DialogZoom(application)); // owned by the application
-    QApplication::setStyle(new DialogZoomStyle); // owned by the application
+    QApplication::setStyle(new DialogZoomStyle);                  // owned by the application
 }
 
 int DialogZoom::zoomOf(const QWidget* widget) {
@@ -94,7 +94,8 @@ QWidget* DialogZoom::windowUnder(const QWidget& dialog) {
 }
 
 void DialogZoom::apply(QWidget& dialog, const QWidget& window, int zoom) {
-    const std::vector<HeaderSizes> headers = zoom > 1 ? headerSizes(dialog) : std::vector<HeaderSizes>();
+    const std::vector<HeaderSizes> headers =
+        zoom > 1 ? headerSizes(dialog) : std::vector<HeaderSizes>();
     dialog.setProperty(kDialogZoom, zoom);
     if (zoom == 1)
         return;
@@ -119,7 +120,8 @@ std::vector<DialogZoom::HeaderSizes> DialogZoom::headerSizes(const QWidget& dial
         const auto styleDefault = header->orientation() == Qt::Horizontal
                                       ? QStyle::PM_HeaderDefaultSectionSizeHorizontal
                                       : QStyle::PM_HeaderDefaultSectionSizeVertical;
-        if (header->defaultSectionSize() != header->style()->pixelMetric(styleDefault, nullptr, header))
+        if (header->defaultSectionSize() !=
+            header->style()->pixelMetric(styleDefault, nullptr, header))
             sizes.defaultSize = header->defaultSectionSize();
         for (int i = 0; i < header->count(); ++i)
             sizes.sections.push_back(header->sectionSize(i));
@@ -146,8 +148,8 @@ void DialogZoom::enlargeIcon(QMessageBox& box, int zoom) {
     box.setIcon(box.icon());
     const QPixmap picture = box.iconPixmap();
     if (!atOne.isNull() && picture.width() < atOne.width() * zoom)
-        box.setIconPixmap(atOne.scaled(atOne.size() * zoom, Qt::KeepAspectRatio,
-                                       Qt::FastTransformation));
+        box.setIconPixmap(
+            atOne.scaled(atOne.size() * zoom, Qt::KeepAspectRatio, Qt::FastTransformation));
 }
 
 // Every font set on the dialog or on one of its widgets, measured before any
@@ -172,7 +174,8 @@ void DialogZoom::enlargeGeometry(QWidget& dialog, const QWidget& window, int zoo
             if (!child->isWindow())
                 child->setGeometry(scaled(child->geometry(), zoom));
     const QScreen* screen = window.screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), dialog.size() * zoom);
+    const QRect area =
+        screen ? screen->availableGeometry() : QRect(QPoint(0, 0), dialog.size() * zoom);
     // Laid out by hand, it needs all of its size; with a layout, the screen may limit it.
     if (dialog.minimumSize() == dialog.maximumSize())
         dialog.setFixedSize(dialog.size() * zoom);

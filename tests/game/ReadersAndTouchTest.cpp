@@ -90,9 +90,9 @@ TEST_F(ReadersTest, TheWindowListsButtonsAndReadouts) {
         EXPECT_FALSE(child->text(QAccessible::Name).isEmpty());
         if (child->role() == QAccessible::Button) {
             ++buttons;
-            EXPECT_EQ(child->text(QAccessible::Name), child->object()
-                                                          ? static_cast<QWidget*>(child->object())->toolTip()
-                                                          : QString());
+            EXPECT_EQ(child->text(QAccessible::Name),
+                      child->object() ? static_cast<QWidget*>(child->object())->toolTip()
+                                      : QString());
         }
         texts += child->role() == QAccessible::StaticText;
     }
@@ -152,9 +152,8 @@ TEST_F(ReadersTest, TheCursorsCellIsNamed) {
             const Tile* tile = board.tileAt(cell);
             if (!tile)
                 continue;
-            const QString expected = QStringLiteral("Row %1, column %2")
-                                         .arg(board.rows() - row)
-                                         .arg(column + 1);
+            const QString expected =
+                QStringLiteral("Row %1, column %2").arg(board.rows() - row).arg(column + 1);
             const bool inPlace = tile->homeCell() == cell;
             (inPlace ? home : away) += 1;
             EXPECT_EQ(GameReadouts::cellText(board, cell, false),

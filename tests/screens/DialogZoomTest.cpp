@@ -1,11 +1,11 @@
 // Dialogs and message boxes over a zoomed window are drawn at its zoom:
 // fonts, controls, size and place grow; a dialog over a 1× window, or with
 // no zoomed window under it, stays as it was made.
+#include "platform/DialogZoom.h"
 #include "ScreensFixture.h"
 #include "app/GameApp.h"
 #include "game/OptionsDialog.h"
 #include "platform/CentredMessageBox.h"
-#include "platform/DialogZoom.h"
 #include "screens/NewGameDialog.h"
 #include "screens/RecordsDialog.h"
 
@@ -13,12 +13,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QScreen>
 #include <QStyle>
+#include <QTableWidget>
 
 namespace {
 // ZELVO_SHOTS=folder keeps the pictures of the zoomed dialogs for looking at.
@@ -58,19 +58,19 @@ TEST_F(DialogZoomTest, TemplateDialogsGrowWithTheWindow) {
         EXPECT_EQ(dialog.font().pixelSize(), fontAtOne * zoom);
         EXPECT_EQ(dialog.checkBox(OptionsDialog::kMarkColours)->font().pixelSize(),
                   fontAtOne * zoom);
-        EXPECT_EQ(dialog.control(1)->geometry(), QRect(okAtOne.topLeft() * zoom, okAtOne.size() * zoom));
+        EXPECT_EQ(dialog.control(1)->geometry(),
+                  QRect(okAtOne.topLeft() * zoom, okAtOne.size() * zoom));
         EXPECT_EQ(dialog.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr,
                                               dialog.checkBox(OptionsDialog::kMarkColours)),
                   indicatorAtOne * zoom);
         // On the screen as far as it fits there (the offscreen screen is small).
         const QRect area = dialog.screen()->availableGeometry();
-        EXPECT_EQ(dialog.pos(), DialogZoom::placed(app_->window()->mapToGlobal(QPoint(0, 0)) +
-                                                       app_->window()->rect().center() +
-                                                       offsetAtOne,
-                                                   dialog.size(),
-                                                   app_->window()->mapToGlobal(
-                                                       app_->window()->rect().center()),
-                                                   zoom, area));
+        EXPECT_EQ(dialog.pos(),
+                  DialogZoom::placed(app_->window()->mapToGlobal(QPoint(0, 0)) +
+                                         app_->window()->rect().center() + offsetAtOne,
+                                     dialog.size(),
+                                     app_->window()->mapToGlobal(app_->window()->rect().center()),
+                                     zoom, area));
         // Its list's drop-down belongs to it.
         QComboBox* sizes = dialog.windowSizeList();
         EXPECT_EQ(DialogZoom::zoomOf(sizes->view()), zoom);
@@ -78,9 +78,9 @@ TEST_F(DialogZoomTest, TemplateDialogsGrowWithTheWindow) {
             keepShot(dialog, "options-2x.png");
     }
     // Nothing else is measured larger: the main window's own widgets stay.
-    EXPECT_EQ(app_->window()->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr,
-                                                   app_->window()),
-              indicatorAtOne);
+    EXPECT_EQ(
+        app_->window()->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, app_->window()),
+        indicatorAtOne);
 }
 
 TEST_F(DialogZoomTest, ADialogWithALayoutAndAMessageBoxGrow) {
@@ -149,9 +149,9 @@ TEST(DialogZoomPlace, FollowsTheCentreAndStaysOnTheScreen) {
         {{800, 440}, {300, 200}, 1, {800, 440}},
         {{800, 440}, {600, 400}, 2, {640, 340}},
         {{800, 440}, {900, 600}, 3, {480, 240}},
-        {{100, 100}, {600, 400}, 2, {0, 0}},        // past the top left
-        {{1700, 900}, {600, 400}, 2, {1320, 680}},  // past the bottom right
-        {{800, 440}, {2000, 1200}, 2, {0, 0}},      // larger than the screen: its top left shows
+        {{100, 100}, {600, 400}, 2, {0, 0}},       // past the top left
+        {{1700, 900}, {600, 400}, 2, {1320, 680}}, // past the bottom right
+        {{800, 440}, {2000, 1200}, 2, {0, 0}},     // larger than the screen: its top left shows
     };
     for (const Case& c : cases)
         EXPECT_EQ(DialogZoom::placed(c.at, c.size, centre, c.zoom, screen), c.expected)

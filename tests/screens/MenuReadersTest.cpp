@@ -34,8 +34,8 @@ TEST_F(MenuReadersTest, SixNamedPushButtonsAndTheFocus) {
         EXPECT_TRUE(button->state().focusable);
         EXPECT_FALSE(button->text(QAccessible::Description).isEmpty());
     }
-    EXPECT_EQ(names, QStringList({"Play game", "Play level", "Load game", "Update", "Records",
-                                  "Quit"}));
+    EXPECT_EQ(names,
+              QStringList({"Play game", "Play level", "Load game", "Update", "Records", "Quit"}));
     EXPECT_EQ(focusedNames(), QStringList{"Play game"});
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(app_->window());
     EXPECT_EQ(window->focusChild()->text(QAccessible::Name), "Play game");
@@ -54,7 +54,7 @@ TEST_F(MenuReadersTest, ThePressActionClicks) {
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     action->doAction(QAccessibleActionInterface::pressAction());
-    QCoreApplication::processEvents(); // the click's command is posted
+    QCoreApplication::processEvents();  // the click's command is posted
     EXPECT_EQ(prompter_.dialogsRun, 1); // the records dialog
     // A disabled button does nothing.
     buttons()[2]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
