@@ -122,8 +122,10 @@ bool ButtonWidget::event(QEvent* event) {
     if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
         type != QEvent::TouchCancel)
         return QWidget::event(event);
-    event->accept();
     const auto& touch = static_cast<const QTouchEvent&>(*event);
+    if (touch.deviceType() != QInputDevice::DeviceType::TouchScreen)
+        return QWidget::event(event); // a touchpad moves the pointer
+    event->accept();
     if (!button_ || touch.points().isEmpty())
         return true;
     const bool over = isOverButton(touch.points().first().position());

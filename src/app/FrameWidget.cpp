@@ -244,15 +244,18 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
 }
 
-// The touch's first point: down, drag and up as the left button. The mouse
+// A touch screen's first point: down, drag and up as the left button. The mouse
 // that Qt would make of it instead stays away while the window takes touches.
 bool FrameWidget::event(QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
         type != QEvent::TouchCancel)
         return QWidget::event(event);
-    event->accept();
     const auto& touch = static_cast<const QTouchEvent&>(*event);
+    // A touchpad's fingers move the pointer: its own mouse events do the rest.
+    if (touch.deviceType() != QInputDevice::DeviceType::TouchScreen)
+        return QWidget::event(event);
+    event->accept();
     if (touch.points().isEmpty())
         return true;
     const QPointF at = touch.points().first().position();

@@ -222,27 +222,33 @@ TEST_F(MarksTest, PictureLevelsStayAsTheyAre) {
 
 class TouchTest : public GameScreenTest {
   protected:
-    TouchTest() : screen_(QTest::createTouchDevice()) {}
+    TouchTest()
+        : screen_(QTest::createTouchDevice()),
+          // As the X11 and Wayland platforms make them: the pointer follows on its own.
+          touchpad_(QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad,
+                                             QInputDevice::Capability::Position |
+                                                 QInputDevice::Capability::MouseEmulation)) {}
     QPoint onScreen(CellPos cell) {
         const Point p = view().cellCentre(cell);
         return QPoint(p.x, p.y) * app_->zoom();
     }
     // A finger down on one cell, along to another, and up.
-    void fingerDrag(CellPos from, CellPos to) {
+    void fingerDrag(CellPos from, CellPos to, QPointingDevice* device) {
         QWidget* window = app_->window();
-        QTest::touchEvent(window, screen_.get()).press(0, onScreen(from), window);
+        QTest::touchEvent(window, device).press(0, onScreen(from), window);
         const QPoint a = onScreen(from);
         const QPoint b = onScreen(to);
         for (int step = 1; step <= 4; ++step)
-            QTest::touchEvent(window, screen_.get()).move(0, a + (b - a) * step / 4, window);
+            QTest::touchEvent(window, device).move(0, a + (b - a) * step / 4, window);
         settleFade();
-        QTest::touchEvent(window, screen_.get()).release(0, b, window);
+        QTest::touchEvent(window, device).release(0, b, window);
     }
     void settleFade() {
         for (int i = 0; i < 100 && app_->isTimerBound(PuzzleView::kPressTimer); ++i)
             tick(PuzzleView::kPressTimer);
     }
     std::unique_ptr<QPointingDevice> screen_; // the test's own
+    std::unique_ptr<QPointingDevice> touchpad_;
 };
 
 TEST_F(TouchTest, AFingersDragPlaysAMoveAtEveryZoom) {
@@ -254,11 +260,23 @@ TEST_F(TouchTest, AFingersDragPlaysAMoveAtEveryZoom) {
         const CellPos from = view().cursorCell().row >= 0 ? view().cursorCell() : CellPos{2, 2};
         const CellPos to = otherEndOfALine(from);
         const std::vector<int> before = layout();
-        fingerDrag(from, to);
+        fingerDrag(from, to, screen_.get());
         animate();
         EXPECT_EQ(view().moveCount(), 1);
         EXPECT_NE(layout(), before);
     }
+}
+
+// Fingers on a touchpad only move the pointer: the same drag there plays nothing.
+TEST_F(TouchTest, ATouchpadIsNoTouchScreen) {
+    playLevels();
+    prepareAndStart();
+    const CellPos from{2, 2};
+    const std::vector<int> before = layout();
+    fingerDrag(from, otherEndOfALine(from), touchpad_.get());
+    animate();
+    EXPECT_EQ(view().moveCount(), 0);
+    EXPECT_EQ(layout(), before);
 }
 
 // A tap on a toolbar button presses it as a click does.
