@@ -1,7 +1,10 @@
 #pragma once
 // What the menus hand to the game screen: a level-table game from the start,
 // a resumed saved game, or a custom level. One record for the whole process.
+#include <QString>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class Settings;
@@ -10,6 +13,8 @@ struct CustomChoice {
     int size = 0;       // 0 Small .. 3 Extra Large
     int background = 0; // 0 Colored, 1..8 pictures
     int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
+    // The player's own picture's id, when background names one.
+    std::string pictureId;
 };
 
 class GameSetup {
@@ -36,6 +41,11 @@ public:
     // false, LOAD GAME with true). The caller then finishes the menu.
     void startGame(const Settings& settings, bool resume);
 
+    // A picture file to open in PLAY LEVEL once the menu shows (the command
+    // line's); taken once.
+    void setPictureFile(QString path) { pictureFile_ = std::move(path); }
+    QString takePictureFile() { return std::exchange(pictureFile_, QString()); }
+
     void reset() { *this = GameSetup(); } // for tests
 
 private:
@@ -45,4 +55,5 @@ private:
     int resumeLevel_ = 0;
     int resumePlayed_ = 0;
     std::optional<std::vector<int>> resumeLayout_;
+    QString pictureFile_;
 };
