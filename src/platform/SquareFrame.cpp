@@ -31,8 +31,9 @@ void SquareFrame::centreOn(QPoint point) {
 }
 
 void SquareFrame::resizeBy(int step) {
-    const QPoint middle = rect_.center();
+    const int middleX = rect_.left() + rect_.width() / 2;
+    const int middleY = rect_.top() + rect_.height() / 2;
     const int side =
         std::clamp(rect_.width() + 2 * step, std::min(kLeastSide, largestSide()), largestSide());
-    place(middle.x() - side / 2, middle.y() - side / 2, side);
+    place(middleX - side / 2, middleY - side / 2, side);
 }

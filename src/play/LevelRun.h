@@ -29,7 +29,7 @@ struct CustomLevel {
     int tileSize = 0;   // 0 Small .. 3 Extra Large
     int background = 0; // 0 Colored, 1..8 pictures
     // With kOwnPictureBackground: the id of the player's picture.
-    std::string pictureId;
+    std::string pictureId{};
 };
 
 // How a game starts: one custom level, or the level table from its first

@@ -46,10 +46,10 @@ QRect FrameDialog::frame() const {
     return preview_->frame().rect();
 }
 
-QImage FrameDialog::result(int side) const {
+QImage FrameDialog::framedPicture(int side) const {
     return PictureImport::cut(picture_, frame(), side);
 }
 
 void FrameDialog::showResult() {
-    result_->setPixmap(QPixmap::fromImage(result(kResultSide)));
+    result_->setPixmap(QPixmap::fromImage(framedPicture(kResultSide)));
 }

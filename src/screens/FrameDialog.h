@@ -18,7 +18,7 @@ class FrameDialog : public QDialog {
     FramePreview* preview() const { return preview_; }
     QRect frame() const;
     // The framed square scaled to side × side.
-    QImage result(int side) const;
+    QImage framedPicture(int side) const;
 
   private:
     void showResult();

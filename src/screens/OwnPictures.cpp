@@ -99,7 +99,7 @@ bool OwnPictures::usePictureFile(const QString& path) {
         FrameDialog frame(picture.image, name, &dialog_);
         if (prompter_->execDialog(frame) != QDialog::Accepted)
             return false;
-        board = frame.result(PictureLibrary::kSide);
+        board = frame.framedPicture(PictureLibrary::kSide);
     }
     QString problem;
     const QString id = library_.add(board, name, &problem);

@@ -14,7 +14,7 @@ struct CustomChoice {
     int background = 0; // 0 Colored, 1..8 pictures
     int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
     // The player's own picture's id, when background names one.
-    std::string pictureId;
+    std::string pictureId{};
 };
 
 class GameSetup {
