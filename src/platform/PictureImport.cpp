@@ -116,6 +116,12 @@ JpegOutcome readJpegHeader(JpegDecoder& decoder, const QByteArray& bytes, int le
                      ? denominator
                      : jpegDenominator(std::min(info.image_width, info.image_height), leastSide));
     info.out_color_space = JCS_EXT_BGRX; // straight into RGB32 rows, the filler 0xFF
+    if (info.scale_denom > 1) {
+        // The picture is shrunk again to the board: the finer colour
+        // upsampling and the slower exact transform would show nowhere.
+        info.do_fancy_upsampling = FALSE;
+        info.dct_method = JDCT_IFAST;
+    }
     jpeg_calc_output_dimensions(&info);
     if (qint64(info.output_width) * info.output_height > PictureImport::kMaxDecodedPixels)
         return JpegOutcome::TooLarge;
