@@ -380,8 +380,7 @@ void PuzzleView::beginGame() {
 void PuzzleView::loadOwnPicture() {
     if (run_.pictureId().empty())
         return;
-    const QImage picture =
-        PictureLibrary().load(QString::fromStdString(run_.pictureId()));
+    const QImage picture = PictureLibrary().load(QString::fromStdString(run_.pictureId()));
     if (!picture.isNull()) {
         painter_.setOwnPicture(picture);
         return;
@@ -882,10 +881,10 @@ void PuzzleView::stopSolution() {
 void PuzzleView::recordSolve() {
     if (!level_ || !run_.current())
         return;
-    const std::string key = run_.isLevelTable()          ? Records::levelKey(run_.nextLevel() - 1)
-                            : !run_.pictureId().empty() ? Records::pictureKey(*run_.current(),
-                                                                              run_.pictureId())
-                                                        : Records::customKey(*run_.current());
+    const std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
+                            : !run_.pictureId().empty()
+                                ? Records::pictureKey(*run_.current(), run_.pictureId())
+                                : Records::customKey(*run_.current());
     notes_.recordSolve(settings_, key, level_->seconds(), level_->moveCount(),
                        level_->isAssisted());
 }

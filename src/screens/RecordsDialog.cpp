@@ -15,9 +15,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <set>
-#include <array>
 
 namespace {
 
@@ -67,9 +67,10 @@ void addOwnPictureRows(const Records& records, std::vector<Row>& rows) {
                             .arg(name.isEmpty() ? pictureId : name, kShapes[size_t(shape)],
                                  kSizes[size_t(size)]),
                         key,
-                        picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture.scaled(
-                                                         kThumbnail, kThumbnail, Qt::IgnoreAspectRatio,
-                                                         Qt::SmoothTransformation)))});
+                        picture.isNull() ? QIcon()
+                                         : QIcon(QPixmap::fromImage(picture.scaled(
+                                               kThumbnail, kThumbnail, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation)))});
     }
 }
 

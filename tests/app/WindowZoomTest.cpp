@@ -101,7 +101,10 @@ TEST(CommandLineTest, HelpVersionAndBadArguments) {
          CommandLine::Action::Error,
          2,
          "zelvo: unknown option '--frobnicate'"},
-        {{"zelvo", "a.png", "b.png"}, CommandLine::Action::Error, 2, "zelvo: one picture at a time"},
+        {{"zelvo", "a.png", "b.png"},
+         CommandLine::Action::Error,
+         2,
+         "zelvo: one picture at a time"},
         {{"zelvo", "--help", "-x"}, CommandLine::Action::Error, 2, "zelvo: unknown option '-x'"},
         {{"zelvo", ""}, CommandLine::Action::Error, 2, "zelvo: unknown option ''"},
     };

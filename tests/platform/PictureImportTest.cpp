@@ -1,6 +1,6 @@
 #include "platform/PictureImport.h"
-#include "platform/SquareFrame.h"
 #include "TestEncoder.h"
+#include "platform/SquareFrame.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -16,7 +16,7 @@ QImage halves(int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y,
-                           y < height / 8   ? qRgb(0, 200, 0)
+                           y < height / 8  ? qRgb(0, 200, 0)
                            : x < width / 2 ? qRgb(220, 20, 20)
                                            : qRgb(20, 20, 220));
     return image;
@@ -100,7 +100,8 @@ TEST(PictureImport, LargeJpegIsDecodedScaledDown) {
     ASSERT_EQ(whole.size(), QSize(1600, 1200));
     const QImage quarter = PictureImport::decodeJpeg(bytes, 200);
     ASSERT_EQ(quarter.size(), QSize(400, 300)); // an eighth would leave 150 rows
-    const QImage reference = whole.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage reference =
+        whole.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_LT(meanDifference(quarter, reference), 3.0);
     // A picture smaller than asked for is decoded whole.
     EXPECT_EQ(PictureImport::decode(bytes, 5000).image.size(), QSize(1600, 1200));

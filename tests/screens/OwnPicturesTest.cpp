@@ -137,7 +137,8 @@ TEST_F(OwnPicturesTest, ListOffersKeptPicturesThenYourPicture) {
     EXPECT_EQ(list->itemText(9), QString::fromUtf8(OwnPictures::kChooseText));
 
     // A square picture needs no frame: it is scaled, stored, listed and chosen.
-    const QString path = writeImage("square.png", halves(500, 500, qRgb(250, 0, 0), qRgb(0, 0, 250)));
+    const QString path =
+        writeImage("square.png", halves(500, 500, qRgb(250, 0, 0), qRgb(0, 0, 250)));
     ASSERT_TRUE(dialog.ownPictures().usePictureFile(path));
     EXPECT_EQ(prompter_.dialogsRun, 0);
     EXPECT_EQ(list->currentText(), QStringLiteral("square.png"));
@@ -184,7 +185,7 @@ TEST_F(OwnPicturesTest, FramingKeysMoveAndSizeTheSquare) {
     FrameDialog dialog(halves(800, 400, qRgb(200, 0, 0), qRgb(0, 200, 0)), "wide.png", nullptr);
     dialog.show();
     FramePreview* preview = dialog.preview();
-    EXPECT_EQ(dialog.focusWidget(), preview); // the keys go to the frame at once
+    EXPECT_EQ(dialog.focusWidget(), preview);           // the keys go to the frame at once
     EXPECT_EQ(dialog.frame(), QRect(200, 0, 400, 400)); // centred, as large as fits
     QTest::keyClick(preview, Qt::Key_Right);
     EXPECT_EQ(dialog.frame(), QRect(202, 0, 400, 400));
@@ -215,7 +216,8 @@ TEST_F(OwnPicturesTest, FramingKeysMoveAndSizeTheSquare) {
 // A picture dropped on the menu opens PLAY LEVEL with it chosen, after the
 // frame for one that is not square; Play starts it.
 TEST_F(OwnPicturesTest, DropOnTheMenuOpensPlayLevelWithThePicture) {
-    const QString path = writeImage("wide.jpg", halves(600, 300, qRgb(240, 0, 0), qRgb(0, 0, 240)), "JPEG");
+    const QString path =
+        writeImage("wide.jpg", halves(600, 300, qRgb(240, 0, 0), qRgb(0, 0, 240)), "JPEG");
     EXPECT_FALSE(app_->dispatchFileDrop(path, true)); // the intro takes no drop
     skipIntro();
     settings().setAlwaysShowHelp(false);
@@ -297,7 +299,8 @@ TEST_F(OwnPicturesTest, HostileFilesGiveAMessageAndLoseNothing) {
         prompter_.boxes.clear();
         EXPECT_FALSE(own.usePictureFile(c.path));
         ASSERT_NE(lastBox(), nullptr);
-        EXPECT_TRUE(lastBox()->text.contains(QString::fromUtf8(c.says))) << lastBox()->text.toStdString();
+        EXPECT_TRUE(lastBox()->text.contains(QString::fromUtf8(c.says)))
+            << lastBox()->text.toStdString();
         EXPECT_TRUE(lastBox()->text.startsWith(QStringLiteral("zelvo cannot use “")));
         EXPECT_EQ(list->count(), count);
         EXPECT_EQ(own.chosenId(), keptId);
@@ -321,9 +324,11 @@ TEST_F(OwnPicturesTest, RecordsShowThePictureAndItsName) {
     RecordsDialog table(settings(), app_->window());
     QTableWidget* rows = table.table();
     const int last = rows->rowCount() - 1;
-    EXPECT_EQ(rows->item(last - 1, 0)->text(), QStringLiteral("Your picture: 00000000deadbeef, Square, Large"));
+    EXPECT_EQ(rows->item(last - 1, 0)->text(),
+              QStringLiteral("Your picture: 00000000deadbeef, Square, Large"));
     EXPECT_TRUE(rows->item(last - 1, 0)->icon().isNull()); // a picture never kept here
-    EXPECT_EQ(rows->item(last, 0)->text(), QStringLiteral("Your picture: beach.png, Square, Large"));
+    EXPECT_EQ(rows->item(last, 0)->text(),
+              QStringLiteral("Your picture: beach.png, Square, Large"));
     EXPECT_FALSE(rows->item(last, 0)->icon().isNull());
     EXPECT_EQ(rows->item(last, 1)->text(), QStringLiteral("00:01:15"));
     EXPECT_EQ(rows->item(last, 3)->text(), QStringLiteral("12"));
