@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     auto game = std::make_unique<GameApp>();
+    game->watchForEnding();
     auto controller = std::make_unique<ScreenController>(makeScreen);
     MessageLoop loop;
     loop.run(*game, *controller);
