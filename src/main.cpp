@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         GameSetup::instance().setPictureFile(
             QFileInfo(QFile::decodeName(commandLine.pictureFile().c_str())).absoluteFilePath());
     auto game = std::make_unique<GameApp>();
+    game->watchForEnding();
     auto controller = std::make_unique<ScreenController>(makeScreen);
     MessageLoop loop;
     loop.run(*game, *controller);

@@ -4,12 +4,14 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
+#include "game/KeptRun.h"
 #include "game/OptionsDialog.h"
 #include "game/PictureLibrary.h"
 #include "game/RunSettings.h"
 #include "platform/Resources.h"
 #include "play/Records.h"
 #include "store/GameSetup.h"
+#include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
 #include <QDialog>
@@ -39,7 +41,7 @@ struct ToolbarKey {
     int commandId;
 };
 
-constexpr std::array<ToolbarKey, 11> kToolbarKeys{{
+constexpr std::array<ToolbarKey, 12> kToolbarKeys{{
     {'P', 0, PuzzleView::kPauseCommand},
     {'M', 0, PuzzleView::kMuteCommand},
     {VirtualKey::F1, 0, PuzzleView::kHelpCommand},
@@ -51,6 +53,7 @@ constexpr std::array<ToolbarKey, 11> kToolbarKeys{{
     {'Y', MouseKeys::Control, PuzzleView::kRedoCommand},
     {'Q', MouseKeys::Control, PuzzleView::kLeaveCommand},
     {VirtualKey::Escape, 0, PuzzleView::kLeaveCommand},
+    {'R', 0, PuzzleView::kRestartCommand},
 }};
 
 struct DirectionKey {
@@ -91,7 +94,10 @@ constexpr int kHintMilliseconds = 2000;
 } // namespace
 
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
-    : Screen(ScreenId::Game, controller, app), settings_(app.settings()) {
+    : Screen(ScreenId::Game, controller, app), settings_(app.settings()),
+      keeper_(KeptGameStore(settings_.filePath()),
+              [this] { return KeptRun::recordOf(run_, level_.get()); }) {
+    app.setEndingKeeper([this] { keeper_.endingNow(); });
     muted_ = settings_.muteSoundEffects();
     painter_.setOrigin(kDefaultOrigin);
     clientRect_ = {0, 0, app.clientWidth(), app.clientHeight()};
@@ -115,6 +121,7 @@ void PuzzleView::prepare() {
 }
 
 PuzzleView::~PuzzleView() {
+    app().setEndingKeeper(nullptr);
     for (int id : {kFadeTimer, kPressTimer, kMoveTimer, kClockTimer, kHintTimer, kSolutionTimer})
         app().removeTimer(id);
 }
@@ -235,8 +242,10 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
         animationTick();
         return true;
     case kClockTimer:
-        if (level_)
+        if (level_) {
             level_->tickClock();
+            keeper_.clockTicked(level_->seconds());
+        }
         invalidateAll();
         return true;
     case kHintTimer:
@@ -257,6 +266,7 @@ void PuzzleView::setPaused(bool on) {
     if (on)
         finishMove();
     level_->setPaused(on);
+    keeper_.changed();
     syncPlayState();
     // The whole screen: the pause picture covers only part of the board.
     invalidateAll();
@@ -283,6 +293,10 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
     }
     if (id == kHintCommand) {
         askAndShowHint();
+        return true;
+    }
+    if (id == kRestartCommand) {
+        restartLevel();
         return true;
     }
     app().playSound(kClickSound, SoundFlags::Async, muted_);
@@ -330,7 +344,15 @@ void PuzzleView::stepThroughHistory(int commandId) {
         animateMove(*move);
 }
 
+// A leave the player chose, saved or not, forgets the kept game.
 bool PuzzleView::onClose() {
+    const bool leaving = askToLeave();
+    if (leaving)
+        keeper_.forget();
+    return leaving;
+}
+
+bool PuzzleView::askToLeave() {
     if (!gameInProgress_)
         return true;
     stopSolution();
@@ -368,7 +390,8 @@ const char* PuzzleView::saveGame() {
 
 void PuzzleView::beginGame() {
     app().setBackgroundImage(backgroundPicture_);
-    run_.begin(RunSettings::startOf(GameSetup::instance(), settings_));
+    run_.begin(KeptRun::takeStart(GameSetup::instance())
+                   .value_or(RunSettings::startOf(GameSetup::instance(), settings_)));
     loadOwnPicture();
     gameInProgress_ = true;
     startLevel();
@@ -465,6 +488,7 @@ bool PuzzleView::startLevel() {
     app().addTimer(kFadeTimer, 25, &controller());
     if (settings_.animation())
         app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
+    keeper_.changed();
     syncPlayState();
     invalidateAll();
     return true;
@@ -546,6 +570,7 @@ void PuzzleView::fadeInTick() {
     if (fadeLevel_ >= 1.0f && level_->phase() != Level::Phase::SettingUp) {
         fadingIn_ = false;
         app().removeTimer(kFadeTimer);
+        keeper_.changed();
         refreshStatus();
         syncPlayState();
     }
@@ -658,6 +683,7 @@ void PuzzleView::animateMove(const Move& move) {
                   animationSteps());
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
     app().addTimer(kMoveTimer, 20, &controller());
+    keeper_.changed();
     syncPlayState();
 }
 
@@ -941,4 +967,26 @@ void PuzzleView::overlayClick(unsigned x, unsigned y) {
         syncPlayState();
         invalidateAll();
     }
+}
+
+void PuzzleView::restartLevel() {
+    finishMove();
+    if (!level_ || !level_->canRestart())
+        return;
+    {
+        ClockHold hold(*this);
+        const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
+        if (app().prompter().centredMessageBox(
+                app().window(), "Restart this level from its scrambled start?", "Restart level?",
+                type) != MessageBox::IdYes)
+            return;
+    }
+    hideHint();
+    if (!level_ || !level_->restart())
+        return;
+    endFade();
+    refreshStatus();
+    keeper_.changed();
+    syncPlayState();
+    invalidateAll();
 }

@@ -8,6 +8,7 @@
 #include "game/BoardInput.h"
 #include "game/BoardPainter.h"
 #include "game/CompletionNotes.h"
+#include "game/GameKeeper.h"
 #include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
@@ -47,6 +48,7 @@ class PuzzleView : public Screen {
     static constexpr int kRedoCommand = Toolbar::kRedoCommand;
     static constexpr int kHintCommand = Toolbar::kHintCommand;
     static constexpr int kSolutionCommand = Toolbar::kSolutionCommand;
+    static constexpr int kRestartCommand = Toolbar::kRestartCommand;
     static constexpr int kBoardSize = 336;
     static constexpr int kLineCapacity = Level::kLineCapacity;
     static constexpr int kLevelStartSound = 273;
@@ -125,6 +127,8 @@ class PuzzleView : public Screen {
     bool levelInPlay() const;
     const Surface& previewSurface() const { return status_.preview(); }
     const ShapedButton& toolbarButton(int commandId) const { return toolbar_.button(commandId); }
+    // The game as it is kept on disk after every change.
+    GameKeeper& keeper() { return keeper_; }
 
   private:
     class ClockHold;
@@ -135,6 +139,8 @@ class PuzzleView : public Screen {
     void showSetupError(const char* text, const char* caption);
     void showInvalidSize(int shape);
     void loadOwnPicture();
+    // The quit dialogue: true when the player leaves.
+    bool askToLeave();
     // Null when saved; else the question that asks whether to exit unsaved.
     const char* saveGame();
     bool settingUp() const;
@@ -189,6 +195,8 @@ class PuzzleView : public Screen {
     void playNextSolutionMove();
     void stopSolution();
     void recordSolve();
+    // Back to the level's scrambled start, once the player agrees.
+    void restartLevel();
 
     Settings& settings_;
     bool prepared_ = false;
@@ -222,6 +230,8 @@ class PuzzleView : public Screen {
     float fadeLevel_ = 1.0f;
     float fadeStep_ = 0.0f;
     bool fading_ = false;
+
+    GameKeeper keeper_; // last: it reads the run and the level until it goes
 };
 
 // While a dialog stands over the board the clock stops; afterwards it runs

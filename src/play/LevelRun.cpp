@@ -13,6 +13,9 @@ void LevelRun::begin(const RunStart& start) {
         custom_[0].tileSize = start.custom->tileSize;
         custom_[0].background = start.custom->background;
         table_ = custom_.data();
+        // A kept custom game goes on from its position.
+        if (start.saved)
+            resume_ = *start.saved;
         return;
     }
     table_ = levelTable.data();

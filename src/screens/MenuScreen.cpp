@@ -5,6 +5,7 @@
 #include "platform/Blit.h"
 #include "core/Prompter.h"
 #include "platform/Resources.h"
+#include "screens/KeptGameOffer.h"
 #include "screens/NewGameDialog.h"
 #include "screens/OwnPictures.h"
 #include "screens/RecordsDialog.h"
@@ -105,6 +106,10 @@ bool MenuScreen::activate() {
     focus_ = 0;
     const Rect whole{0, 0, app().clientWidth(), app().clientHeight()};
     app().invalidate(&whole);
+    if (!keptGameOffered_) {
+        keptGameOffered_ = true;
+        KeptGameOffer::askSoon(controller(), app());
+    }
     return true;
 }
 

@@ -60,5 +60,6 @@ class MenuScreen : public Screen {
     std::array<ShapedButton, 6> buttons_;
     size_t focus_ = 0;
     bool prepared_ = false;
+    bool keptGameOffered_ = false; // once, after the intro
     QString pictureToOpen_;
 };
