@@ -5,15 +5,16 @@
 #include "app/CommandLine.h"
 #include "app/DesktopSession.h"
 #include "app/GameApp.h"
-#include "app/InterruptSignal.h"
 #include "app/MessageLoop.h"
 #include "app/ScreenController.h"
 #include "game/PuzzleView.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MenuScreen.h"
+#include "store/GameSetup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 
@@ -46,11 +47,13 @@ int main(int argc, char** argv) {
         std::fputs("zelvo: cannot open the game window: no display\n", stderr);
         return 1;
     }
-    InterruptSignal interrupt;
     QApplication application(argc, argv);
+    if (!commandLine.pictureFile().empty())
+        GameSetup::instance().setPictureFile(
+            QFileInfo(QFile::decodeName(commandLine.pictureFile().c_str())).absoluteFilePath());
     DesktopSession::describeApplication();
     auto game = std::make_unique<GameApp>();
-    interrupt.onInterrupt([&game] { game->postQuit(0); });
+    game->watchForEnding();
     auto controller = std::make_unique<ScreenController>(makeScreen);
     MessageLoop loop;
     loop.run(*game, *controller);

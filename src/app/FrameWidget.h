@@ -12,6 +12,7 @@
 
 class AppFrame;
 class CanvasReadouts;
+class QMimeData;
 
 class FrameWidget : public QWidget {
     Q_OBJECT
@@ -53,6 +54,9 @@ class FrameWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A local file dragged over the window is offered to the screens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Tab and Shift+Tab are the screens' keys, not a walk through child widgets.
     bool focusNextPrevChild(bool next) override;
     // A finger on the board drags as the left button; the window never maximises.
@@ -61,6 +65,7 @@ class FrameWidget : public QWidget {
 
   private:
     void runPaintPath(const QRegion& area);
+    static QString droppedFile(const QMimeData* data);
     static bool isDispatchedButton(Qt::MouseButton button);
     QRegion zoomed(const QRegion& gameArea) const;
     QRegion unzoomed(const QRegion& screenArea) const;

@@ -4,11 +4,14 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
+#include "game/KeptRun.h"
 #include "game/OptionsDialog.h"
+#include "game/PictureLibrary.h"
 #include "game/RunSettings.h"
 #include "platform/Resources.h"
 #include "play/Records.h"
 #include "store/GameSetup.h"
+#include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
 #include <QDialog>
@@ -38,7 +41,7 @@ struct ToolbarKey {
     int commandId;
 };
 
-constexpr std::array<ToolbarKey, 11> kToolbarKeys{{
+constexpr std::array<ToolbarKey, 12> kToolbarKeys{{
     {'P', 0, PuzzleView::kPauseCommand},
     {'M', 0, PuzzleView::kMuteCommand},
     {VirtualKey::F1, 0, PuzzleView::kHelpCommand},
@@ -50,6 +53,7 @@ constexpr std::array<ToolbarKey, 11> kToolbarKeys{{
     {'Y', MouseKeys::Control, PuzzleView::kRedoCommand},
     {'Q', MouseKeys::Control, PuzzleView::kLeaveCommand},
     {VirtualKey::Escape, 0, PuzzleView::kLeaveCommand},
+    {'R', 0, PuzzleView::kRestartCommand},
 }};
 
 struct DirectionKey {
@@ -90,7 +94,10 @@ constexpr int kHintMilliseconds = 2000;
 } // namespace
 
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
-    : Screen(ScreenId::Game, controller, app), settings_(app.settings()) {
+    : Screen(ScreenId::Game, controller, app), settings_(app.settings()),
+      keeper_(KeptGameStore(settings_.filePath()),
+              [this] { return KeptRun::recordOf(run_, level_.get()); }) {
+    app.setEndingKeeper([this] { keeper_.endingNow(); });
     muted_ = settings_.muteSoundEffects();
     painter_.setOrigin(kDefaultOrigin);
     clientRect_ = {0, 0, app.clientWidth(), app.clientHeight()};
@@ -114,6 +121,7 @@ void PuzzleView::prepare() {
 }
 
 PuzzleView::~PuzzleView() {
+    app().setEndingKeeper(nullptr);
     for (int id : {kFadeTimer, kPressTimer, kMoveTimer, kClockTimer, kHintTimer, kSolutionTimer})
         app().removeTimer(id);
 }
@@ -241,8 +249,10 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
         animationTick();
         return true;
     case kClockTimer:
-        if (level_)
+        if (level_) {
             level_->tickClock();
+            keeper_.clockTicked(level_->seconds());
+        }
         tellReaders();
         invalidateAll();
         return true;
@@ -264,6 +274,7 @@ void PuzzleView::setPaused(bool on) {
     if (on)
         finishMove();
     level_->setPaused(on);
+    keeper_.changed();
     syncPlayState();
     // The whole screen: the pause picture covers only part of the board.
     invalidateAll();
@@ -312,6 +323,10 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
         askAndShowHint();
         return true;
     }
+    if (id == kRestartCommand) {
+        restartLevel();
+        return true;
+    }
     app().playSound(kClickSound, SoundFlags::Async, muted_);
     switch (id) {
     case kHelpCommand:
@@ -357,7 +372,15 @@ void PuzzleView::stepThroughHistory(int commandId) {
         animateMove(*move);
 }
 
+// A leave the player chose, saved or not, forgets the kept game.
 bool PuzzleView::onClose() {
+    const bool leaving = askToLeave();
+    if (leaving)
+        keeper_.forget();
+    return leaving;
+}
+
+bool PuzzleView::askToLeave() {
     if (!gameInProgress_)
         return true;
     stopSolution();
@@ -395,10 +418,30 @@ const char* PuzzleView::saveGame() {
 
 void PuzzleView::beginGame() {
     app().setBackgroundImage(backgroundPicture_);
-    run_.begin(RunSettings::startOf(GameSetup::instance(), settings_));
+    run_.begin(KeptRun::takeStart(GameSetup::instance())
+                   .value_or(RunSettings::startOf(GameSetup::instance(), settings_)));
+    loadOwnPicture();
     gameInProgress_ = true;
     startLevel();
     syncPlayState();
+}
+
+// A run on the player's own picture finds it in the picture library; one
+// that is gone (removed, or its file lost) leaves the colours to play.
+void PuzzleView::loadOwnPicture() {
+    if (run_.pictureId().empty())
+        return;
+    const QImage picture = PictureLibrary().load(QString::fromStdString(run_.pictureId()));
+    if (!picture.isNull()) {
+        painter_.setOwnPicture(picture);
+        return;
+    }
+    run_.dropPicture();
+    app().prompter().messageBox(
+        app().window(),
+        "The picture this game was played on is no longer among your pictures (it was removed "
+        "or its file is gone). The level starts afresh with colored tiles.",
+        "Picture not found", MessageBox::Ok | MessageBox::IconWarning);
 }
 
 void PuzzleView::clearMoveState() {
@@ -473,6 +516,7 @@ bool PuzzleView::startLevel() {
     app().addTimer(kFadeTimer, 25, &controller());
     if (settings_.animation())
         app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
+    keeper_.changed();
     syncPlayState();
     invalidateAll();
     return true;
@@ -554,6 +598,7 @@ void PuzzleView::fadeInTick() {
     if (fadeLevel_ >= 1.0f && level_->phase() != Level::Phase::SettingUp) {
         fadingIn_ = false;
         app().removeTimer(kFadeTimer);
+        keeper_.changed();
         refreshStatus();
         syncPlayState();
     }
@@ -666,6 +711,7 @@ void PuzzleView::animateMove(const Move& move) {
                   animationSteps());
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
     app().addTimer(kMoveTimer, 20, &controller());
+    keeper_.changed();
     syncPlayState();
 }
 
@@ -896,7 +942,9 @@ void PuzzleView::recordSolve() {
     if (!level_ || !run_.current())
         return;
     const std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
-                                                : Records::customKey(*run_.current());
+                            : !run_.pictureId().empty()
+                                ? Records::pictureKey(*run_.current(), run_.pictureId())
+                                : Records::customKey(*run_.current());
     notes_.recordSolve(settings_, key, level_->seconds(), level_->moveCount(),
                        level_->isAssisted());
 }
@@ -953,4 +1001,26 @@ void PuzzleView::overlayClick(unsigned x, unsigned y) {
         syncPlayState();
         invalidateAll();
     }
+}
+
+void PuzzleView::restartLevel() {
+    finishMove();
+    if (!level_ || !level_->canRestart())
+        return;
+    {
+        ClockHold hold(*this);
+        const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
+        if (app().prompter().centredMessageBox(
+                app().window(), "Restart this level from its scrambled start?", "Restart level?",
+                type) != MessageBox::IdYes)
+            return;
+    }
+    hideHint();
+    if (!level_ || !level_->restart())
+        return;
+    endFade();
+    refreshStatus();
+    keeper_.changed();
+    syncPlayState();
+    invalidateAll();
 }

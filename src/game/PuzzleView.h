@@ -9,6 +9,7 @@
 #include "game/BoardPainter.h"
 #include "game/CompletionNotes.h"
 #include "game/GameReadouts.h"
+#include "game/GameKeeper.h"
 #include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
@@ -48,6 +49,7 @@ class PuzzleView : public Screen {
     static constexpr int kRedoCommand = Toolbar::kRedoCommand;
     static constexpr int kHintCommand = Toolbar::kHintCommand;
     static constexpr int kSolutionCommand = Toolbar::kSolutionCommand;
+    static constexpr int kRestartCommand = Toolbar::kRestartCommand;
     static constexpr int kBoardSize = 336;
     static constexpr int kLineCapacity = Level::kLineCapacity;
     static constexpr int kLevelStartSound = 273;
@@ -94,6 +96,8 @@ class PuzzleView : public Screen {
     const BoardPainter& painter() const { return painter_; }
     const Level* level() const { return level_.get(); }
     const LevelEntry* currentEntry() const { return run_.current(); }
+    // The id of the player's own picture this game is played on; empty for the game's own.
+    const std::string& pictureId() const { return run_.pictureId(); }
     Point boardOrigin() const { return painter_.origin(); }
     int nextLevel() const { return run_.nextLevel(); }
     bool gameInProgress() const { return gameInProgress_; }
@@ -124,6 +128,8 @@ class PuzzleView : public Screen {
     bool levelInPlay() const;
     const Surface& previewSurface() const { return status_.preview(); }
     const ShapedButton& toolbarButton(int commandId) const { return toolbar_.button(commandId); }
+    // The game as it is kept on disk after every change.
+    GameKeeper& keeper() { return keeper_; }
 
   private:
     class ClockHold;
@@ -133,6 +139,9 @@ class PuzzleView : public Screen {
     void clearMoveState();
     void showSetupError(const char* text, const char* caption);
     void showInvalidSize(int shape);
+    void loadOwnPicture();
+    // The quit dialogue: true when the player leaves.
+    bool askToLeave();
     // Null when saved; else the question that asks whether to exit unsaved.
     const char* saveGame();
     bool settingUp() const;
@@ -187,6 +196,8 @@ class PuzzleView : public Screen {
     void playNextSolutionMove();
     void stopSolution();
     void recordSolve();
+    // Back to the level's scrambled start, once the player agrees.
+    void restartLevel();
 
     // Screen readers: the status, notices and the cursor's cell.
     void tellReaders();
@@ -226,6 +237,8 @@ class PuzzleView : public Screen {
     float fadeLevel_ = 1.0f;
     float fadeStep_ = 0.0f;
     bool fading_ = false;
+
+    GameKeeper keeper_; // last: it reads the run and the level until it goes
 };
 
 // While a dialog stands over the board the clock stops; afterwards it runs

@@ -1,7 +1,12 @@
 #pragma once
 // What the menus hand to the game screen: a level-table game from the start,
 // a resumed saved game, or a custom level. One record for the whole process.
+#include "store/KeptGameRecord.h"
+
+#include <QString>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class Settings;
@@ -10,6 +15,8 @@ struct CustomChoice {
     int size = 0;       // 0 Small .. 3 Extra Large
     int background = 0; // 0 Colored, 1..8 pictures
     int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
+    // The player's own picture's id, when background names one.
+    std::string pictureId{};
 };
 
 class GameSetup {
@@ -32,9 +39,18 @@ public:
         resumeLayout_ = std::move(layout);
     }
 
+    // The kept game the player chose to go on with, started in place of the above.
+    const std::optional<KeptGameRecord>& keptGame() const { return keptGame_; }
+    void setKeptGame(std::optional<KeptGameRecord> record) { keptGame_ = std::move(record); }
+
     // Fills the record for a level-table game (the main menu's PLAY GAME with
     // false, LOAD GAME with true). The caller then finishes the menu.
     void startGame(const Settings& settings, bool resume);
+
+    // A picture file to open in PLAY LEVEL once the menu shows (the command
+    // line's); taken once.
+    void setPictureFile(QString path) { pictureFile_ = std::move(path); }
+    QString takePictureFile() { return std::exchange(pictureFile_, QString()); }
 
     void reset() { *this = GameSetup(); } // for tests
 
@@ -45,4 +61,6 @@ private:
     int resumeLevel_ = 0;
     int resumePlayed_ = 0;
     std::optional<std::vector<int>> resumeLayout_;
+    std::optional<KeptGameRecord> keptGame_;
+    QString pictureFile_;
 };
