@@ -41,7 +41,7 @@ class KeptGameTest : public GameScreenTest {
         dragMove(from, otherEndOfALine(from));
         animate();
     }
-    // A record of a game in play on the first level: two moves, one undone... 
+    // A record of a game in play on the first level: two moves, one undone...
     KeptGameRecord playedRecord() {
         playLevels();
         prepareAndStart();
@@ -202,9 +202,7 @@ TEST_F(KeptGameTest, AnEndingWithoutThePlayerWritesAtOnceAndAfterwardsNothing) {
 TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
     const KeptGameRecord good = playedRecord();
     ASSERT_TRUE(KeptRun::startOf(good));
-    auto homeOf = [](int level) {
-        return Level::create(levelTable[size_t(level)])->layout();
-    };
+    auto homeOf = [](int level) { return Level::create(levelTable[size_t(level)])->layout(); };
     struct Case {
         const char* what;
         std::function<void(KeptGameRecord&)> change;
@@ -220,8 +218,10 @@ TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
         {"a history that leads elsewhere", [](KeptGameRecord& r) { r.history = "0,0,2"; }},
         {"more history than moves", [](KeptGameRecord& r) { r.moves = 0; }},
         {"no scramble", [](KeptGameRecord& r) { r.scramble.clear(); }},
-        {"a custom level of no size", [](KeptGameRecord& r) { r.table = false, r.level = 0, r.tileSize = 7; }},
-        {"a custom level of no picture", [](KeptGameRecord& r) { r.table = false, r.level = 0, r.background = 9; }},
+        {"a custom level of no size",
+         [](KeptGameRecord& r) { r.table = false, r.level = 0, r.tileSize = 7; }},
+        {"a custom level of no picture",
+         [](KeptGameRecord& r) { r.table = false, r.level = 0, r.background = 9; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -269,9 +269,16 @@ TEST_F(KeptGameTest, RestartGoesBackToTheScrambledStartWithTheClockRunning) {
     EXPECT_EQ(record->moves, 0);
     EXPECT_TRUE(record->history.empty());
 
+    // The toolbar's button asks the same question.
+    EXPECT_TRUE(view().toolbarButton(PuzzleView::kRestartCommand).isEnabled());
+    answer({MessageBox::IdNo});
+    command(PuzzleView::kRestartCommand);
+    EXPECT_EQ(captions(), std::vector<QString>{"Restart level?"});
+
     // Not before the level has started, nor while paused.
     command(PuzzleView::kPauseCommand);
     answer({MessageBox::IdYes});
     controller_->onKeyDown('R', 0);
     EXPECT_TRUE(captions().empty());
+    EXPECT_FALSE(view().toolbarButton(PuzzleView::kRestartCommand).isEnabled());
 }
