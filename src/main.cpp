@@ -10,8 +10,10 @@
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MenuScreen.h"
+#include "store/GameSetup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 
@@ -44,6 +46,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
+    if (!commandLine.pictureFile().empty())
+        GameSetup::instance().setPictureFile(
+            QFileInfo(QFile::decodeName(commandLine.pictureFile().c_str())).absoluteFilePath());
     auto game = std::make_unique<GameApp>();
     game->watchForEnding();
     auto controller = std::make_unique<ScreenController>(makeScreen);

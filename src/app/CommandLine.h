@@ -2,6 +2,7 @@
 // What the command line asks for. Read before Qt starts, so that --help and
 // --version answer with no display at all.
 #include <string>
+#include <string_view>
 
 class CommandLine {
   public:
@@ -12,6 +13,8 @@ class CommandLine {
     Action action() const { return action_; }
     // The text for standard output (help, version) or the one-line error.
     const std::string& text() const { return text_; }
+    // The picture file to play, as given; empty when none.
+    const std::string& pictureFile() const { return picture_; }
     // 0 for help and version, 2 for a bad command line, as Linux programs do.
     int exitCode() const { return action_ == Action::Error ? 2 : 0; }
 
@@ -19,6 +22,8 @@ class CommandLine {
     static std::string version();
 
   private:
+    static bool isPicture(std::string_view argument);
     Action action_ = Action::Play;
     std::string text_;
+    std::string picture_;
 };

@@ -20,8 +20,10 @@ std::optional<LevelEntry> entryOf(const KeptGameRecord& record) {
         const LevelEntry& entry = levelTable[size_t(record.level)];
         return sameBoard(entry, record) ? std::optional(entry) : std::nullopt;
     }
+    const bool ownPicture =
+        record.background == kOwnPictureBackground && !record.pictureId.empty();
     if (record.level != 0 || gridParameter(record.shape, record.tileSize) == 0 ||
-        record.background < 0 || record.background >= kBackgroundCount)
+        record.background < 0 || (record.background >= kBackgroundCount && !ownPicture))
         return std::nullopt;
     LevelEntry entry = customTable[0];
     entry.shape = record.shape;
@@ -70,6 +72,8 @@ std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level
     record.history = position.history;
     record.scramble = position.scramble;
     record.assisted = position.assisted;
+    if (!table)
+        record.pictureId = run.pictureId();
     return record;
 }
 
@@ -82,7 +86,8 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
         return std::nullopt;
     RunStart start;
     if (!record.table)
-        start.custom = CustomLevel{entry->shape, entry->tileSize, entry->background};
+        start.custom =
+            CustomLevel{entry->shape, entry->tileSize, entry->background, record.pictureId};
     SavedPosition saved;
     saved.level = record.level;
     saved.layout = fresh ? LevelRun::freshLayout() : record.layout;

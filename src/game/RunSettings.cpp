@@ -8,7 +8,7 @@ RunStart RunSettings::startOf(const GameSetup& setup, const Settings& settings) 
     RunStart start;
     if (setup.mode() == 0) {
         const CustomChoice& choice = setup.customChoice();
-        start.custom = CustomLevel{choice.shape, choice.size, choice.background};
+        start.custom = CustomLevel{choice.shape, choice.size, choice.background, choice.pictureId};
         return start;
     }
     if (!setup.resume())

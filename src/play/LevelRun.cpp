@@ -5,7 +5,10 @@
 void LevelRun::begin(const RunStart& start) {
     resume_.reset();
     next_ = 0;
+    pictureId_.clear();
     if (start.custom) {
+        if (start.custom->background == kOwnPictureBackground)
+            pictureId_ = start.custom->pictureId;
         custom_[0].shape = start.custom->shape;
         custom_[0].tileSize = start.custom->tileSize;
         custom_[0].background = start.custom->background;
@@ -46,6 +49,15 @@ void LevelRun::end() {
     table_ = nullptr;
     next_ = 0;
     resume_.reset();
+    pictureId_.clear();
+}
+
+void LevelRun::dropPicture() {
+    pictureId_.clear();
+    resume_.reset();
+    for (LevelEntry& entry : custom_)
+        if (entry.background == kOwnPictureBackground)
+            entry.background = 0;
 }
 
 std::unique_ptr<Level> LevelRun::startUpcoming(const ScrambleCounts& counts,

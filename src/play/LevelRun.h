@@ -28,6 +28,8 @@ struct CustomLevel {
     int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
     int tileSize = 0;   // 0 Small .. 3 Extra Large
     int background = 0; // 0 Colored, 1..8 pictures
+    // With kOwnPictureBackground: the id of the player's picture.
+    std::string pictureId{};
 };
 
 // How a game starts: one custom level, or the level table from its first
@@ -58,6 +60,11 @@ class LevelRun {
     // The level last started; null before the first.
     const LevelEntry* current() const;
     int nextLevel() const { return next_; }
+    // The id of the player's own picture a custom run plays; empty otherwise.
+    const std::string& pictureId() const { return pictureId_; }
+    // The picture is gone: the run plays the coloured pattern instead, and
+    // a position saved on the picture is not resumed.
+    void dropPicture();
     bool isActive() const { return table_ != nullptr; }
     bool isLevelTable() const { return table_ == levelTable.data(); }
     void end();
@@ -74,4 +81,5 @@ class LevelRun {
     const LevelEntry* table_ = nullptr;
     int next_ = 0;
     std::optional<SavedPosition> resume_;
+    std::string pictureId_;
 };

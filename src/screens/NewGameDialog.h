@@ -3,6 +3,11 @@
 // choice in GameSetup as a custom level (mode 0); Cancel changes nothing.
 #include "platform/TemplateDialog.h"
 
+#include <functional>
+#include <memory>
+
+class OwnPictures;
+class Prompter;
 class QComboBox;
 
 class NewGameDialog : public TemplateDialog {
@@ -12,11 +17,16 @@ class NewGameDialog : public TemplateDialog {
     static constexpr int kBackgroundList = 1001;
     static constexpr int kSizeList = 1002;
 
-    explicit NewGameDialog(QWidget* owner);
+    // prompter: where the picture's messages and framing go (null: real ones).
+    explicit NewGameDialog(QWidget* owner, Prompter* prompter = nullptr);
+    ~NewGameDialog() override;
 
     QComboBox* list(int id) const;
+    // The player's own pictures in the background list (see OwnPictures).
+    OwnPictures& ownPictures() const { return *ownPictures_; }
 
   private:
+    std::unique_ptr<OwnPictures> ownPictures_;
     void fillLists();
     void play();
 };

@@ -59,6 +59,8 @@ QByteArray checkOf(QSettings& store) {
     return hash.result().toHex();
 }
 
+constexpr int kMaxPictureIdChars = 64;
+
 struct NumberField {
     const char* name;
     int KeptGameRecord::*field;
@@ -110,6 +112,10 @@ std::optional<KeptGameRecord> recordIn(QSettings& store) {
     if (!readText(store, "History", KeptGameStore::kMaxMovesChars, record.history) ||
         !readText(store, "Scramble", KeptGameStore::kMaxMovesChars, record.scramble))
         return std::nullopt;
+    // The id of a picture of the player's own, where there is one.
+    if (store.contains(QStringLiteral("Picture")) &&
+        !readText(store, "Picture", kMaxPictureIdChars, record.pictureId))
+        return std::nullopt;
     return record;
 }
 
@@ -132,6 +138,8 @@ void KeptGameStore::writeTo(QSettings& store, const KeptGameRecord& record) {
     store.setValue(QStringLiteral("History"), QString::fromStdString(record.history));
     store.setValue(QStringLiteral("Scramble"), QString::fromStdString(record.scramble));
     store.setValue(QStringLiteral("Assisted"), QString::number(record.assisted ? 1 : 0));
+    if (!record.pictureId.empty())
+        store.setValue(QStringLiteral("Picture"), QString::fromStdString(record.pictureId));
     store.setValue(kCheck, QString::fromLatin1(checkOf(store)));
     store.endGroup();
 }

@@ -211,7 +211,7 @@ TEST_F(KeptGameStoreTest, RecordCutShortIsNoRecord) {
 
 TEST_F(KeptGameStoreTest, AValueALaterVersionAddsIsCoveredByTheCheck) {
     ASSERT_TRUE(store().write(sampleRecord()));
-    changeAndSign([](QSettings& s) { s.setValue("Picture", "/home/player/cat.jpg"); });
+    changeAndSign([](QSettings& s) { s.setValue("Zoom", "2"); });
     EXPECT_EQ(store().read(), sampleRecord());
 }
 
