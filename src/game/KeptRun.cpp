@@ -42,8 +42,7 @@ bool isRealPosition(const LevelEntry& entry, const KeptGameRecord& record) {
     const std::unique_ptr<Level> level = Level::create(entry);
     if (!level || record.layout.size() != level->layout().size())
         return false;
-    if (!level->resume(record.layout, record.played, record.moves, record.history,
-                       record.scramble))
+    if (!level->resume(record.layout, record.played, record.moves, record.history, record.scramble))
         return false;
     return level->savedPathHeld() && level->history().depth() == movesIn(record.history) &&
            !level->board().checkSolved(nullptr);

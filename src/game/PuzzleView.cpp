@@ -205,7 +205,7 @@ bool PuzzleView::levelInPlay() const {
 
 void PuzzleView::syncPlayState() {
     toolbar_.sync(levelInPlay(), level_ && level_->canUndo(), level_ && level_->canRedo(),
-                  level_ && level_->canHint());
+                  level_ && level_->canHint(), level_ && level_->canRestart());
     syncClock();
     tellReaders();
 }

@@ -15,6 +15,7 @@ TOOLBAR = [
     "Leave this game (Ctrl+Q or Esc)", "Show the help screen (F1)", "Display game options (O)",
     "Pause the game (P)", "Undo (Ctrl+Z)", "Redo (Ctrl+Shift+Z or Ctrl+Y)", "Hint (H)",
     "Show the solution (S)", "Toggle muting of sound effects (M)",
+    "Restart the level from its scrambled start (R)",
 ]
 
 

@@ -96,7 +96,7 @@ TEST_F(ReadersTest, TheWindowListsButtonsAndReadouts) {
         }
         texts += child->role() == QAccessible::StaticText;
     }
-    EXPECT_EQ(buttons, 9);
+    EXPECT_EQ(buttons, 10);
     EXPECT_EQ(texts, 5);
 }
 
