@@ -113,8 +113,8 @@ std::optional<KeptGameRecord> recordIn(QSettings& store) {
         !readText(store, "Scramble", KeptGameStore::kMaxMovesChars, record.scramble))
         return std::nullopt;
     // The id of a picture of the player's own, where there is one.
-    if (store.contains(QStringLiteral("Picture")) &&
-        !readText(store, "Picture", kMaxPictureIdChars, record.pictureId))
+    if (store.contains(QStringLiteral("PictureId")) &&
+        !readText(store, "PictureId", kMaxPictureIdChars, record.pictureId))
         return std::nullopt;
     return record;
 }
@@ -139,7 +139,7 @@ void KeptGameStore::writeTo(QSettings& store, const KeptGameRecord& record) {
     store.setValue(QStringLiteral("Scramble"), QString::fromStdString(record.scramble));
     store.setValue(QStringLiteral("Assisted"), QString::number(record.assisted ? 1 : 0));
     if (!record.pictureId.empty())
-        store.setValue(QStringLiteral("Picture"), QString::fromStdString(record.pictureId));
+        store.setValue(QStringLiteral("PictureId"), QString::fromStdString(record.pictureId));
     store.setValue(kCheck, QString::fromLatin1(checkOf(store)));
     store.endGroup();
 }

@@ -4,8 +4,12 @@
 #include "GameScreenFixture.h"
 
 #include "game/KeptRun.h"
+#include "game/PictureLibrary.h"
 #include "screens/KeptGameOffer.h"
 #include "store/KeptGameStore.h"
+
+#include <QDir>
+#include <QStandardPaths>
 
 class KeptGameTest : public GameScreenTest {
   protected:
@@ -118,6 +122,46 @@ TEST_F(KeptGameTest, ACustomLevelComesBackAsItsOwnLevel) {
     EXPECT_EQ(view().currentEntry()->background, 4);
     EXPECT_EQ(layout(), position);
     EXPECT_EQ(view().moveCount(), 1);
+}
+
+// A custom level on a picture of the player's own comes back on that picture;
+// once the picture is gone it starts afresh with colours, and says why.
+TEST_F(KeptGameTest, AGameOnYourOwnPictureComesBackOnItOrAfreshWhenItIsGone) {
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(PictureLibrary::defaultFolder()).removeRecursively();
+    QImage picture(PictureLibrary::kSide, PictureLibrary::kSide, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 3 % 256, y * 5 % 256, 90));
+    const std::string id = PictureLibrary().add(picture, "mine.png").toStdString();
+    GameSetup::instance().setMode(0);
+    CustomChoice choice{2, kOwnPictureBackground, 1};
+    choice.pictureId = id;
+    GameSetup::instance().setCustomChoice(choice);
+    showGame();
+    prepareAndStart();
+    move();
+    const std::vector<int> position = layout();
+    ASSERT_EQ(kept().value_or(KeptGameRecord()).pictureId, id);
+
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    prepare();
+    EXPECT_EQ(view().pictureId(), id);
+    EXPECT_EQ(view().currentEntry()->background, kOwnPictureBackground);
+    EXPECT_EQ(layout(), position);
+
+    ASSERT_TRUE(PictureLibrary().remove(QString::fromStdString(id)));
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    prepare();
+    const std::vector<QString> shown = captions();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Picture not found"), shown.end());
+    EXPECT_TRUE(view().pictureId().empty());
+    EXPECT_EQ(view().currentEntry()->background, 0);
+    EXPECT_EQ(view().moveCount(), 0); // afresh
+    QDir(PictureLibrary::defaultFolder()).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 TEST_F(KeptGameTest, NoForgetsTheKeptGame) {
