@@ -7,6 +7,8 @@
 #include "app/MessageLoop.h"
 #include "app/ScreenController.h"
 #include "game/PuzzleView.h"
+#include "game/RunSettings.h"
+#include "store/GameSetup.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MenuScreen.h"
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     auto game = std::make_unique<GameApp>();
     auto controller = std::make_unique<ScreenController>(makeScreen);
+    if (const auto& code = commandLine.gameCode()) {
+        RunSettings::chooseCode(GameSetup::instance(), *code);
+        controller->startWithGame();
+    }
     MessageLoop loop;
     loop.run(*game, *controller);
     const int exitCode = loop.exitCode();

@@ -12,6 +12,9 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
         if (argument == "--help" || argument == "-h") {
             action_ = Action::Help;
             text_ = usage();
+        } else if (argument == "--game" || argument.starts_with("--game=")) {
+            if (!readGameCode(argument, i + 1 < argc ? argv[i + 1] : nullptr, i))
+                return;
         } else if (argument == "--version") {
             action_ = Action::Version;
             text_ = version();
@@ -27,8 +30,9 @@ std::string CommandLine::usage() {
     return "Usage: zelvo [OPTION]\n"
            "A tile-puzzle game: drag along a line of tiles to reverse it.\n"
            "\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n"
+           "  -h, --help       show this help and exit\n"
+           "      --version    show the version and exit\n"
+           "      --game CODE  play the game of a code, as a finished game shows it\n"
            "\n"
            "In the game, Ctrl++ and Ctrl+- make the window larger and smaller.\n"
            "Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.\n";
@@ -36,4 +40,28 @@ std::string CommandLine::usage() {
 
 std::string CommandLine::version() {
     return "zelvo " ZELVO_VERSION "\n";
+}
+
+bool CommandLine::readGameCode(std::string_view argument, const char* next, int& i) {
+    std::string code;
+    if (argument == "--game") {
+        if (!next) {
+            action_ = Action::Error;
+            text_ = "zelvo: --game needs a game code (try 'zelvo --help')\n";
+            return false;
+        }
+        code = next;
+        ++i;
+    } else {
+        code = std::string(argument.substr(7));
+    }
+    const GameCode::Reading reading = GameCode::read(code);
+    if (!reading.code) {
+        // The reason only: the code itself may hold anything, a line break too.
+        action_ = Action::Error;
+        text_ = "zelvo: bad game code: " + reading.error + "\n";
+        return false;
+    }
+    gameCode_ = reading.code;
+    return true;
 }

@@ -124,6 +124,11 @@ class PuzzleView : public Screen {
     const Surface& previewSurface() const { return status_.preview(); }
     const ShapedButton& toolbarButton(int commandId) const { return toolbar_.button(commandId); }
 
+    // The code of the level's scramble ("1K7Q-M2XD-9FHB"); empty when it has
+    // none (a resumed game). Ctrl+C copies it.
+    std::string gameCodeText() const;
+    const std::string& completionFooter() const { return notes_.footer(); }
+
   private:
     class ClockHold;
     class SolutionKeyStop;
@@ -186,6 +191,11 @@ class PuzzleView : public Screen {
     void playNextSolutionMove();
     void stopSolution();
     void recordSolve();
+    // The history's line of a level that ends: solved, or left after its clock started.
+    void noteSolve(const std::string& recordsKey);
+    void noteLeftLevel();
+    std::string historyKey(const std::string& recordsKey) const;
+    void copyGameCode();
 
     Settings& settings_;
     bool prepared_ = false;
@@ -208,6 +218,7 @@ class PuzzleView : public Screen {
     Assist assist_;
     CompletionNotes notes_;
     std::unique_ptr<QObject> solutionKeyStop_;
+    bool levelNoted_ = false; // the history has this level's line
 
     // Press, drag and the move in flight.
     BoardInput input_;

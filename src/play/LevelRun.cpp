@@ -5,6 +5,7 @@
 void LevelRun::begin(const RunStart& start) {
     resume_.reset();
     next_ = 0;
+    customStart_ = start.custom;
     if (start.custom) {
         custom_[0].shape = start.custom->shape;
         custom_[0].tileSize = start.custom->tileSize;
@@ -43,6 +44,7 @@ void LevelRun::end() {
     table_ = nullptr;
     next_ = 0;
     resume_.reset();
+    customStart_.reset();
 }
 
 std::unique_ptr<Level> LevelRun::startUpcoming(const ScrambleCounts& counts,
@@ -62,6 +64,10 @@ std::unique_ptr<Level> LevelRun::startUpcoming(const ScrambleCounts& counts,
         // Help taken on another position denies this one nothing.
         if (resume->assisted && level->savedPathHeld())
             level->markAssisted();
+    } else if (customStart_ && customStart_->seed) {
+        level->beginScramble(std::clamp(customStart_->scrambleCount, kMinScrambleCount,
+                                        kMaxScrambleCount),
+                             *customStart_->seed);
     } else {
         level->beginScramble(scrambleCount(counts, entry->tileSize));
     }

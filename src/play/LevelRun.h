@@ -7,6 +7,7 @@
 #include "play/LevelTable.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,15 @@ struct SavedPosition {
 
 // A custom level of the options' choice.
 struct CustomLevel {
+    CustomLevel(int shape = 0, int tileSize = 0, int background = 0)
+        : shape(shape), tileSize(tileSize), background(background) {}
     int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
     int tileSize = 0;   // 0 Small .. 3 Extra Large
     int background = 0; // 0 Colored, 1..8 pictures
+    // A game code's scramble: its moves and seed, instead of the options' count.
+    std::optional<std::uint32_t> seed;
+    int scrambleCount = 0;
+    int day = 0; // the date (yyyymmdd) of a puzzle of the day; 0 for others
 };
 
 // How a game starts: one custom level, or the level table from its first
@@ -61,6 +68,8 @@ class LevelRun {
     bool isActive() const { return table_ != nullptr; }
     bool isLevelTable() const { return table_ == levelTable.data(); }
     void end();
+    // The custom level this run plays, as it was asked for; none for the table.
+    const std::optional<CustomLevel>& customStart() const { return customStart_; }
 
     // What to keep so that LOAD GAME goes on with a real position: the
     // position in play, or the level (the next one once solved) afresh.
@@ -74,4 +83,5 @@ class LevelRun {
     const LevelEntry* table_ = nullptr;
     int next_ = 0;
     std::optional<SavedPosition> resume_;
+    std::optional<CustomLevel> customStart_;
 };

@@ -2,7 +2,8 @@
 // The main menu: a background picture and six shaped buttons in a honeycomb.
 // PLAY GAME starts the level table, PLAY LEVEL opens the new game dialog, LOAD
 // GAME resumes the saved game, update opens the maker's page, quit ends the
-// program, records shows the best times and fewest moves. Its pictures are
+// program, records shows the best times and fewest moves (and from there the
+// statistics), the day's puzzle starts the board of the day. Its pictures are
 // decoded when it is first shown, not while the intro plays.
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
@@ -18,6 +19,7 @@ class MenuScreen : public Screen {
     static constexpr int kUpdate = 1127;
     static constexpr int kQuit = 1232;
     static constexpr int kRecords = 1128;
+    static constexpr int kDayPuzzle = 1129;
     static constexpr const char* kUpdatePageAddress = "https://vantrope.com/zelvo/update";
 
     MenuScreen(ScreenController& controller, GameApp& app);
@@ -34,8 +36,11 @@ class MenuScreen : public Screen {
     bool showNewGameDialog();
     // The table of best times and fewest moves.
     void showRecords();
+    // Starts today's puzzle of the day.
+    void startDayPuzzle();
 
-    // In creation and focus order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, records, quit.
+    // In creation and focus order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, records, quit,
+    // the puzzle of the day.
     ShapedButton& button(size_t index) { return buttons_[index]; }
     // The button that Return or Space presses, by the index above.
     size_t focusIndex() const { return focus_; }
@@ -51,7 +56,7 @@ class MenuScreen : public Screen {
     void drawFocusRing(Canvas& dc) const;
 
     Canvas background_;
-    std::array<ShapedButton, 6> buttons_;
+    std::array<ShapedButton, 7> buttons_;
     size_t focus_ = 0;
     bool prepared_ = false;
 };

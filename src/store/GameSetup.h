@@ -1,10 +1,18 @@
 #pragma once
 // What the menus hand to the game screen: a level-table game from the start,
 // a resumed saved game, or a custom level. One record for the whole process.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 class Settings;
+
+// A custom level's scramble named by a game code, or the day's puzzle.
+struct CodedScramble {
+    int count = 0;
+    std::uint32_t seed = 1;
+    int day = 0; // yyyymmdd of the day's puzzle; 0 for a typed code
+};
 
 struct CustomChoice {
     int size = 0;       // 0 Small .. 3 Extra Large
@@ -38,6 +46,10 @@ public:
 
     void reset() { *this = GameSetup(); } // for tests
 
+    // Read once by the game that starts next, which then clears it.
+    const std::optional<CodedScramble>& codedScramble() const { return coded_; }
+    void setCodedScramble(std::optional<CodedScramble> coded) { coded_ = coded; }
+
 private:
     int mode_ = 0;
     CustomChoice custom_;
@@ -45,4 +57,5 @@ private:
     int resumeLevel_ = 0;
     int resumePlayed_ = 0;
     std::optional<std::vector<int>> resumeLayout_;
+    std::optional<CodedScramble> coded_;
 };
