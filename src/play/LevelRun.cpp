@@ -10,6 +10,7 @@ void LevelRun::begin(const RunStart& start) {
         custom_[0].shape = start.custom->shape;
         custom_[0].tileSize = start.custom->tileSize;
         custom_[0].background = start.custom->background;
+        custom_[0].name = start.custom->day ? "Puzzle of the Day" : customTable[0].name;
         table_ = custom_.data();
         return;
     }
