@@ -2,6 +2,7 @@
 
 #include "game/StatusPanel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -29,10 +30,19 @@ QString clock(int seconds) {
 int niceStep(int top) {
     const double raw = std::max(1.0, top / 4.0);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+    for (const double m : {1.0, 2.0, 5.0, 10.0})
         if (raw <= m * power)
             return std::max(1, int(m * power));
     return int(10 * power);
+}
+
+// Time steps a player reads at a glance: whole minutes and hours once past a minute.
+int niceTimeStep(int top) {
+    const int raw = std::max(1, (top + 3) / 4);
+    for (const int step : {1, 2, 5, 10, 15, 20, 30, 60, 120, 300, 600, 900, 1200, 1800, 3600})
+        if (raw <= step)
+            return step;
+    return (raw + 3599) / 3600 * 3600;
 }
 
 // Times on the axis: seconds, minutes or hours as they grow.
@@ -55,6 +65,23 @@ void star(QPainter& painter, QPointF centre, qreal radius, const QColor& colour)
     painter.setPen(QPen(kPanel, 1));
     painter.setBrush(colour);
     painter.drawPolygon(points);
+}
+
+// A mark's name on a patch of the panel's colour, so a line behind it does not cross it.
+// Kept inside the chart's area, clear of the scales.
+void markName(QPainter& painter, const QRect& area, QPointF centre, const QString& text,
+              const QColor& colour) {
+    const QFontMetricsF metrics(painter.font());
+    const qreal half = metrics.horizontalAdvance(text) / 2 + 3;
+    centre.setX(std::clamp(centre.x(), area.left() + half, area.right() - half));
+    const QRectF box(centre.x() - half,
+                     centre.y() - metrics.height() / 2, metrics.horizontalAdvance(text) + 6,
+                     metrics.height());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(kPanel.red(), kPanel.green(), kPanel.blue(), 210));
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setPen(colour);
+    painter.drawText(box, Qt::AlignCenter, text);
 }
 
 } // namespace
@@ -103,7 +130,7 @@ void SolveChart::paintEvent(QPaintEvent*) {
                          extra_);
     }
     paintFigures(painter, QRect(16, 38, width() - 32, 44));
-    paintChart(painter, QRect(56, 96, width() - 112, height() - 130));
+    paintChart(painter, QRect(56, 116, width() - 112, height() - 150));
 }
 
 void SolveChart::paintFigures(QPainter& painter, const QRect& area) const {
@@ -145,10 +172,12 @@ void SolveChart::paintChart(QPainter& painter, const QRect& area) const {
         mostSeconds = std::max(mostSeconds, s.seconds);
         mostMoves = std::max(mostMoves, s.moves);
     }
-    const int timeStep = niceStep(mostSeconds);
-    const int moveStep = niceStep(mostMoves);
-    const int timeTop = (mostSeconds + timeStep - 1) / timeStep * timeStep;
-    const int moveTop = (mostMoves + moveStep - 1) / moveStep * moveStep;
+    // A little room above the highest point; the moves' scale shares the time's grid lines.
+    const int timeStep = niceTimeStep(mostSeconds + mostSeconds / 10 + 1);
+    const int lines = (mostSeconds + mostSeconds / 10 + timeStep) / timeStep;
+    const int timeTop = lines * timeStep;
+    const int moveStep = niceStep((mostMoves + mostMoves / 10 + lines) / lines * 4);
+    const int moveTop = lines * moveStep;
     const auto x = [&](int i) {
         return n == 1 ? area.center().x()
                       : area.left() + 8 + qreal(i) * (area.width() - 16) / qreal(n - 1);
@@ -158,7 +187,6 @@ void SolveChart::paintChart(QPainter& painter, const QRect& area) const {
 
     // The grid, with the time's scale on the left and the moves' on the right.
     painter.setFont(StatusPanel::font(10));
-    const int lines = timeTop / timeStep;
     for (int k = 0; k <= lines; ++k) {
         const qreal y = area.bottom() - qreal(k) * area.height() / lines;
         painter.setPen(QPen(kGrid, 1));
@@ -168,16 +196,16 @@ void SolveChart::paintChart(QPainter& painter, const QRect& area) const {
                          shortTime(k * timeStep));
         painter.setPen(kMovesColour);
         painter.drawText(QRectF(area.right() + 4, y - 8, 48, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(qreal(k) * moveTop / lines, 'f', 0));
+                         QString::number(k * moveStep));
     }
     painter.setPen(kMuted);
     painter.drawText(QRectF(area.left(), area.bottom() + 4, area.width(), 16), Qt::AlignCenter,
                      n == 1 ? QStringLiteral("1 solve") : QStringLiteral("%1 solves, oldest first").arg(n));
     painter.setPen(kGold);
-    painter.drawText(QRectF(area.left() - 48, area.top() - 22, 90, 16), Qt::AlignLeft,
+    painter.drawText(QRectF(area.left() - 48, area.top() - 24, 90, 16), Qt::AlignLeft,
                      QStringLiteral("time"));
     painter.setPen(kMovesColour);
-    painter.drawText(QRectF(area.right() - 40, area.top() - 22, 88, 16), Qt::AlignRight,
+    painter.drawText(QRectF(area.right() - 40, area.top() - 24, 88, 16), Qt::AlignRight,
                      QStringLiteral("moves"));
 
     // The two series: a line through the solves, a dot on each (hollow when helped).
@@ -203,15 +231,11 @@ void SolveChart::paintChart(QPainter& painter, const QRect& area) const {
     if (const int i = figures_.fewestMovesIndex; i >= 0) {
         const QPointF at(x(i), yMoves(solves[size_t(i)].moves));
         star(painter, at, 8, kMovesColour);
-        painter.setPen(kMovesColour);
-        painter.drawText(QRectF(at.x() - 60, at.y() + 8, 120, 14), Qt::AlignCenter,
-                         QStringLiteral("fewest moves"));
+        markName(painter, area, at + QPointF(0, 17), QStringLiteral("fewest moves"), kMovesColour);
     }
     if (const int i = figures_.bestTimeIndex; i >= 0) {
         const QPointF at(x(i), yTime(solves[size_t(i)].seconds));
         star(painter, at, 9, kGold);
-        painter.setPen(kGold);
-        painter.drawText(QRectF(at.x() - 60, at.y() - 24, 120, 14), Qt::AlignCenter,
-                         QStringLiteral("best time"));
+        markName(painter, area, at - QPointF(0, 18), QStringLiteral("best time"), kGold);
     }
 }
