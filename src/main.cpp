@@ -8,10 +8,10 @@
 #include "app/ScreenController.h"
 #include "game/PuzzleView.h"
 #include "game/RunSettings.h"
-#include "store/GameSetup.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MenuScreen.h"
+#include "store/GameSetup.h"
 
 #include <QApplication>
 #include <cstdio>

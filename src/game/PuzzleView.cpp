@@ -16,8 +16,8 @@
 
 #include <QClipboard>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <array>
@@ -904,8 +904,8 @@ void PuzzleView::noteSolve(const std::string& recordsKey) {
     std::string footer;
     if (run_.customStart() && run_.customStart()->day) {
         const int days = DayPuzzle::daysInRow(log.solvedDays(), DayPuzzle::today());
-        footer = "Day's puzzle: " + std::to_string(days) + (days == 1 ? " day" : " days") +
-                 " in a row";
+        footer =
+            "Day's puzzle: " + std::to_string(days) + (days == 1 ? " day" : " days") + " in a row";
     }
     if (const std::string code = gameCodeText(); !code.empty())
         footer += (footer.empty() ? "Game code " : "   Code ") + code;

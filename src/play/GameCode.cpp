@@ -115,10 +115,9 @@ GameCode::Reading GameCode::read(const std::string& typed) {
                        ", which this zelvo does not know (it reads version " +
                        std::to_string(kVersion) + ").");
     if (chars.size() != size_t(kLength))
-        return refused("A game code has " + std::to_string(kLength) +
-                       " letters and digits; this one has " +
-                       (chars.size() > size_t(kLength) ? "more" : std::to_string(chars.size())) +
-                       ".");
+        return refused(
+            "A game code has " + std::to_string(kLength) + " letters and digits; this one has " +
+            (chars.size() > size_t(kLength) ? "more" : std::to_string(chars.size())) + ".");
     std::uint64_t bits = 0;
     for (size_t i = 1; i < chars.size(); ++i)
         bits = bits << kBitsPerChar | std::uint64_t(valueOf(chars[i]));

@@ -17,10 +17,10 @@ struct GameCode {
     static constexpr int kVersion = 1;
     static constexpr int kLength = 12; // letters and digits, without the dashes
 
-    int shape = 0;         // 0 triangle, 1 square, 2 hexagon
-    int tileSize = 0;      // 0 Small .. 3 Extra Large
-    int background = 0;    // 0 coloured pattern, 1..8 our pictures
-    int scrambleCount = 1; // 1..100 moves, as the options allow
+    int shape = 0;          // 0 triangle, 1 square, 2 hexagon
+    int tileSize = 0;       // 0 Small .. 3 Extra Large
+    int background = 0;     // 0 coloured pattern, 1..8 our pictures
+    int scrambleCount = 1;  // 1..100 moves, as the options allow
     std::uint32_t seed = 1; // the generator's state, 1 .. 2^31 - 2
 
     bool operator==(const GameCode&) const = default;

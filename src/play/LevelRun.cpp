@@ -66,9 +66,9 @@ std::unique_ptr<Level> LevelRun::startUpcoming(const ScrambleCounts& counts,
         if (resume->assisted && level->savedPathHeld())
             level->markAssisted();
     } else if (customStart_ && customStart_->seed) {
-        level->beginScramble(std::clamp(customStart_->scrambleCount, kMinScrambleCount,
-                                        kMaxScrambleCount),
-                             *customStart_->seed);
+        level->beginScramble(
+            std::clamp(customStart_->scrambleCount, kMinScrambleCount, kMaxScrambleCount),
+            *customStart_->seed);
     } else {
         level->beginScramble(scrambleCount(counts, entry->tileSize));
     }

@@ -2,11 +2,11 @@
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "platform/Blit.h"
 #include "core/Prompter.h"
 #include "game/RunSettings.h"
-#include "play/DayPuzzle.h"
+#include "platform/Blit.h"
 #include "platform/Resources.h"
+#include "play/DayPuzzle.h"
 #include "screens/NewGameDialog.h"
 #include "screens/RecordsDialog.h"
 #include "store/GameSetup.h"

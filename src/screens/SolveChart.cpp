@@ -51,8 +51,9 @@ QString shortTime(int seconds) {
         return QStringLiteral("%1s").arg(seconds);
     if (seconds < 3600)
         return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1h%2").arg(seconds / 3600).arg(seconds / 60 % 60, 2, 10,
-                                                            QLatin1Char('0'));
+    return QStringLiteral("%1h%2")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
 }
 
 void star(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
@@ -74,9 +75,8 @@ void markName(QPainter& painter, const QRect& area, QPointF centre, const QStrin
     const QFontMetricsF metrics(painter.font());
     const qreal half = metrics.horizontalAdvance(text) / 2 + 3;
     centre.setX(std::clamp(centre.x(), area.left() + half, area.right() - half));
-    const QRectF box(centre.x() - half,
-                     centre.y() - metrics.height() / 2, metrics.horizontalAdvance(text) + 6,
-                     metrics.height());
+    const QRectF box(centre.x() - half, centre.y() - metrics.height() / 2,
+                     metrics.horizontalAdvance(text) + 6, metrics.height());
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(kPanel.red(), kPanel.green(), kPanel.blue(), 210));
     painter.drawRoundedRect(box, 4, 4);
@@ -97,9 +97,8 @@ void SolveChart::setFigures(const QString& title, const SolveStatistics& figures
     extra_ = extra;
     figures_ = figures;
     const QString empty = emptyText();
-    setAccessibleDescription(empty.isEmpty()
-                                 ? QStringLiteral("%1 solves charted").arg(figures.solves.size())
-                                 : empty);
+    setAccessibleDescription(
+        empty.isEmpty() ? QStringLiteral("%1 solves charted").arg(figures.solves.size()) : empty);
     update();
 }
 
@@ -149,9 +148,9 @@ void SolveChart::paintFigures(QPainter& painter, const QRect& area) const {
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column) {
             painter.setPen(row == 1 && column != 1 ? kGold : kText);
-            painter.drawText(QRect(area.left() + column * columnWidth, area.top() + row * 22,
-                                   columnWidth, 20),
-                             Qt::AlignLeft | Qt::AlignVCenter, cells[row][column]);
+            painter.drawText(
+                QRect(area.left() + column * columnWidth, area.top() + row * 22, columnWidth, 20),
+                Qt::AlignLeft | Qt::AlignVCenter, cells[row][column]);
         }
     }
 }
@@ -200,7 +199,8 @@ void SolveChart::paintChart(QPainter& painter, const QRect& area) const {
     }
     painter.setPen(kMuted);
     painter.drawText(QRectF(area.left(), area.bottom() + 4, area.width(), 16), Qt::AlignCenter,
-                     n == 1 ? QStringLiteral("1 solve") : QStringLiteral("%1 solves, oldest first").arg(n));
+                     n == 1 ? QStringLiteral("1 solve")
+                            : QStringLiteral("%1 solves, oldest first").arg(n));
     painter.setPen(kGold);
     painter.drawText(QRectF(area.left() - 48, area.top() - 24, 90, 16), Qt::AlignLeft,
                      QStringLiteral("time"));

@@ -100,8 +100,8 @@ StatisticsDialog::StatisticsDialog(Settings& settings, const std::string& record
     showChoice(first);
     list_->setFocus();
     if (owner) // over the middle of the game, as the other dialogs stand
-        move(owner->mapToGlobal(owner->rect().center()) - QPoint(sizeHint().width() / 2,
-                                                                 sizeHint().height() / 2));
+        move(owner->mapToGlobal(owner->rect().center()) -
+             QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
 }
 
 StatisticsDialog::~StatisticsDialog() = default;

@@ -111,7 +111,8 @@ bool SolveHistory::isKey(std::string_view key) {
     if (key.empty() || key.size() > kMaxKeyLength)
         return false;
     for (const char c : key) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        const bool plain =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
         if (!plain && c != '.' && c != '_' && c != ':' && c != '+' && c != '-')
             return false;
     }

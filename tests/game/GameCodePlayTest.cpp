@@ -10,8 +10,8 @@
 #include "play/Records.h"
 
 #include <QClipboard>
-#include <QDate>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -127,13 +127,13 @@ TEST_F(CodedGame, TheDaysPuzzleKeepsItsOwnRecordsAndCountsDays) {
     const int today = DayPuzzle::today();
     // Yesterday's puzzle was solved already.
     const QDate yesterday = QDate::currentDate().addDays(-1);
-    SolveEntry before{yesterday.year() * 10000 + yesterday.month() * 100 + yesterday.day(),
-                      120000,
-                      DayPuzzle::historyKey(yesterday.year() * 10000 + yesterday.month() * 100 +
-                                            yesterday.day()),
-                      300,
-                      90,
-                      SolveEntry::Outcome::Solved};
+    SolveEntry before{
+        yesterday.year() * 10000 + yesterday.month() * 100 + yesterday.day(),
+        120000,
+        DayPuzzle::historyKey(yesterday.year() * 10000 + yesterday.month() * 100 + yesterday.day()),
+        300,
+        90,
+        SolveEntry::Outcome::Solved};
     ASSERT_TRUE(SolveLog(settings()).history().append(before));
 
     playCode(DayPuzzle::forDate(today), today);

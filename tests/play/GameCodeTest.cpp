@@ -1,8 +1,8 @@
 // Game codes and the puzzle of the day: a code names one board, read back as
 // written, refused when mistyped, and kept valid from one release to the next.
+#include "play/GameCode.h"
 #include "core/GameRandom.h"
 #include "play/DayPuzzle.h"
-#include "play/GameCode.h"
 #include "play/Level.h"
 #include "play/LevelRun.h"
 
@@ -152,8 +152,8 @@ TEST(GameCode, BadCodesAreRefusedWithAReason) {
 
 // A check that passes by chance still cannot name a board that is not there.
 TEST(GameCode, FieldsOutOfRangeAreNoCode) {
-    const GameCode cases[] = {{3, 0, 0, 1, 1}, {0, 0, 9, 1, 1}, {0, 0, 15, 1, 1},
-                              {0, 0, 0, 0, 1}, {0, 0, 0, 101, 1}, {0, 0, 0, 1, 0},
+    const GameCode cases[] = {{3, 0, 0, 1, 1},         {0, 0, 9, 1, 1},   {0, 0, 15, 1, 1},
+                              {0, 0, 0, 0, 1},         {0, 0, 0, 101, 1}, {0, 0, 0, 1, 0},
                               {0, 0, 0, 1, 0x7fffffff}};
     for (const GameCode& code : cases) {
         EXPECT_FALSE(code.isValid()) << nameOf(code);

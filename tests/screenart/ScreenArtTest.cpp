@@ -453,8 +453,8 @@ TEST(ScreenArt, GameBackgroundKeepsTheGamesAreasClear) {
 TEST(ScreenArt, MenuBackgroundSeatsEveryButton) {
     // The centres of the buttons' windows on the menu: each lies in a dark cut in the frame.
     const QImage menu = ScreenArt::menuBackground();
-    const std::vector<QPoint> centres = {{104, 262}, {270, 262}, {436, 262},
-                                         {186, 365}, {353, 365}, {487, 387}, {53, 380}};
+    const std::vector<QPoint> centres = {{104, 262}, {270, 262}, {436, 262}, {186, 365},
+                                         {353, 365}, {487, 387}, {53, 380}};
     for (const QPoint& centre : centres) {
         EXPECT_LT(meanLuminance(menu, QRect(centre - QPoint(5, 5), QSize(10, 10))), 20.0)
             << centre.x() << "," << centre.y();

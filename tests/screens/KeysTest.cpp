@@ -30,12 +30,10 @@ TEST_F(ScreenKeys, MenuFocusOrder) {
     key(Qt::Key_Return);
     ASSERT_EQ(current(), ScreenId::Menu);
     EXPECT_EQ(menu().focusIndex(), 0u);
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> forward[] = {{Qt::Key_Tab, Qt::NoModifier},
-                                                                 {Qt::Key_Right, Qt::NoModifier},
-                                                                 {Qt::Key_Down, Qt::NoModifier},
-                                                                 {Qt::Key_Tab, Qt::NoModifier},
-                                                                 {Qt::Key_Tab, Qt::NoModifier},
-                                                                 {Qt::Key_Tab, Qt::NoModifier}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> forward[] = {
+        {Qt::Key_Tab, Qt::NoModifier},  {Qt::Key_Right, Qt::NoModifier},
+        {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Tab, Qt::NoModifier},  {Qt::Key_Tab, Qt::NoModifier}};
     // The puzzle of the day comes last.
     const size_t forwardOrder[] = {1, 3, 4, 5, 6, 0};
     for (size_t i = 0; i < 6; ++i) {
@@ -79,7 +77,7 @@ TEST_F(ScreenKeys, ReturnOrSpacePressesTheFocusedButton) {
 }
 
 TEST_F(ScreenKeys, MenuButtonsHaveNamesAndDescriptions) {
-    const char* names[] = {"Play game", "Play level", "Load game", "Update",
+    const char* names[] = {"Play game", "Play level", "Load game",        "Update",
                            "Records",   "Quit",       "Puzzle of the day"};
     for (size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(menu().button(i).widget()->accessibleName(), QLatin1String(names[i]));

@@ -36,8 +36,9 @@ class Statistics : public ScreensTest {
     Statistics() { skipIntro(); }
     void note(const std::string& key, int seconds, int moves,
               SolveEntry::Outcome outcome = SolveEntry::Outcome::Solved, int date = 20261201) {
-        ASSERT_TRUE(SolveLog(settings()).history().append(
-            {date, 120000 + int(log_++), key, seconds, moves, outcome}));
+        ASSERT_TRUE(SolveLog(settings())
+                        .history()
+                        .append({date, 120000 + int(log_++), key, seconds, moves, outcome}));
     }
     // Twelve solves of level 5, a game left and one solved with help among them.
     void playLevelFiveOften() {
@@ -45,8 +46,7 @@ class Statistics : public ScreensTest {
         const int moves[] = {64, 58, 61, 50, 55, 47, 52, 44, 46, 41, 43, 45};
         for (int i = 0; i < 12; ++i) {
             note("Level05", times[i], moves[i],
-                 i == 3 ? SolveEntry::Outcome::Helped : SolveEntry::Outcome::Solved,
-                 20261201 + i);
+                 i == 3 ? SolveEntry::Outcome::Helped : SolveEntry::Outcome::Solved, 20261201 + i);
             if (i == 6)
                 note("Level05", 80, 12, SolveEntry::Outcome::Left, 20261207);
         }

@@ -78,7 +78,8 @@ TEST(SolveHistoryLine, DamagedLinesAreNoEntries) {
     };
     for (const char* line : damaged)
         EXPECT_FALSE(SolveHistory::parse(line)) << line;
-    EXPECT_FALSE(SolveHistory::parse("2026-12-15 22:40:11 " + std::string(81, 'k') + " 1 1 solved"));
+    EXPECT_FALSE(
+        SolveHistory::parse("2026-12-15 22:40:11 " + std::string(81, 'k') + " 1 1 solved"));
     EXPECT_FALSE(SolveHistory::parse(std::string("2026-12-15 22:40:11 L\0 1 1 solved", 33)));
 }
 
@@ -120,9 +121,9 @@ TEST_F(History, KeepsTheNewestLines) {
     ASSERT_TRUE(QDir().mkpath(dir_.filePath("data")));
     QByteArray full;
     for (int i = 0; i < SolveHistory::kKeep; ++i)
-        full += i == 5 ? QByteArray("damaged\n")
-                       : QByteArray::fromStdString(SolveHistory::lineOf(entry("Level01", i, 1)) +
-                                                   "\n");
+        full +=
+            i == 5 ? QByteArray("damaged\n")
+                   : QByteArray::fromStdString(SolveHistory::lineOf(entry("Level01", i, 1)) + "\n");
     writeFile(path_, full);
     ASSERT_EQ(history_.read().size(), size_t(SolveHistory::kKeep - 1));
 
@@ -158,10 +159,10 @@ TEST_F(History, ReadingAnOverlongFileGivesTheNewest) {
 TEST(SolveStatisticsFigures, CountsAndBestsOfOneLevel) {
     using O = SolveEntry::Outcome;
     const std::vector<SolveEntry> entries = {
-        entry("Level01", 90, 30),         entry("Level02", 5, 2),
-        entry("Level01", 0, 0, O::Left),  entry("Level01", 40, 50, O::Helped),
-        entry("Level01", 70, 25),         entry("Level01", 120, 25),
-        entry("Level01", 60, 41),         entry("Level01", 60, 20, O::Left),
+        entry("Level01", 90, 30),        entry("Level02", 5, 2),
+        entry("Level01", 0, 0, O::Left), entry("Level01", 40, 50, O::Helped),
+        entry("Level01", 70, 25),        entry("Level01", 120, 25),
+        entry("Level01", 60, 41),        entry("Level01", 60, 20, O::Left),
     };
     const auto isLevel01 = [](const std::string& key) { return key == "Level01"; };
     const SolveStatistics f = SolveStatistics::of(entries, isLevel01);
@@ -192,7 +193,12 @@ TEST(SolveStatisticsFigures, EdgeCases) {
         {"one solve", {entry("Level01", 9, 3)}, 1, 1, 1, 9, 9, 3},
         {"odd count",
          {entry("Level01", 30, 3), entry("Level01", 10, 3), entry("Level01", 20, 3)},
-         3, 3, 3, 10, 20, 3},
+         3,
+         3,
+         3,
+         10,
+         20,
+         3},
     };
     for (const Case& c : cases) {
         const SolveStatistics f =
