@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     auto game = std::make_unique<GameApp>();
+    game->watchForEnding();
     auto controller = std::make_unique<ScreenController>(makeScreen);
     if (const auto& code = commandLine.gameCode()) {
         RunSettings::chooseCode(GameSetup::instance(), *code);

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/EndingWatcher.h"
 #include "app/WindowZoom.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtSoundPlayerModule.h"
@@ -82,4 +83,17 @@ void GameApp::prepareSound(int resourceId) {
 
 bool GameApp::openWebPage(const QString& address) {
     return QDesktopServices::openUrl(QUrl(address));
+}
+
+void GameApp::watchForEnding() {
+    if (!endingWatcher_)
+        endingWatcher_ = std::make_unique<EndingWatcher>([this] { endWithoutPlayer(); });
+}
+
+// Quits every loop, a dialog's too, with no question: nobody is there to answer.
+void GameApp::endWithoutPlayer() {
+    endingWithoutPlayer_ = true;
+    if (endingKeeper_)
+        endingKeeper_();
+    QCoreApplication::exit(0);
 }

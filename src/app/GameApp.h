@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class EndingWatcher;
 class Prompter;
 class Settings;
 class SoundPlayer;
@@ -50,6 +51,13 @@ class GameApp : public AppFrame {
     // Opens an address in the user's browser; nobody examines the result.
     bool openWebPage(const QString& address);
 
+    // Endings the player did not choose: SIGTERM, SIGINT, SIGHUP and the
+    // desktop session's end call the keeper, then the program ends with 0.
+    void watchForEnding();
+    void setEndingKeeper(std::function<void()> keep) { endingKeeper_ = std::move(keep); }
+    void endWithoutPlayer();
+    bool isEndingWithoutPlayer() const { return endingWithoutPlayer_; }
+
   private:
     std::unique_ptr<Prompter> ownPrompter_;
     std::unique_ptr<SoundPlayer> ownSound_;
@@ -59,4 +67,7 @@ class GameApp : public AppFrame {
 
     std::function<QSize()> screenArea_;
     std::unique_ptr<Settings> settings_;
+    std::function<void()> endingKeeper_;
+    bool endingWithoutPlayer_ = false;
+    std::unique_ptr<EndingWatcher> endingWatcher_;
 };

@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
+#include "game/KeptRun.h"
 #include "game/OptionsDialog.h"
 #include "game/RunSettings.h"
 #include "game/SolveLog.h"
@@ -12,6 +13,7 @@
 #include "play/GameCode.h"
 #include "play/Records.h"
 #include "store/GameSetup.h"
+#include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
 #include <QClipboard>
@@ -43,7 +45,7 @@ struct ToolbarKey {
     int commandId;
 };
 
-constexpr std::array<ToolbarKey, 11> kToolbarKeys{{
+constexpr std::array<ToolbarKey, 12> kToolbarKeys{{
     {'P', 0, PuzzleView::kPauseCommand},
     {'M', 0, PuzzleView::kMuteCommand},
     {VirtualKey::F1, 0, PuzzleView::kHelpCommand},
@@ -55,6 +57,7 @@ constexpr std::array<ToolbarKey, 11> kToolbarKeys{{
     {'Y', MouseKeys::Control, PuzzleView::kRedoCommand},
     {'Q', MouseKeys::Control, PuzzleView::kLeaveCommand},
     {VirtualKey::Escape, 0, PuzzleView::kLeaveCommand},
+    {'R', 0, PuzzleView::kRestartCommand},
 }};
 
 struct DirectionKey {
@@ -95,7 +98,10 @@ constexpr int kHintMilliseconds = 2000;
 } // namespace
 
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
-    : Screen(ScreenId::Game, controller, app), settings_(app.settings()) {
+    : Screen(ScreenId::Game, controller, app), settings_(app.settings()),
+      keeper_(KeptGameStore(settings_.filePath()),
+              [this] { return KeptRun::recordOf(run_, level_.get()); }) {
+    app.setEndingKeeper([this] { keeper_.endingNow(); });
     muted_ = settings_.muteSoundEffects();
     painter_.setOrigin(kDefaultOrigin);
     clientRect_ = {0, 0, app.clientWidth(), app.clientHeight()};
@@ -119,7 +125,7 @@ void PuzzleView::prepare() {
 }
 
 PuzzleView::~PuzzleView() {
-    noteLeftLevel();
+    app().setEndingKeeper(nullptr);
     for (int id : {kFadeTimer, kPressTimer, kMoveTimer, kClockTimer, kHintTimer, kSolutionTimer})
         app().removeTimer(id);
 }
@@ -240,8 +246,10 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
         animationTick();
         return true;
     case kClockTimer:
-        if (level_)
+        if (level_) {
             level_->tickClock();
+            keeper_.clockTicked(level_->seconds());
+        }
         invalidateAll();
         return true;
     case kHintTimer:
@@ -262,6 +270,7 @@ void PuzzleView::setPaused(bool on) {
     if (on)
         finishMove();
     level_->setPaused(on);
+    keeper_.changed();
     syncPlayState();
     // The whole screen: the pause picture covers only part of the board.
     invalidateAll();
@@ -288,6 +297,10 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
     }
     if (id == kHintCommand) {
         askAndShowHint();
+        return true;
+    }
+    if (id == kRestartCommand) {
+        restartLevel();
         return true;
     }
     app().playSound(kClickSound, SoundFlags::Async, muted_);
@@ -335,7 +348,15 @@ void PuzzleView::stepThroughHistory(int commandId) {
         animateMove(*move);
 }
 
+// A leave the player chose, saved or not, forgets the kept game.
 bool PuzzleView::onClose() {
+    const bool leaving = askToLeave();
+    if (leaving)
+        keeper_.forget();
+    return leaving;
+}
+
+bool PuzzleView::askToLeave() {
     if (!gameInProgress_)
         return true;
     stopSolution();
@@ -375,7 +396,8 @@ const char* PuzzleView::saveGame() {
 
 void PuzzleView::beginGame() {
     app().setBackgroundImage(backgroundPicture_);
-    run_.begin(RunSettings::startOf(GameSetup::instance(), settings_));
+    run_.begin(KeptRun::takeStart(GameSetup::instance())
+                   .value_or(RunSettings::startOf(GameSetup::instance(), settings_)));
     GameSetup::instance().setCodedScramble(std::nullopt); // one game's hand-over
     gameInProgress_ = true;
     startLevel();
@@ -456,6 +478,7 @@ bool PuzzleView::startLevel() {
     app().addTimer(kFadeTimer, 25, &controller());
     if (settings_.animation())
         app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
+    keeper_.changed();
     syncPlayState();
     invalidateAll();
     return true;
@@ -538,6 +561,7 @@ void PuzzleView::fadeInTick() {
     if (fadeLevel_ >= 1.0f && level_->phase() != Level::Phase::SettingUp) {
         fadingIn_ = false;
         app().removeTimer(kFadeTimer);
+        keeper_.changed();
         refreshStatus();
         syncPlayState();
     }
@@ -650,6 +674,7 @@ void PuzzleView::animateMove(const Move& move) {
                   animationSteps());
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
     app().addTimer(kMoveTimer, 20, &controller());
+    keeper_.changed();
     syncPlayState();
 }
 
@@ -988,4 +1013,26 @@ void PuzzleView::overlayClick(unsigned x, unsigned y) {
         syncPlayState();
         invalidateAll();
     }
+}
+
+void PuzzleView::restartLevel() {
+    finishMove();
+    if (!level_ || !level_->canRestart())
+        return;
+    {
+        ClockHold hold(*this);
+        const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
+        if (app().prompter().centredMessageBox(
+                app().window(), "Restart this level from its scrambled start?", "Restart level?",
+                type) != MessageBox::IdYes)
+            return;
+    }
+    hideHint();
+    if (!level_ || !level_->restart())
+        return;
+    endFade();
+    refreshStatus();
+    keeper_.changed();
+    syncPlayState();
+    invalidateAll();
 }

@@ -8,6 +8,7 @@
 #include "game/BoardInput.h"
 #include "game/BoardPainter.h"
 #include "game/CompletionNotes.h"
+#include "game/GameKeeper.h"
 #include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
@@ -47,6 +48,7 @@ class PuzzleView : public Screen {
     static constexpr int kRedoCommand = Toolbar::kRedoCommand;
     static constexpr int kHintCommand = Toolbar::kHintCommand;
     static constexpr int kSolutionCommand = Toolbar::kSolutionCommand;
+    static constexpr int kRestartCommand = Toolbar::kRestartCommand;
     static constexpr int kBoardSize = 336;
     static constexpr int kLineCapacity = Level::kLineCapacity;
     static constexpr int kLevelStartSound = 273;
@@ -123,6 +125,8 @@ class PuzzleView : public Screen {
     bool levelInPlay() const;
     const Surface& previewSurface() const { return status_.preview(); }
     const ShapedButton& toolbarButton(int commandId) const { return toolbar_.button(commandId); }
+    // The game as it is kept on disk after every change.
+    GameKeeper& keeper() { return keeper_; }
 
     // The code of the level's scramble ("1K7Q-M2XD-9FHB"); empty when it has
     // none (a resumed game). Ctrl+C copies it.
@@ -137,6 +141,8 @@ class PuzzleView : public Screen {
     void clearMoveState();
     void showSetupError(const char* text, const char* caption);
     void showInvalidSize(int shape);
+    // The quit dialogue: true when the player leaves.
+    bool askToLeave();
     // Null when saved; else the question that asks whether to exit unsaved.
     const char* saveGame();
     bool settingUp() const;
@@ -196,6 +202,8 @@ class PuzzleView : public Screen {
     void noteLeftLevel();
     std::string historyKey(const std::string& recordsKey) const;
     void copyGameCode();
+    // Back to the level's scrambled start, once the player agrees.
+    void restartLevel();
 
     Settings& settings_;
     bool prepared_ = false;
@@ -230,6 +238,8 @@ class PuzzleView : public Screen {
     float fadeLevel_ = 1.0f;
     float fadeStep_ = 0.0f;
     bool fading_ = false;
+
+    GameKeeper keeper_; // last: it reads the run and the level until it goes
 };
 
 // While a dialog stands over the board the clock stops; afterwards it runs

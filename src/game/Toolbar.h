@@ -19,6 +19,7 @@ class Toolbar {
     static constexpr int kRedoCommand = 1234;
     static constexpr int kHintCommand = 1235;
     static constexpr int kSolutionCommand = 1236;
+    static constexpr int kRestartCommand = 1237;
 
     // Loads the pictures and makes the buttons, hidden; the mute button shows
     // the speaker while the sound is on.

@@ -298,3 +298,15 @@ std::vector<int> Level::layout() const {
     board_->exportLayout(cells.data(), int(cells.size()));
     return cells;
 }
+
+bool Level::restart() {
+    if (!canRestart())
+        return false;
+    board_->returnHome();
+    for (const Move& move : scramble_)
+        reverse(move);
+    history_ = History();
+    movesBefore_ = 0;
+    judge();
+    return true;
+}

@@ -77,6 +77,12 @@ class Level {
     std::vector<Move> wayHome() const;
     std::string scrambleText() const;
 
+    // Back to the scrambled start: the scramble made again from home, the
+    // moves and the history gone; the clock and any help taken stay. Only in
+    // play, and only when the scramble that made the board is known.
+    bool restart();
+    bool canRestart() const { return acceptsPlay() && wayKnown_ && !scramble_.empty(); }
+
     void setPaused(bool on);
     void tickClock(); // a second of play, counted only while the clock runs
 

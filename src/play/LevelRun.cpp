@@ -12,6 +12,9 @@ void LevelRun::begin(const RunStart& start) {
         custom_[0].background = start.custom->background;
         custom_[0].name = start.custom->day ? "Puzzle of the Day" : customTable[0].name;
         table_ = custom_.data();
+        // A kept custom game goes on from its position.
+        if (start.saved)
+            resume_ = *start.saved;
         return;
     }
     table_ = levelTable.data();

@@ -41,7 +41,7 @@ struct CustomLevel {
 // level or from a saved position.
 struct RunStart {
     std::optional<CustomLevel> custom;
-    std::optional<SavedPosition> saved; // where the table resumes
+    std::optional<SavedPosition> saved; // where the table (or the custom level) resumes
 };
 
 // The scramble's number of moves by tile size, as the options set them.

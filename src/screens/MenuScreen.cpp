@@ -2,11 +2,12 @@
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
+#include "platform/Blit.h"
 #include "core/Prompter.h"
 #include "game/RunSettings.h"
-#include "platform/Blit.h"
 #include "platform/Resources.h"
 #include "play/DayPuzzle.h"
+#include "screens/KeptGameOffer.h"
 #include "screens/NewGameDialog.h"
 #include "screens/RecordsDialog.h"
 #include "store/GameSetup.h"
@@ -103,6 +104,10 @@ bool MenuScreen::activate() {
     focus_ = 0;
     const Rect whole{0, 0, app().clientWidth(), app().clientHeight()};
     app().invalidate(&whole);
+    if (!keptGameOffered_) {
+        keptGameOffered_ = true;
+        KeptGameOffer::askSoon(controller(), app());
+    }
     return true;
 }
 

@@ -59,4 +59,5 @@ class MenuScreen : public Screen {
     std::array<ShapedButton, 7> buttons_;
     size_t focus_ = 0;
     bool prepared_ = false;
+    bool keptGameOffered_ = false; // once, after the intro
 };

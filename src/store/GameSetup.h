@@ -1,6 +1,8 @@
 #pragma once
 // What the menus hand to the game screen: a level-table game from the start,
 // a resumed saved game, or a custom level. One record for the whole process.
+#include "store/KeptGameRecord.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -40,6 +42,10 @@ public:
         resumeLayout_ = std::move(layout);
     }
 
+    // The kept game the player chose to go on with, started in place of the above.
+    const std::optional<KeptGameRecord>& keptGame() const { return keptGame_; }
+    void setKeptGame(std::optional<KeptGameRecord> record) { keptGame_ = std::move(record); }
+
     // Fills the record for a level-table game (the main menu's PLAY GAME with
     // false, LOAD GAME with true). The caller then finishes the menu.
     void startGame(const Settings& settings, bool resume);
@@ -58,4 +64,5 @@ private:
     int resumePlayed_ = 0;
     std::optional<std::vector<int>> resumeLayout_;
     std::optional<CodedScramble> coded_;
+    std::optional<KeptGameRecord> keptGame_;
 };

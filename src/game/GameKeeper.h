@@ -1,0 +1,44 @@
+#pragma once
+// Keeps the game in play on disk as it changes, so that an ending the player
+// did not choose loses nothing. The screen says when something changed; the
+// record is made a moment later (moves in a burst make one record) and
+// written on the writer's thread. A leave the player chose forgets the game.
+// Once the program is ending without the player, the last record is written
+// at once and nothing after it changes the disk.
+#include "store/KeptGameRecord.h"
+#include "store/KeptGameWriter.h"
+
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+class GameKeeper {
+  public:
+    // What to keep now; none when there is nothing to go on with.
+    using Snapshot = std::function<std::optional<KeptGameRecord>()>;
+    // The shortest time between two records, so that a stream of moves costs
+    // one record per interval whatever the history's length.
+    static constexpr int kGapMs = 100;
+    // The clock is kept every so many seconds of play.
+    static constexpr int kClockSeconds = 10;
+
+    GameKeeper(KeptGameStore store, Snapshot snapshot);
+
+    void changed();                 // a move, an undo, a pause, a new level...
+    void clockTicked(int seconds);  // keeps every kClockSeconds
+    void forget();                  // the player left the game
+    // Writes the game as it stands (when there is one) and waits for the
+    // disk; afterwards every call does nothing.
+    void endingNow();
+    // Writes what is due now and waits for the disk; for tests.
+    void flush();
+    bool isEnding() const { return ending_; }
+
+  private:
+    void keep();
+
+    Snapshot snapshot_;
+    KeptGameWriter writer_;
+    QTimer soon_;
+    bool ending_ = false;
+};

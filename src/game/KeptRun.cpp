@@ -1,0 +1,107 @@
+#include "game/KeptRun.h"
+
+#include "store/GameSetup.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBackgroundCount = 9;
+
+bool sameBoard(const LevelEntry& entry, const KeptGameRecord& record) {
+    return entry.shape == record.shape && entry.tileSize == record.tileSize &&
+           entry.background == record.background;
+}
+
+std::optional<LevelEntry> entryOf(const KeptGameRecord& record) {
+    if (record.table) {
+        if (record.level < 0 || record.level >= kLevelCount)
+            return std::nullopt;
+        const LevelEntry& entry = levelTable[size_t(record.level)];
+        return sameBoard(entry, record) ? std::optional(entry) : std::nullopt;
+    }
+    if (record.level != 0 || gridParameter(record.shape, record.tileSize) == 0 ||
+        record.background < 0 || record.background >= kBackgroundCount)
+        return std::nullopt;
+    LevelEntry entry = customTable[0];
+    entry.shape = record.shape;
+    entry.tileSize = record.tileSize;
+    entry.background = record.background;
+    return entry;
+}
+
+int movesIn(const std::string& text) {
+    return text.empty() ? 0 : int(std::count(text.begin(), text.end(), ';')) + 1;
+}
+
+// The position must be one the kept moves lead to from home, with every one
+// of them held: a record that only parses is not enough.
+bool isRealPosition(const LevelEntry& entry, const KeptGameRecord& record) {
+    const std::unique_ptr<Level> level = Level::create(entry);
+    if (!level || record.layout.size() != level->layout().size())
+        return false;
+    if (!level->resume(record.layout, record.played, record.moves, record.history,
+                       record.scramble))
+        return false;
+    return level->savedPathHeld() && level->history().depth() == movesIn(record.history) &&
+           !level->board().checkSolved(nullptr);
+}
+
+} // namespace
+
+std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level* level) {
+    const LevelEntry* current = run.current();
+    if (!run.isActive() || !level || !current)
+        return std::nullopt;
+    const SavedPosition position = run.savedPosition(*level);
+    const bool table = run.isLevelTable();
+    if (table ? position.level >= kLevelCount : position.level > 0)
+        return std::nullopt; // the last level is solved
+    const LevelEntry& entry = table ? levelTable[size_t(position.level)] : *current;
+    KeptGameRecord record;
+    record.table = table;
+    record.level = position.level;
+    record.shape = entry.shape;
+    record.tileSize = entry.tileSize;
+    record.background = entry.background;
+    if (position.layout != LevelRun::freshLayout())
+        record.layout = position.layout;
+    record.played = position.played;
+    record.moves = position.moves;
+    record.history = position.history;
+    record.scramble = position.scramble;
+    record.assisted = position.assisted;
+    return record;
+}
+
+std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
+    const std::optional<LevelEntry> entry = entryOf(record);
+    if (!entry)
+        return std::nullopt;
+    const bool fresh = record.layout.empty();
+    if (!fresh && !isRealPosition(*entry, record))
+        return std::nullopt;
+    RunStart start;
+    if (!record.table)
+        start.custom = CustomLevel{entry->shape, entry->tileSize, entry->background};
+    SavedPosition saved;
+    saved.level = record.level;
+    saved.layout = fresh ? LevelRun::freshLayout() : record.layout;
+    if (!fresh) {
+        saved.played = record.played;
+        saved.moves = record.moves;
+        saved.history = record.history;
+        saved.scramble = record.scramble;
+        saved.assisted = record.assisted;
+    }
+    start.saved = std::move(saved);
+    return start;
+}
+
+std::optional<RunStart> KeptRun::takeStart(GameSetup& setup) {
+    std::optional<KeptGameRecord> record = setup.keptGame();
+    if (!record)
+        return std::nullopt;
+    setup.setKeptGame(std::nullopt);
+    return startOf(*record);
+}

@@ -1,0 +1,41 @@
+#include "screens/KeptGameOffer.h"
+
+#include "app/GameApp.h"
+#include "app/ScreenController.h"
+#include "core/Prompter.h"
+#include "game/KeptRun.h"
+#include "store/GameSetup.h"
+#include "store/KeptGameStore.h"
+#include "store/Settings.h"
+
+#include <QTimer>
+#include <QWidget>
+
+void KeptGameOffer::askSoon(ScreenController& controller, GameApp& app) {
+    if (!app.window())
+        return;
+    QTimer::singleShot(0, app.window(), [&controller, &app] {
+        if (controller.current() == ScreenId::Menu)
+            ask(controller, app);
+    });
+}
+
+bool KeptGameOffer::ask(ScreenController& controller, GameApp& app) {
+    const KeptGameStore store(app.settings().filePath());
+    const std::optional<KeptGameRecord> record = store.read();
+    if (!record || !KeptRun::startOf(*record))
+        return false;
+    const int answer = app.prompter().centredMessageBox(
+        app.window(), "Your last game was interrupted. Continue it?", "Continue game?",
+        MessageBox::YesNo | MessageBox::IconQuestion);
+    // A box closed by the program's own ending is no answer.
+    if (app.isEndingWithoutPlayer())
+        return false;
+    if (answer != MessageBox::IdYes) {
+        store.clear();
+        return false;
+    }
+    GameSetup::instance().setKeptGame(*record);
+    controller.switchTo(ScreenId::Game);
+    return true;
+}

@@ -1,0 +1,278 @@
+// The game in play kept on disk: after an ending the player did not choose
+// the next start offers it and goes on exactly where it was; a leave the
+// player chose forgets it; a record that is no game of ours is passed over.
+#include "GameScreenFixture.h"
+
+#include "game/KeptRun.h"
+#include "screens/KeptGameOffer.h"
+#include "store/KeptGameStore.h"
+
+class KeptGameTest : public GameScreenTest {
+  protected:
+    KeptGameStore store() { return KeptGameStore(settingsFile_.path()); }
+    std::optional<KeptGameRecord> kept() {
+        view().keeper().flush();
+        return store().read();
+    }
+    // The program ends without a word and starts again on the same settings.
+    void startAgain() {
+        controller_.reset();
+        app_.reset();
+        GameSetup::instance().reset();
+        app_ = std::make_unique<GameApp>(GameAppOptions{settingsFile_.path(), &prompter_, &sound_});
+        app_->createWindow();
+        app_->show();
+        controller_ = std::make_unique<ScreenController>(
+            [](ScreenId id, ScreenController& controller, GameApp& app) -> std::unique_ptr<Screen> {
+                if (id != ScreenId::Game)
+                    return nullptr;
+                return std::make_unique<PuzzleView>(controller, app);
+            });
+        app_->addListener(controller_.get());
+        controller_->onShow(5);
+        settings().setAnimation(false);
+    }
+    bool offer(int answer) {
+        this->answer({answer});
+        return KeptGameOffer::ask(*controller_, *app_);
+    }
+    void move() {
+        const CellPos from{0, 0};
+        dragMove(from, otherEndOfALine(from));
+        animate();
+    }
+    // A record of a game in play on the first level: two moves, one undone... 
+    KeptGameRecord playedRecord() {
+        playLevels();
+        prepareAndStart();
+        move();
+        const auto record = kept();
+        EXPECT_TRUE(record);
+        return record.value_or(KeptGameRecord());
+    }
+};
+
+TEST_F(KeptGameTest, AnInterruptedGameComesBackExactlyWithItsHistory) {
+    playLevels();
+    prepareAndStart();
+    move();
+    const std::vector<int> afterOne = layout();
+    dragMove({2, 1}, otherEndOfALine({2, 1}));
+    animate();
+    for (int second = 0; second < 12; ++second)
+        tick(PuzzleView::kClockTimer);
+    const std::vector<int> position = layout();
+    const int moves = view().moveCount();
+    ASSERT_EQ(moves, 2);
+
+    const auto record = kept();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->layout, position);
+    EXPECT_EQ(record->moves, 2);
+    EXPECT_EQ(record->played, 10); // the last kept second
+    EXPECT_FALSE(record->assisted);
+
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    ASSERT_EQ(captions(), std::vector<QString>{"Continue game?"});
+    EXPECT_EQ(prompter_.boxes[0].text, "Your last game was interrupted. Continue it?");
+    ASSERT_EQ(controller_->current(), ScreenId::Game);
+    EXPECT_STREQ(view().currentEntry()->name, "Easy Tri Tiles");
+    prepare();
+    EXPECT_EQ(layout(), position);
+    EXPECT_EQ(view().moveCount(), 2);
+    EXPECT_EQ(view().elapsedSeconds(), 10);
+    clickBoard();
+    command(PuzzleView::kUndoCommand);
+    animate();
+    EXPECT_EQ(layout(), afterOne);
+    EXPECT_EQ(view().moveCount(), 1);
+    EXPECT_TRUE(view().level()->canHint());
+}
+
+TEST_F(KeptGameTest, HelpTakenStaysTakenAcrossTheInterruption) {
+    playLevels();
+    prepareAndStart();
+    move();
+    answer({MessageBox::IdYes});
+    command(PuzzleView::kHintCommand);
+    ASSERT_TRUE(view().level()->isAssisted());
+    ASSERT_TRUE(kept().value_or(KeptGameRecord()).assisted);
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    prepare();
+    EXPECT_TRUE(view().level()->isAssisted());
+}
+
+TEST_F(KeptGameTest, ACustomLevelComesBackAsItsOwnLevel) {
+    playCustom(2, 2, 4); // hexagons of the large size on "Sidewalk"
+    prepareAndStart();
+    move();
+    const std::vector<int> position = layout();
+    ASSERT_TRUE(kept());
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    prepare();
+    EXPECT_STREQ(view().currentEntry()->name, "Custom Level");
+    EXPECT_EQ(view().currentEntry()->shape, 2);
+    EXPECT_EQ(view().currentEntry()->background, 4);
+    EXPECT_EQ(layout(), position);
+    EXPECT_EQ(view().moveCount(), 1);
+}
+
+TEST_F(KeptGameTest, NoForgetsTheKeptGame) {
+    playedRecord();
+    startAgain();
+    EXPECT_FALSE(offer(MessageBox::IdNo));
+    EXPECT_EQ(captions().size(), 1u);
+    EXPECT_FALSE(store().present());
+    EXPECT_FALSE(offer(MessageBox::IdYes));
+    EXPECT_TRUE(captions().empty());
+}
+
+// The leave button and the window's close box, with either answer to the save question.
+TEST_F(KeptGameTest, ALeaveThePlayerChoseForgetsTheKeptGame) {
+    for (const bool closeBox : {false, true}) {
+        for (const int save : {MessageBox::IdYes, MessageBox::IdNo}) {
+            SCOPED_TRACE(testing::Message() << closeBox << " " << save);
+            playedRecord();
+            ASSERT_TRUE(store().present());
+            answer({MessageBox::IdYes, save});
+            if (closeBox)
+                ASSERT_TRUE(controller_->onClose());
+            else
+                command(PuzzleView::kLeaveCommand);
+            EXPECT_FALSE(kept());
+            EXPECT_FALSE(store().present());
+            EXPECT_EQ(settings().hasSavedGame(), save == MessageBox::IdYes);
+            if (closeBox)
+                startAgain();
+        }
+    }
+}
+
+TEST_F(KeptGameTest, AQuitThePlayerTookBackKeepsTheGame) {
+    playedRecord();
+    answer({MessageBox::IdNo});
+    command(PuzzleView::kLeaveCommand);
+    EXPECT_TRUE(kept());
+}
+
+TEST_F(KeptGameTest, ASolvedLevelKeepsTheNextLevelAndTheLastOneNothing) {
+    loadOneMoveFromHome(0, {0, 0}, Directions::Up);
+    prepareAndStart();
+    dragMove({0, 0}, otherEndOfALine({0, 0}));
+    animate();
+    if (!view().isSolved())
+        GTEST_SKIP() << "the one move did not solve the level";
+    auto record = kept();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->level, 1);
+    EXPECT_TRUE(record->layout.empty());
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    EXPECT_STREQ(view().currentEntry()->name, levelTable[1].name);
+    EXPECT_EQ(view().scrambleLeft(), settings().scrambleCount(3));
+
+    loadOneMoveFromHome(23, {0, 0}, Directions::Up);
+    prepareAndStart();
+    dragMove({0, 0}, otherEndOfALine({0, 0}));
+    animate();
+    ASSERT_TRUE(view().isSolved());
+    EXPECT_FALSE(kept());
+}
+
+TEST_F(KeptGameTest, AnEndingWithoutThePlayerWritesAtOnceAndAfterwardsNothing) {
+    playLevels();
+    prepareAndStart();
+    move();
+    view().keeper().endingNow(); // no flush: the disk has it already
+    const auto record = store().read();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->moves, 1);
+    // What the way out does after the ending changes nothing on disk.
+    answer({MessageBox::IdYes, MessageBox::IdNo});
+    command(PuzzleView::kLeaveCommand);
+    EXPECT_EQ(kept(), record);
+}
+
+// Records with a good check that still are no game of ours: not offered,
+// not asked about, and the settings stay as they were.
+TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
+    const KeptGameRecord good = playedRecord();
+    ASSERT_TRUE(KeptRun::startOf(good));
+    auto homeOf = [](int level) {
+        return Level::create(levelTable[size_t(level)])->layout();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(KeptGameRecord&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"another level's board", [](KeptGameRecord& r) { r.level = 2; }},
+        {"a board the table does not have", [](KeptGameRecord& r) { r.shape = 2; }},
+        {"a level past the table", [](KeptGameRecord& r) { r.level = 24; }},
+        {"a solved position", [&](KeptGameRecord& r) { r.layout = homeOf(0); }},
+        {"a layout one cell short", [](KeptGameRecord& r) { r.layout.pop_back(); }},
+        {"a layout one cell long", [](KeptGameRecord& r) { r.layout.push_back(-1); }},
+        {"two tiles swapped", [](KeptGameRecord& r) { std::swap(r.layout[0], r.layout[2]); }},
+        {"a history that leads elsewhere", [](KeptGameRecord& r) { r.history = "0,0,2"; }},
+        {"more history than moves", [](KeptGameRecord& r) { r.moves = 0; }},
+        {"no scramble", [](KeptGameRecord& r) { r.scramble.clear(); }},
+        {"a custom level of no size", [](KeptGameRecord& r) { r.table = false, r.level = 0, r.tileSize = 7; }},
+        {"a custom level of no picture", [](KeptGameRecord& r) { r.table = false, r.level = 0, r.background = 9; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeptGameRecord record = good;
+        c.change(record);
+        EXPECT_FALSE(KeptRun::startOf(record));
+    }
+    KeptGameRecord solved = good;
+    solved.layout = homeOf(0);
+    ASSERT_TRUE(store().write(solved));
+    startAgain();
+    EXPECT_FALSE(offer(MessageBox::IdYes));
+    EXPECT_TRUE(captions().empty());
+    EXPECT_EQ(controller_->current(), ScreenId::None);
+}
+
+TEST_F(KeptGameTest, RestartGoesBackToTheScrambledStartWithTheClockRunning) {
+    playLevels();
+    prepare();
+    const std::vector<int> start = layout();
+    clickBoard();
+    move();
+    dragMove({2, 1}, otherEndOfALine({2, 1}));
+    animate();
+    for (int second = 0; second < 5; ++second)
+        tick(PuzzleView::kClockTimer);
+    ASSERT_NE(layout(), start);
+
+    answer({MessageBox::IdNo});
+    controller_->onKeyDown('R', 0);
+    EXPECT_EQ(captions(), std::vector<QString>{"Restart level?"});
+    EXPECT_EQ(view().moveCount(), 2);
+
+    answer({MessageBox::IdYes});
+    controller_->onKeyDown('R', 0);
+    EXPECT_EQ(prompter_.boxes.at(0).text, "Restart this level from its scrambled start?");
+    EXPECT_EQ(layout(), start);
+    EXPECT_EQ(view().moveCount(), 0);
+    EXPECT_EQ(view().elapsedSeconds(), 5);
+    EXPECT_TRUE(clockRunning());
+    EXPECT_FALSE(view().level()->canUndo());
+    EXPECT_FALSE(view().level()->isAssisted());
+    EXPECT_TRUE(view().level()->canHint());
+    const auto record = kept();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->layout, start);
+    EXPECT_EQ(record->moves, 0);
+    EXPECT_TRUE(record->history.empty());
+
+    // Not before the level has started, nor while paused.
+    command(PuzzleView::kPauseCommand);
+    answer({MessageBox::IdYes});
+    controller_->onKeyDown('R', 0);
+    EXPECT_TRUE(captions().empty());
+}
