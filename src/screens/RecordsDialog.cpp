@@ -73,9 +73,10 @@ RecordsDialog::RecordsDialog(Settings& settings, QWidget* owner)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QPushButton* statistics =
         buttons->addButton(QStringLiteral("&Statistics\u2026"), QDialogButtonBox::ActionRole);
-    statistics->setAutoDefault(false);
+    // Return anywhere shows the chosen row's statistics; Escape closes.
+    statistics->setDefault(true);
     connect(statistics, &QPushButton::clicked, this, &RecordsDialog::showStatistics);
-    connect(table_, &QTableWidget::cellActivated, this, &RecordsDialog::showStatistics);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, &RecordsDialog::showStatistics);
     layout->addWidget(buttons);
     fill(settings);
     resize(std::max(kLeastWidth, wholeTableWidth()), 430);

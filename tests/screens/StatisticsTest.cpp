@@ -134,7 +134,18 @@ TEST_F(Statistics, RecordsOpenTheStatisticsOfTheChosenRow) {
     ASSERT_TRUE(statistics);
     EXPECT_TRUE(statistics->isVisible());
     EXPECT_EQ(statistics->levelList()->currentText(), "5  Easy Square Image");
-    statistics->reject();
+    statistics->close();
+    QCoreApplication::processEvents();
+
+    // Return on a row does the same, and leaves the records open beneath.
+    QApplication::setActiveWindow(&records);
+    records.table()->setFocus();
+    records.table()->setCurrentCell(2, 0);
+    QTest::keyClick(records.table(), Qt::Key_Return);
+    statistics = records.findChild<StatisticsDialog*>();
+    ASSERT_TRUE(statistics);
+    EXPECT_EQ(statistics->levelList()->currentText(), "3  Easy Hex Tiles");
+    EXPECT_TRUE(records.isVisible());
 }
 
 TEST_F(Statistics, PlayLevelTakesATypedCode) {
