@@ -128,7 +128,7 @@ class PuzzleView : public Screen {
     // The game as it is kept on disk after every change.
     GameKeeper& keeper() { return keeper_; }
 
-    // The code of the level's scramble ("1K7Q-M2XD-9FHB"); empty when it has
+    // The code of the level's scramble ("1EMS-1TVS-MAZ4"); empty when it has
     // none (a resumed game). Ctrl+C copies it.
     std::string gameCodeText() const;
     const std::string& completionFooter() const { return notes_.footer(); }

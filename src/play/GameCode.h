@@ -1,7 +1,7 @@
 #pragma once
 // A short code that names one scramble: shape, tile size, background, the
 // number of scramble moves and the generator's seed, with a version and a
-// check. "1K7Q-M2XD-9FHB": twelve letters and digits a player can read out
+// check. "1EMS-1TVS-MAZ4": twelve letters and digits a player can read out
 // (no I, L, O or U; those typed are read as 1, 1, 0 or refused). The same code
 // makes the same board anywhere, and a code of version 1 stays readable.
 #include "play/LevelTable.h"
@@ -25,7 +25,7 @@ struct GameCode {
 
     bool operator==(const GameCode&) const = default;
 
-    // "1K7Q-M2XD-9FHB"
+    // "1EMS-1TVS-MAZ4"
     std::string text() const;
 
     using Reading = GameCodeReading;

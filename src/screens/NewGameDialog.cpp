@@ -51,7 +51,7 @@ NewGameDialog::NewGameDialog(QWidget* owner) : TemplateDialog(kTemplate, owner) 
     connect(control<QPushButton>(kCancel), &QPushButton::clicked, this, &QDialog::reject);
     control(kPlay)->setFocus();
     auto* code = control<QLineEdit>(kCodeEdit);
-    code->setPlaceholderText(QStringLiteral("optional, e.g. 1K7Q-M2XD-9FHB"));
+    code->setPlaceholderText(QStringLiteral("optional, e.g. 1EMS-1TVS-MAZ4"));
     code->setMaxLength(64);
     auto* error = control<QLabel>(kCodeError);
     error->setWordWrap(true);

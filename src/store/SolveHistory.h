@@ -29,7 +29,7 @@ struct SolveEntry {
 class SolveHistory {
   public:
     static constexpr int kKeep = 10000;
-    static constexpr size_t kMaxKeyLength = 80;
+    static constexpr size_t kMaxKeyLength = 100;
     static constexpr int kMaxSeconds = 100000 * 3600;
     static constexpr int kMaxMoves = 100000000;
 

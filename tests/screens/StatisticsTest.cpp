@@ -160,6 +160,7 @@ TEST_F(Statistics, PlayLevelTakesATypedCode) {
     EXPECT_FALSE(dialog.result() == QDialog::Accepted);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(error->text().contains("12 letters and digits")) << error->text().toStdString();
+    EXPECT_TRUE(dialog.grab().toImage().save(shotsFolder() + "/new-game-code-refused.png"));
     EXPECT_FALSE(GameSetup::instance().codedScramble());
 
     edit->setText(QString::fromStdString(code.text()).toLower());

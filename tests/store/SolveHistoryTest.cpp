@@ -79,7 +79,7 @@ TEST(SolveHistoryLine, DamagedLinesAreNoEntries) {
     for (const char* line : damaged)
         EXPECT_FALSE(SolveHistory::parse(line)) << line;
     EXPECT_FALSE(
-        SolveHistory::parse("2026-12-15 22:40:11 " + std::string(81, 'k') + " 1 1 solved"));
+        SolveHistory::parse("2026-12-15 22:40:11 " + std::string(101, 'k') + " 1 1 solved"));
     EXPECT_FALSE(SolveHistory::parse(std::string("2026-12-15 22:40:11 L\0 1 1 solved", 33)));
 }
 
