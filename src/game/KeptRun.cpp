@@ -71,6 +71,8 @@ std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level
     record.history = position.history;
     record.scramble = position.scramble;
     record.assisted = position.assisted;
+    if (!table && run.customStart())
+        record.day = run.customStart()->day;
     return record;
 }
 
@@ -82,8 +84,10 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
     if (!fresh && !isRealPosition(*entry, record))
         return std::nullopt;
     RunStart start;
-    if (!record.table)
+    if (!record.table) {
         start.custom = CustomLevel{entry->shape, entry->tileSize, entry->background};
+        start.custom->day = record.day; // a day's puzzle goes on as the day's puzzle
+    }
     SavedPosition saved;
     saved.level = record.level;
     saved.layout = fresh ? LevelRun::freshLayout() : record.layout;

@@ -110,6 +110,13 @@ std::optional<KeptGameRecord> recordIn(QSettings& store) {
     if (!readText(store, "History", KeptGameStore::kMaxMovesChars, record.history) ||
         !readText(store, "Scramble", KeptGameStore::kMaxMovesChars, record.scramble))
         return std::nullopt;
+    // Only a puzzle of the day has one.
+    if (store.contains(QStringLiteral("Day"))) {
+        const auto day = wholeNumber(store.value(QStringLiteral("Day")).toString());
+        if (!day || *day < 0)
+            return std::nullopt;
+        record.day = *day;
+    }
     return record;
 }
 
@@ -132,6 +139,8 @@ void KeptGameStore::writeTo(QSettings& store, const KeptGameRecord& record) {
     store.setValue(QStringLiteral("History"), QString::fromStdString(record.history));
     store.setValue(QStringLiteral("Scramble"), QString::fromStdString(record.scramble));
     store.setValue(QStringLiteral("Assisted"), QString::number(record.assisted ? 1 : 0));
+    if (record.day)
+        store.setValue(QStringLiteral("Day"), QString::number(record.day));
     store.setValue(kCheck, QString::fromLatin1(checkOf(store)));
     store.endGroup();
 }

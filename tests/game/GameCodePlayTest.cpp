@@ -3,11 +3,13 @@
 // picture shows it, and each level that ends leaves its line in the history.
 #include "GameScreenFixture.h"
 
+#include "game/KeptRun.h"
 #include "game/RunSettings.h"
 #include "game/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"
+#include "store/KeptGameStore.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -160,4 +162,18 @@ TEST_F(CodedGame, TheDaysPuzzleKeepsItsOwnRecordsAndCountsDays) {
     EXPECT_EQ(entries[1].key, DayPuzzle::historyKey(today));
     EXPECT_EQ(entries[1].outcome, SolveEntry::Outcome::Solved);
     shoot("day-puzzle-solved");
+}
+
+// A day's puzzle cut short by the session's end goes on as the day's puzzle.
+TEST_F(CodedGame, AKeptDaysPuzzleStaysTheDaysPuzzle) {
+    const int today = DayPuzzle::today();
+    playCode(DayPuzzle::forDate(today), today);
+    prepareAndStart();
+    view().keeper().flush();
+    const auto record = KeptGameStore(settingsFile_.path()).read();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->day, today);
+    const auto start = KeptRun::startOf(*record);
+    ASSERT_TRUE(start && start->custom);
+    EXPECT_EQ(start->custom->day, today);
 }
