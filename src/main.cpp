@@ -14,6 +14,7 @@
 #include "store/GameSetup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
+    if (!commandLine.pictureFile().empty())
+        GameSetup::instance().setPictureFile(
+            QFileInfo(QFile::decodeName(commandLine.pictureFile().c_str())).absoluteFilePath());
     auto game = std::make_unique<GameApp>();
     game->watchForEnding();
     auto controller = std::make_unique<ScreenController>(makeScreen);

@@ -28,7 +28,7 @@ constexpr SocketPlace socketAt(int left, int top, int right, int bottom, int reg
     return {QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
             QRect(QPoint(regionFrom, regionFrom), QPoint(regionTo - 1, regionTo - 1))};
 }
-constexpr std::array<SocketPlace, 9> sockets = {{
+constexpr std::array<SocketPlace, 10> sockets = {{
     socketAt(496, 336, 525, 365, 2, 29), // leave
     socketAt(389, 383, 416, 410, 2, 27), // help
     socketAt(403, 411, 430, 438, 2, 27), // options
@@ -38,6 +38,7 @@ constexpr std::array<SocketPlace, 9> sockets = {{
     socketAt(472, 372, 499, 399, 2, 27), // redo
     socketAt(392, 352, 419, 379, 2, 27), // hint
     socketAt(418, 333, 445, 360, 2, 27), // solution
+    socketAt(496, 408, 523, 435, 2, 27), // restart
 }};
 
 void paintGround(QPainter& painter) {

@@ -11,7 +11,19 @@
 
 namespace {
 
-enum class Symbol { SoundOn, SoundOff, Help, Options, Pause, Leave, Undo, Redo, Hint, Solution };
+enum class Symbol {
+    SoundOn,
+    SoundOff,
+    Help,
+    Options,
+    Pause,
+    Leave,
+    Undo,
+    Redo,
+    Hint,
+    Solution,
+    Restart
+};
 enum class FaceState { Normal, Pressed, Disabled };
 
 struct ToolbarFace {
@@ -20,7 +32,7 @@ struct ToolbarFace {
     FaceState state;
 };
 
-constexpr std::array<ToolbarFace, 30> toolbarFaces = {{
+constexpr std::array<ToolbarFace, 33> toolbarFaces = {{
     {255, Symbol::SoundOn, FaceState::Normal},    {272, Symbol::SoundOn, FaceState::Pressed},
     {271, Symbol::SoundOn, FaceState::Disabled},  {256, Symbol::Help, FaceState::Disabled},
     {257, Symbol::Help, FaceState::Pressed},      {258, Symbol::Help, FaceState::Normal},
@@ -36,6 +48,8 @@ constexpr std::array<ToolbarFace, 30> toolbarFaces = {{
     {360, Symbol::Hint, FaceState::Disabled},     {361, Symbol::Hint, FaceState::Pressed},
     {362, Symbol::Hint, FaceState::Normal},       {363, Symbol::Solution, FaceState::Disabled},
     {364, Symbol::Solution, FaceState::Pressed},  {365, Symbol::Solution, FaceState::Normal},
+    {369, Symbol::Restart, FaceState::Disabled},  {370, Symbol::Restart, FaceState::Pressed},
+    {371, Symbol::Restart, FaceState::Normal},
 }};
 
 // The recess colour the faces sit on; their rims are smoothed against it.
@@ -157,6 +171,19 @@ SymbolShape trailToFlag() {
     return shape;
 }
 
+// An arrow running round a circle back towards where it began: the level
+// from its start again.
+SymbolShape roundArrow() {
+    SymbolShape shape;
+    const QRectF circle(-6.5, -6.5, 13.0, 13.0);
+    shape.strokes.arcMoveTo(circle, 110);
+    shape.strokes.arcTo(circle, 110, 270);
+    shape.solids.addPolygon(
+        QPolygonF({QPointF(-9.6, -3.2), QPointF(-1.2, -4.6), QPointF(-6.4, 3.0)}));
+    shape.solids.closeSubpath();
+    return shape;
+}
+
 SymbolShape symbolShape(Symbol symbol) {
     SymbolShape shape;
     switch (symbol) {
@@ -208,6 +235,8 @@ SymbolShape symbolShape(Symbol symbol) {
         return lightBulb();
     case Symbol::Solution:
         return trailToFlag();
+    case Symbol::Restart:
+        return roundArrow();
     }
     return shape;
 }

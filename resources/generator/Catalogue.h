@@ -103,7 +103,7 @@ constexpr std::array<Sized, 21> kMenuButtons{{
     {371, 104, 117}, // puzzle of the day
 }};
 
-constexpr std::array<Sized, 30> kToolbar{{
+constexpr std::array<Sized, 33> kToolbar{{
     {255, 29, 29}, {272, 29, 29}, {271, 29, 29}, // sound on
     {256, 29, 29}, {257, 29, 29}, {258, 29, 29}, // help
     {259, 29, 29}, {260, 29, 29}, {261, 29, 29}, // sound off
@@ -114,6 +114,7 @@ constexpr std::array<Sized, 30> kToolbar{{
     {319, 29, 29}, {320, 29, 29}, {321, 29, 29}, // redo
     {360, 29, 29}, {361, 29, 29}, {362, 29, 29}, // hint
     {363, 29, 29}, {364, 29, 29}, {365, 29, 29}, // solution
+    {369, 29, 29}, {370, 29, 29}, {371, 29, 29}, // restart
 }};
 
 constexpr std::array<Sized, 5> kNotices{{{300, 226, 72},   // paused

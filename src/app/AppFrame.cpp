@@ -219,6 +219,13 @@ bool AppFrame::dispatchCommand(int id, int notifyCode, std::intptr_t control) {
     return handled;
 }
 
+bool AppFrame::dispatchFileDrop(const QString& path, bool onlyAsk) {
+    bool taken = false;
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        taken = listeners_[i]->onFileDrop(path, onlyAsk) || taken;
+    return taken;
+}
+
 void AppFrame::dispatchPaint(const Rect& updateRect) {
     paintBackBuffer(updateRect);
     copyRectToFront(updateRect);

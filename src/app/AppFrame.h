@@ -74,6 +74,8 @@ class AppFrame {
     bool dispatchKeyDown(unsigned key, unsigned keys);
     bool hasCapture() const { return capture_; }
     bool dispatchTimer(int timerId, std::intptr_t param = 0); // false for an unbound id
+    // A file dropped on the window: true when a listener takes it (onlyAsk: would take it).
+    bool dispatchFileDrop(const QString& path, bool onlyAsk);
     // Ends the message loop with the exit code (posted: runs after the current event).
     void postQuit(int exitCode);
 

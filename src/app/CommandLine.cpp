@@ -18,21 +18,39 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
         } else if (argument == "--version") {
             action_ = Action::Version;
             text_ = version();
+        } else if (isPicture(argument)) {
+            if (!picture_.empty()) {
+                action_ = Action::Error;
+                text_ = "zelvo: one picture at a time ('" + std::string(argument) + "')\n";
+                return;
+            }
+            picture_ = argument; // a picture of the player's own, chosen in PLAY LEVEL
         } else {
             action_ = Action::Error;
             text_ = "zelvo: unknown option '" + std::string(argument) + "' (try 'zelvo --help')\n";
             return; // the first bad argument is the one reported
         }
     }
+    if (gameCode_ && !picture_.empty()) {
+        action_ = Action::Error;
+        text_ = "zelvo: a game code and a picture cannot be played at once\n";
+    }
+}
+
+// A picture file is named by anything that is no option.
+bool CommandLine::isPicture(std::string_view argument) {
+    return !argument.empty() && argument.front() != '-';
 }
 
 std::string CommandLine::usage() {
-    return "Usage: zelvo [OPTION]\n"
+    return "Usage: zelvo [OPTION] [PICTURE]\n"
            "A tile-puzzle game: drag along a line of tiles to reverse it.\n"
            "\n"
            "  -h, --help       show this help and exit\n"
            "      --version    show the version and exit\n"
            "      --game CODE  play the game of a code, as a finished game shows it\n"
+           "  PICTURE          a picture file (JPEG, PNG, GIF, TIFF, BMP, WebP) to play:\n"
+           "                   PLAY LEVEL opens with it chosen\n"
            "\n"
            "In the game, Ctrl++ and Ctrl+- make the window larger and smaller.\n"
            "Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.\n";

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "core/Geometry.h"
 
+#include <QString>
 #include <cstdint>
 
 class GameApp;
@@ -57,6 +58,8 @@ public:
     virtual bool onShow(int /*showCommand*/) { return false; }
     virtual bool onTimer(int /*timerId*/, std::intptr_t /*param*/) { return false; }
     virtual bool onDraw(Canvas& /*dc*/) { return false; }
+    // A file dropped on the window; onlyAsk: whether it would be taken, nothing done.
+    virtual bool onFileDrop(const QString& /*path*/, bool /*onlyAsk*/) { return false; }
 
     GameApp* owner = nullptr; // set by addListener
 };

@@ -6,10 +6,13 @@
 #include "app/WindowZoom.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QUrl>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -37,6 +40,27 @@ FrameWidget::FrameWidget(AppFrame& frame, int clientWidth, int clientHeight, Qt:
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // plain moves reach the listeners too
     setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+}
+
+// One local file, or nothing.
+QString FrameWidget::droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+void FrameWidget::dragEnterEvent(QDragEnterEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (!path.isEmpty() && frame_.dispatchFileDrop(path, true))
+        event->acceptProposedAction();
+}
+
+void FrameWidget::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (!path.isEmpty() && frame_.dispatchFileDrop(path, false))
+        event->acceptProposedAction();
 }
 
 void FrameWidget::setZoom(int zoom) {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class AppFrame;
+class QMimeData;
 
 class FrameWidget : public QWidget {
     Q_OBJECT
@@ -47,11 +48,15 @@ class FrameWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A local file dragged over the window is offered to the screens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Tab and Shift+Tab are the screens' keys, not a walk through child widgets.
     bool focusNextPrevChild(bool next) override;
 
   private:
     void runPaintPath(const QRegion& area);
+    static QString droppedFile(const QMimeData* data);
     static bool isDispatchedButton(Qt::MouseButton button);
     QRegion zoomed(const QRegion& gameArea) const;
     QRegion unzoomed(const QRegion& screenArea) const;

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "core/Geometry.h"
 
+#include <QString>
 #include <cstdint>
 
 class GameApp;
@@ -34,6 +35,7 @@ public:
     virtual bool reserved() { return false; } // issued by nothing
     virtual bool deactivate() { return false; }
     virtual bool draw(Canvas& /*dc*/) { return false; }
+    virtual bool onFileDrop(const QString& /*path*/, bool /*onlyAsk*/) { return false; }
 
     ScreenId id() const { return id_; }
     bool isActive() const { return active_; }

@@ -119,3 +119,8 @@ void ScreenController::next(ScreenId finished) {
 bool ScreenController::alwaysShowHelp() const {
     return owner != nullptr && owner->settings().alwaysShowHelp();
 }
+
+bool ScreenController::onFileDrop(const QString& path, bool onlyAsk) {
+    Screen* s = currentScreen();
+    return s ? s->onFileDrop(path, onlyAsk) : false;
+}

@@ -29,6 +29,7 @@ public:
     bool onShow(int showCommand) override; // creates Intro, Menu, Help, Game in that order
     bool onTimer(int timerId, std::intptr_t param) override;
     bool onDraw(Canvas& dc) override;
+    bool onFileDrop(const QString& path, bool onlyAsk) override;
 
     void switchTo(ScreenId id);
     // Shown, it goes on as a menu that started a game would: no intro, no menu.

@@ -118,6 +118,10 @@ void BoardPainter::makeBackground(int picture) {
     background_ = Surface(kBoardSize, kBoardSize);
     if (picture == 0)
         return;
+    if (picture == kOwnPictureBackground) {
+        ownPicture_.drawAt(background_.dc(), 0, 0);
+        return;
+    }
     Resources::picture("JPEG", kBoardPictures + picture).drawAt(background_.dc(), 0, 0);
 }
 

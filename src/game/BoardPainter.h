@@ -33,6 +33,9 @@ class BoardPainter {
     // an overlay of the board's tile size; every cell opaque and shown.
     void cut(const Puzzle& board, const Surface& mask, const Surface& background, Picture& overlay);
     void clear();
+    // The picture a level of the player's own picture (kOwnPictureBackground)
+    // is cut from; drawn at the board's corner, so kBoardSize square.
+    void setOwnPicture(const QImage& picture) { ownPicture_ = Picture(picture); }
     // Copies the colour piece of every coloured cell of the board's pattern
     // onto the background: pieces[firstPiece + colour], downPieces for
     // downward cells. The tiles are cut from it afterwards.
@@ -100,6 +103,7 @@ class BoardPainter {
     std::array<Picture, 4> completionPictures_;
     Picture startPicture_;
     Surface background_;
+    Picture ownPicture_;
     std::vector<TileArt> tiles_; // by home index
     std::vector<float> transparency_;
     std::vector<char> hidden_;

@@ -24,9 +24,9 @@ class GameKeeper {
 
     GameKeeper(KeptGameStore store, Snapshot snapshot);
 
-    void changed();                 // a move, an undo, a pause, a new level...
-    void clockTicked(int seconds);  // keeps every kClockSeconds
-    void forget();                  // the player left the game
+    void changed();                // a move, an undo, a pause, a new level...
+    void clockTicked(int seconds); // keeps every kClockSeconds
+    void forget();                 // the player left the game
     // Writes the game as it stands (when there is one) and waits for the
     // disk; afterwards every call does nothing.
     void endingNow();

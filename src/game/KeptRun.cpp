@@ -20,8 +20,10 @@ std::optional<LevelEntry> entryOf(const KeptGameRecord& record) {
         const LevelEntry& entry = levelTable[size_t(record.level)];
         return sameBoard(entry, record) ? std::optional(entry) : std::nullopt;
     }
+    const bool ownPicture =
+        record.background == kOwnPictureBackground && !record.pictureId.empty();
     if (record.level != 0 || gridParameter(record.shape, record.tileSize) == 0 ||
-        record.background < 0 || record.background >= kBackgroundCount)
+        record.background < 0 || (record.background >= kBackgroundCount && !ownPicture))
         return std::nullopt;
     LevelEntry entry = customTable[0];
     entry.shape = record.shape;
@@ -40,8 +42,7 @@ bool isRealPosition(const LevelEntry& entry, const KeptGameRecord& record) {
     const std::unique_ptr<Level> level = Level::create(entry);
     if (!level || record.layout.size() != level->layout().size())
         return false;
-    if (!level->resume(record.layout, record.played, record.moves, record.history,
-                       record.scramble))
+    if (!level->resume(record.layout, record.played, record.moves, record.history, record.scramble))
         return false;
     return level->savedPathHeld() && level->history().depth() == movesIn(record.history) &&
            !level->board().checkSolved(nullptr);
@@ -71,6 +72,8 @@ std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level
     record.history = position.history;
     record.scramble = position.scramble;
     record.assisted = position.assisted;
+    if (!table)
+        record.pictureId = run.pictureId();
     if (!table && run.customStart())
         record.day = run.customStart()->day;
     return record;
@@ -85,7 +88,8 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
         return std::nullopt;
     RunStart start;
     if (!record.table) {
-        start.custom = CustomLevel{entry->shape, entry->tileSize, entry->background};
+        start.custom =
+            CustomLevel{entry->shape, entry->tileSize, entry->background, record.pictureId};
         start.custom->day = record.day; // a day's puzzle goes on as the day's puzzle
     }
     SavedPosition saved;

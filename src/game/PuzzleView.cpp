@@ -6,6 +6,7 @@
 #include "core/Prompter.h"
 #include "game/KeptRun.h"
 #include "game/OptionsDialog.h"
+#include "game/PictureLibrary.h"
 #include "game/RunSettings.h"
 #include "game/SolveLog.h"
 #include "platform/Resources.h"
@@ -208,7 +209,7 @@ bool PuzzleView::levelInPlay() const {
 
 void PuzzleView::syncPlayState() {
     toolbar_.sync(levelInPlay(), level_ && level_->canUndo(), level_ && level_->canRedo(),
-                  level_ && level_->canHint());
+                  level_ && level_->canHint(), level_ && level_->canRestart());
     syncClock();
 }
 
@@ -399,9 +400,28 @@ void PuzzleView::beginGame() {
     run_.begin(KeptRun::takeStart(GameSetup::instance())
                    .value_or(RunSettings::startOf(GameSetup::instance(), settings_)));
     GameSetup::instance().setCodedScramble(std::nullopt); // one game's hand-over
+    loadOwnPicture();
     gameInProgress_ = true;
     startLevel();
     syncPlayState();
+}
+
+// A run on the player's own picture finds it in the picture library; one
+// that is gone (removed, or its file lost) leaves the colours to play.
+void PuzzleView::loadOwnPicture() {
+    if (run_.pictureId().empty())
+        return;
+    const QImage picture = PictureLibrary().load(QString::fromStdString(run_.pictureId()));
+    if (!picture.isNull()) {
+        painter_.setOwnPicture(picture);
+        return;
+    }
+    run_.dropPicture();
+    app().prompter().messageBox(
+        app().window(),
+        "The picture this game was played on is no longer among your pictures (it was removed "
+        "or its file is gone). The level starts afresh with colored tiles.",
+        "Picture not found", MessageBox::Ok | MessageBox::IconWarning);
 }
 
 void PuzzleView::clearMoveState() {
@@ -903,7 +923,9 @@ void PuzzleView::recordSolve() {
     if (!level_ || !run_.current())
         return;
     std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
-                                          : Records::customKey(*run_.current());
+                      : !run_.pictureId().empty()
+                          ? Records::pictureKey(*run_.current(), run_.pictureId())
+                          : Records::customKey(*run_.current());
     if (run_.customStart() && run_.customStart()->day)
         key = DayPuzzle::kRecordsKey;
     notes_.recordSolve(settings_, key, level_->seconds(), level_->moveCount(),

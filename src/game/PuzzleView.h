@@ -95,6 +95,8 @@ class PuzzleView : public Screen {
     const BoardPainter& painter() const { return painter_; }
     const Level* level() const { return level_.get(); }
     const LevelEntry* currentEntry() const { return run_.current(); }
+    // The id of the player's own picture this game is played on; empty for the game's own.
+    const std::string& pictureId() const { return run_.pictureId(); }
     Point boardOrigin() const { return painter_.origin(); }
     int nextLevel() const { return run_.nextLevel(); }
     bool gameInProgress() const { return gameInProgress_; }
@@ -141,6 +143,7 @@ class PuzzleView : public Screen {
     void clearMoveState();
     void showSetupError(const char* text, const char* caption);
     void showInvalidSize(int shape);
+    void loadOwnPicture();
     // The quit dialogue: true when the player leaves.
     bool askToLeave();
     // Null when saved; else the question that asks whether to exit unsaved.

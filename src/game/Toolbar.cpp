@@ -35,7 +35,12 @@ constexpr ToolbarButtonSpec kHintSpec{
     Toolbar::kHintCommand, {392, 352, 419, 379}, {2, 2, 27, 27}, "Hint (H)"};
 constexpr ToolbarButtonSpec kSolutionSpec{
     Toolbar::kSolutionCommand, {418, 333, 445, 360}, {2, 2, 27, 27}, "Show the solution (S)"};
+constexpr ToolbarButtonSpec kRestartSpec{Toolbar::kRestartCommand,
+                                         {496, 408, 523, 435},
+                                         {2, 2, 27, 27},
+                                         "Restart the level from its scrambled start (R)"};
 // Faces by state: disabled, normal, pressed.
+constexpr int kRestartFaces[3] = {369, 371, 370};
 constexpr int kUndoFaces[3] = {316, 318, 317};
 constexpr int kRedoFaces[3] = {319, 321, 320};
 constexpr int kHintFaces[3] = {360, 362, 361};
@@ -67,6 +72,7 @@ void Toolbar::build(AppFrame& frame, bool muted) {
     build(redoButton_, kRedoSpec, redoImages_);
     build(hintButton_, kHintSpec, hintImages_);
     build(solutionButton_, kSolutionSpec, solutionImages_);
+    build(restartButton_, kRestartSpec, restartImages_);
     // Toggled means sound on: the speaker face.
     muteButton_.createToggle(frame, kMuteSpec.rect, kMuteSpec.commandId, &soundOffImages_,
                              &soundOnImages_, !muted, ellipseRegion(kMuteSpec.ellipse));
@@ -84,19 +90,21 @@ void Toolbar::loadImages() {
     loadButtonFaces(redoImages_, kRedoFaces[0], kRedoFaces[1], kRedoFaces[2]);
     loadButtonFaces(hintImages_, kHintFaces[0], kHintFaces[1], kHintFaces[2]);
     loadButtonFaces(solutionImages_, kSolutionFaces[0], kSolutionFaces[1], kSolutionFaces[2]);
+    loadButtonFaces(restartImages_, kRestartFaces[0], kRestartFaces[1], kRestartFaces[2]);
 }
 
 std::array<ShapedButton*, 5> Toolbar::inEnableOrder() {
     return {&muteButton_, &helpButton_, &pauseButton_, &leaveButton_, &optionsButton_};
 }
 
-void Toolbar::sync(bool levelInPlay, bool canUndo, bool canRedo, bool canHint) {
+void Toolbar::sync(bool levelInPlay, bool canUndo, bool canRedo, bool canHint, bool canRestart) {
     for (ShapedButton* button : inEnableOrder())
         button->setEnabled(levelInPlay);
     undoButton_.setEnabled(levelInPlay && canUndo);
     redoButton_.setEnabled(levelInPlay && canRedo);
     hintButton_.setEnabled(levelInPlay && canHint);
     solutionButton_.setEnabled(levelInPlay && canHint);
+    restartButton_.setEnabled(levelInPlay && canRestart);
 }
 
 void Toolbar::setVisible(bool on) {
@@ -106,6 +114,7 @@ void Toolbar::setVisible(bool on) {
     redoButton_.setVisible(on);
     hintButton_.setVisible(on);
     solutionButton_.setVisible(on);
+    restartButton_.setVisible(on);
 }
 
 void Toolbar::showMuted(bool muted) {
@@ -130,6 +139,8 @@ const ShapedButton& Toolbar::button(int commandId) const {
         return hintButton_;
     case kSolutionCommand:
         return solutionButton_;
+    case kRestartCommand:
+        return restartButton_;
     default:
         return leaveButton_;
     }

@@ -25,9 +25,9 @@ class Toolbar {
     // the speaker while the sound is on.
     void build(AppFrame& frame, bool muted);
 
-    // Every button can be pressed while the level is in play; undo, redo, hint
-    // and solution only when the level allows them too.
-    void sync(bool levelInPlay, bool canUndo, bool canRedo, bool canHint);
+    // Every button can be pressed while the level is in play; undo, redo, hint,
+    // solution and restart only when the level allows them too.
+    void sync(bool levelInPlay, bool canUndo, bool canRedo, bool canHint, bool canRestart = false);
     void setVisible(bool on);
     // A key has muted or unmuted the sound; a click has turned the button already.
     void showMuted(bool muted);
@@ -49,6 +49,7 @@ class Toolbar {
     ButtonImageSet redoImages_;
     ButtonImageSet hintImages_;
     ButtonImageSet solutionImages_;
+    ButtonImageSet restartImages_;
     ShapedButton leaveButton_;
     ShapedButton helpButton_;
     ShapedButton optionsButton_;
@@ -58,4 +59,5 @@ class Toolbar {
     ShapedButton redoButton_;
     ShapedButton hintButton_;
     ShapedButton solutionButton_;
+    ShapedButton restartButton_;
 };

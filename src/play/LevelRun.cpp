@@ -5,8 +5,11 @@
 void LevelRun::begin(const RunStart& start) {
     resume_.reset();
     next_ = 0;
+    pictureId_.clear();
     customStart_ = start.custom;
     if (start.custom) {
+        if (start.custom->background == kOwnPictureBackground)
+            pictureId_ = start.custom->pictureId;
         custom_[0].shape = start.custom->shape;
         custom_[0].tileSize = start.custom->tileSize;
         custom_[0].background = start.custom->background;
@@ -48,7 +51,16 @@ void LevelRun::end() {
     table_ = nullptr;
     next_ = 0;
     resume_.reset();
+    pictureId_.clear();
     customStart_.reset();
+}
+
+void LevelRun::dropPicture() {
+    pictureId_.clear();
+    resume_.reset();
+    for (LevelEntry& entry : custom_)
+        if (entry.background == kOwnPictureBackground)
+            entry.background = 0;
 }
 
 std::unique_ptr<Level> LevelRun::startUpcoming(const ScrambleCounts& counts,

@@ -26,11 +26,14 @@ struct SavedPosition {
 
 // A custom level of the options' choice.
 struct CustomLevel {
-    CustomLevel(int shape = 0, int tileSize = 0, int background = 0)
-        : shape(shape), tileSize(tileSize), background(background) {}
+    CustomLevel(int shape = 0, int tileSize = 0, int background = 0, std::string pictureId = {})
+        : shape(shape), tileSize(tileSize), background(background),
+          pictureId(std::move(pictureId)) {}
     int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
     int tileSize = 0;   // 0 Small .. 3 Extra Large
     int background = 0; // 0 Colored, 1..8 pictures
+    // With kOwnPictureBackground: the id of the player's picture.
+    std::string pictureId{};
     // A game code's scramble: its moves and seed, instead of the options' count.
     std::optional<std::uint32_t> seed;
     int scrambleCount = 0;
@@ -65,6 +68,11 @@ class LevelRun {
     // The level last started; null before the first.
     const LevelEntry* current() const;
     int nextLevel() const { return next_; }
+    // The id of the player's own picture a custom run plays; empty otherwise.
+    const std::string& pictureId() const { return pictureId_; }
+    // The picture is gone: the run plays the coloured pattern instead, and
+    // a position saved on the picture is not resumed.
+    void dropPicture();
     bool isActive() const { return table_ != nullptr; }
     bool isLevelTable() const { return table_ == levelTable.data(); }
     void end();
@@ -83,5 +91,6 @@ class LevelRun {
     const LevelEntry* table_ = nullptr;
     int next_ = 0;
     std::optional<SavedPosition> resume_;
+    std::string pictureId_;
     std::optional<CustomLevel> customStart_;
 };

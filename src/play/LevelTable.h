@@ -23,5 +23,9 @@ inline constexpr std::array<LevelEntry, 2> customTable = {{
     {nullptr, nullptr, 0, 0, 0, 0},
 }};
 
+// The background number of a picture of the player's own, whose pixels the
+// game screen holds by the run's picture id.
+inline constexpr int kOwnPictureBackground = 9;
+
 // Grid parameter handed to the puzzle's set-up; 0 for a shape or size that has none.
 int gridParameter(int shape, int tileSize);

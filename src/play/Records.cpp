@@ -34,6 +34,11 @@ std::string Records::customKey(const LevelEntry& entry) {
            "-z" + std::to_string(entry.tileSize);
 }
 
+std::string Records::pictureKey(const LevelEntry& entry, const std::string& pictureId) {
+    return "Picture-" + pictureId + "-s" + std::to_string(entry.shape) + "-z" +
+           std::to_string(entry.tileSize);
+}
+
 std::optional<Record> Records::read(const std::string& key, const char* what, int min,
                                     int max) const {
     const auto value = held_.find(key + "/" + what);

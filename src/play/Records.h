@@ -30,6 +30,9 @@ class Records {
     // custom choice of shape, background and tile size.
     static std::string levelKey(int levelIndex);
     static std::string customKey(const LevelEntry& entry);
+    // "Picture-0123456789abcdef-s1-z2" for a custom level on the player's own
+    // picture of that id, whatever the entry's background number.
+    static std::string pictureKey(const LevelEntry& entry, const std::string& pictureId);
 
     std::optional<Record> bestTime(const std::string& key) const;
     std::optional<Record> fewestMoves(const std::string& key) const;

@@ -9,13 +9,16 @@
 #include "play/DayPuzzle.h"
 #include "screens/KeptGameOffer.h"
 #include "screens/NewGameDialog.h"
+#include "screens/OwnPictures.h"
 #include "screens/RecordsDialog.h"
 #include "store/GameSetup.h"
 #include "store/Settings.h"
 
 #include <QPolygon>
 #include <QRegion>
+#include <QWidget>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -99,6 +102,8 @@ void MenuScreen::buildButtons() {
 bool MenuScreen::activate() {
     prepare();
     setActive(true);
+    if (const QString picture = GameSetup::instance().takePictureFile(); !picture.isEmpty())
+        openPictureSoon(picture);
     setButtonsVisible(true);
     enableLoadGame();
     focus_ = 0;
@@ -156,6 +161,11 @@ bool MenuScreen::onCommand(int id, int, std::intptr_t) {
         playClick(SoundFlags::Async);
         startDayPuzzle();
         return true;
+    case kOpenPicture:
+        if (isActive() && !pictureToOpen_.isEmpty() &&
+            showNewGameDialog(std::exchange(pictureToOpen_, QString())))
+            controller().next(ScreenId::Menu);
+        return true;
     default:
         return false;
     }
@@ -177,9 +187,28 @@ void MenuScreen::showRecords() {
     app().prompter().execDialog(dialog);
 }
 
-bool MenuScreen::showNewGameDialog() {
-    NewGameDialog dialog(app().window());
+bool MenuScreen::showNewGameDialog(const QString& pictureFile) {
+    NewGameDialog dialog(app().window(), &app().prompter());
+    if (!pictureFile.isEmpty() && !dialog.ownPictures().usePictureFile(pictureFile))
+        return false;
     return app().prompter().execDialog(dialog) == QDialog::Accepted;
+}
+
+// After the event that asked, so that no dialog runs inside a drop.
+void MenuScreen::openPictureSoon(const QString& path) {
+    pictureToOpen_ = path;
+    GameApp* frame = &app();
+    QMetaObject::invokeMethod(
+        frame->window(), [frame] { frame->dispatchCommand(kOpenPicture, 0, 0); },
+        Qt::QueuedConnection);
+}
+
+bool MenuScreen::onFileDrop(const QString& path, bool onlyAsk) {
+    if (!isActive())
+        return false;
+    if (!onlyAsk)
+        openPictureSoon(path);
+    return true;
 }
 
 void MenuScreen::setButtonsVisible(bool visible) {

@@ -19,7 +19,8 @@ class MenuScreen : public Screen {
     static constexpr int kUpdate = 1127;
     static constexpr int kQuit = 1232;
     static constexpr int kRecords = 1128;
-    static constexpr int kDayPuzzle = 1129;
+    static constexpr int kOpenPicture = 1129; // posted: PLAY LEVEL with a picture file
+    static constexpr int kDayPuzzle = 1130;
     static constexpr const char* kUpdatePageAddress = "https://vantrope.com/zelvo/update";
 
     MenuScreen(ScreenController& controller, GameApp& app);
@@ -32,8 +33,12 @@ class MenuScreen : public Screen {
 
     // Fills the game set-up for the level table and finishes the menu.
     void startGame(bool resume);
-    // Runs the new game dialog; true when the player pressed Play.
-    bool showNewGameDialog();
+    // Runs the new game dialog; true when the player pressed Play. With a
+    // picture file, that picture is read, framed and chosen first; false
+    // (after a message) when it cannot be used.
+    bool showNewGameDialog(const QString& pictureFile = {});
+    // A picture file dropped on the menu opens PLAY LEVEL with it, as the command line's does.
+    bool onFileDrop(const QString& path, bool onlyAsk) override;
     // The table of best times and fewest moves.
     void showRecords();
     // Starts today's puzzle of the day.
@@ -54,10 +59,12 @@ class MenuScreen : public Screen {
     void describeButtons();
     void moveFocus(int step);
     void drawFocusRing(Canvas& dc) const;
+    void openPictureSoon(const QString& path);
 
     Canvas background_;
     std::array<ShapedButton, 7> buttons_;
     size_t focus_ = 0;
     bool prepared_ = false;
     bool keptGameOffered_ = false; // once, after the intro
+    QString pictureToOpen_;
 };

@@ -2,6 +2,8 @@
 
 #include "game/RunSettings.h"
 #include "play/GameCode.h"
+#include "play/LevelTable.h"
+#include "screens/OwnPictures.h"
 #include "store/GameSetup.h"
 
 #include <QComboBox>
@@ -45,8 +47,10 @@ template <size_t N> void addItems(QComboBox* list, const std::array<const char*,
 
 } // namespace
 
-NewGameDialog::NewGameDialog(QWidget* owner) : TemplateDialog(kTemplate, owner) {
+NewGameDialog::NewGameDialog(QWidget* owner, Prompter* prompter)
+    : TemplateDialog(kTemplate, owner) {
     fillLists();
+    ownPictures_ = std::make_unique<OwnPictures>(*this, list(kBackgroundList), prompter);
     connect(control<QPushButton>(kPlay), &QPushButton::clicked, this, &NewGameDialog::play);
     connect(control<QPushButton>(kCancel), &QPushButton::clicked, this, &QDialog::reject);
     control(kPlay)->setFocus();
@@ -57,6 +61,8 @@ NewGameDialog::NewGameDialog(QWidget* owner) : TemplateDialog(kTemplate, owner) 
     error->setWordWrap(true);
     error->setStyleSheet(QStringLiteral("color: #b00000;"));
 }
+
+NewGameDialog::~NewGameDialog() = default;
 
 QComboBox* NewGameDialog::list(int id) const {
     return control<QComboBox>(id);
@@ -81,6 +87,10 @@ void NewGameDialog::play() {
         choice.size = 3 - choice.size;
     choice.background = list(kBackgroundList)->currentIndex();
     choice.shape = list(kShapeList)->currentIndex();
+    if (const QString id = ownPictures_->chosenId(); !id.isEmpty()) {
+        choice.background = kOwnPictureBackground;
+        choice.pictureId = id.toStdString();
+    }
     GameSetup::instance().setCustomChoice(choice);
     GameSetup::instance().setMode(0);
     accept();

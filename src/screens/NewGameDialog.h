@@ -4,6 +4,11 @@
 // game code; Cancel changes nothing.
 #include "platform/TemplateDialog.h"
 
+#include <functional>
+#include <memory>
+
+class OwnPictures;
+class Prompter;
 class QComboBox;
 
 class NewGameDialog : public TemplateDialog {
@@ -16,11 +21,16 @@ class NewGameDialog : public TemplateDialog {
     static constexpr int kCodeEdit = 1003;
     static constexpr int kCodeError = 1004;
 
-    explicit NewGameDialog(QWidget* owner);
+    // prompter: where the picture's messages and framing go (null: real ones).
+    explicit NewGameDialog(QWidget* owner, Prompter* prompter = nullptr);
+    ~NewGameDialog() override;
 
     QComboBox* list(int id) const;
+    // The player's own pictures in the background list (see OwnPictures).
+    OwnPictures& ownPictures() const { return *ownPictures_; }
 
   private:
+    std::unique_ptr<OwnPictures> ownPictures_;
     void fillLists();
     void play();
     // False, with the reason shown, for a code that names no game.

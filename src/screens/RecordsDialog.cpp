@@ -1,5 +1,6 @@
 #include "screens/RecordsDialog.h"
 
+#include "game/PictureLibrary.h"
 #include "game/PuzzleView.h"
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
@@ -9,6 +10,8 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -16,6 +19,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <set>
 
 namespace {
 
@@ -24,6 +29,8 @@ constexpr std::array<const char*, 4> kSizes = {"Small", "Medium", "Large", "Extr
 constexpr std::array<const char*, 9> kBackgrounds = {"Colored",    "Portal",   "Forest Floor",
                                                      "Hoover Dam", "Sidewalk", "Ruins",
                                                      "Waterfall",  "Dragon",   "Swirl"};
+
+constexpr int kThumbnail = 32;
 
 QString dateText(int yyyymmdd) {
     if (yyyymmdd <= 0)
@@ -35,7 +42,40 @@ QString dateText(int yyyymmdd) {
 struct Row {
     QString level;
     std::string key;
+    QIcon icon{}; // a picture of the player's own, small
 };
+
+// The records of the player's own pictures, one row per picture, shape and
+// size, named "Picture-<id>-s<shape>-z<size>": with the picture as a small
+// icon while it is kept, and its file's name.
+void addOwnPictureRows(const Records& records, std::vector<Row>& rows) {
+    std::set<std::string> keys;
+    for (const auto& [name, value] : records.held())
+        if (name.rfind("Picture-", 0) == 0 && name.find('/') != std::string::npos)
+            keys.insert(name.substr(0, name.find('/')));
+    const PictureLibrary library;
+    for (const std::string& key : keys) {
+        char id[17] = {};
+        int shape = -1;
+        int size = -1;
+        if (std::sscanf(key.c_str(), "Picture-%16[0-9a-f]-s%d-z%d", id, &shape, &size) != 3 ||
+            shape < 0 || shape > 2 || size < 0 || size > 3 ||
+            Records::pictureKey({"--", "", shape, size, 0, 0}, id) != key ||
+            (!records.bestTime(key) && !records.fewestMoves(key)))
+            continue;
+        const QString pictureId = QString::fromLatin1(id);
+        const QString name = library.nameOf(pictureId);
+        const QImage picture = library.load(pictureId);
+        rows.push_back({QStringLiteral("Your picture: %1, %2, %3")
+                            .arg(name.isEmpty() ? pictureId : name, kShapes[size_t(shape)],
+                                 kSizes[size_t(size)]),
+                        key,
+                        picture.isNull() ? QIcon()
+                                         : QIcon(QPixmap::fromImage(picture.scaled(
+                                               kThumbnail, kThumbnail, Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation)))});
+    }
+}
 
 std::vector<Row> rowsWithRecords(const Records& records) {
     std::vector<Row> rows;
@@ -58,6 +98,7 @@ std::vector<Row> rowsWithRecords(const Records& records) {
             }
         }
     }
+    addOwnPictureRows(records, rows);
     return rows;
 }
 
@@ -95,6 +136,7 @@ void RecordsDialog::fill(Settings& settings) {
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setAlternatingRowColors(true);
+    table_->setIconSize(QSize(kThumbnail, kThumbnail));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     const QString none = QString::fromUtf8(kNone);
@@ -110,6 +152,10 @@ void RecordsDialog::fill(Settings& settings) {
         };
         for (int c = 0; c < 5; ++c)
             table_->setItem(r, c, new QTableWidgetItem(cells[c])); // owned by the table
+        if (!rows[size_t(r)].icon.isNull()) {
+            table_->item(r, 0)->setIcon(rows[size_t(r)].icon);
+            table_->setRowHeight(r, kThumbnail + 4);
+        }
     }
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setStretchLastSection(true);

@@ -1,6 +1,7 @@
 #pragma once
 // The table of records: every level of the table, then every custom choice
-// that has one, with the best time and the fewest moves and when each was set.
+// that has one, then every picture of the player's own that has one, with the
+// best time and the fewest moves and when each was set.
 #include <QDialog>
 
 #include <string>

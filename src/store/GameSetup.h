@@ -3,8 +3,11 @@
 // a resumed saved game, or a custom level. One record for the whole process.
 #include "store/KeptGameRecord.h"
 
+#include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class Settings;
@@ -20,6 +23,8 @@ struct CustomChoice {
     int size = 0;       // 0 Small .. 3 Extra Large
     int background = 0; // 0 Colored, 1..8 pictures
     int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
+    // The player's own picture's id, when background names one.
+    std::string pictureId{};
 };
 
 class GameSetup {
@@ -50,6 +55,11 @@ public:
     // false, LOAD GAME with true). The caller then finishes the menu.
     void startGame(const Settings& settings, bool resume);
 
+    // A picture file to open in PLAY LEVEL once the menu shows (the command
+    // line's); taken once.
+    void setPictureFile(QString path) { pictureFile_ = std::move(path); }
+    QString takePictureFile() { return std::exchange(pictureFile_, QString()); }
+
     void reset() { *this = GameSetup(); } // for tests
 
     // Read once by the game that starts next, which then clears it.
@@ -65,4 +75,5 @@ private:
     std::optional<std::vector<int>> resumeLayout_;
     std::optional<CodedScramble> coded_;
     std::optional<KeptGameRecord> keptGame_;
+    QString pictureFile_;
 };

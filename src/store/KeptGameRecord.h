@@ -19,6 +19,8 @@ struct KeptGameRecord {
     std::string history;  // "c,r,a;c,r,a", the path from the scrambled start
     std::string scramble; // the moves that made the scrambled start from home
     bool assisted = false;
+    // A custom level on the player's own picture: the picture's id; empty otherwise.
+    std::string pictureId;
     int day = 0; // the date (yyyymmdd) of a puzzle of the day; 0 for any other game
 
     bool operator==(const KeptGameRecord&) const = default;

@@ -59,6 +59,8 @@ QByteArray checkOf(QSettings& store) {
     return hash.result().toHex();
 }
 
+constexpr int kMaxPictureIdChars = 64;
+
 struct NumberField {
     const char* name;
     int KeptGameRecord::*field;
@@ -110,6 +112,10 @@ std::optional<KeptGameRecord> recordIn(QSettings& store) {
     if (!readText(store, "History", KeptGameStore::kMaxMovesChars, record.history) ||
         !readText(store, "Scramble", KeptGameStore::kMaxMovesChars, record.scramble))
         return std::nullopt;
+    // The id of a picture of the player's own, where there is one.
+    if (store.contains(QStringLiteral("PictureId")) &&
+        !readText(store, "PictureId", kMaxPictureIdChars, record.pictureId))
+        return std::nullopt;
     // Only a puzzle of the day has one.
     if (store.contains(QStringLiteral("Day"))) {
         const auto day = wholeNumber(store.value(QStringLiteral("Day")).toString());
@@ -139,6 +145,8 @@ void KeptGameStore::writeTo(QSettings& store, const KeptGameRecord& record) {
     store.setValue(QStringLiteral("History"), QString::fromStdString(record.history));
     store.setValue(QStringLiteral("Scramble"), QString::fromStdString(record.scramble));
     store.setValue(QStringLiteral("Assisted"), QString::number(record.assisted ? 1 : 0));
+    if (!record.pictureId.empty())
+        store.setValue(QStringLiteral("PictureId"), QString::fromStdString(record.pictureId));
     if (record.day)
         store.setValue(QStringLiteral("Day"), QString::number(record.day));
     store.setValue(kCheck, QString::fromLatin1(checkOf(store)));

@@ -38,7 +38,8 @@ class KeptGameStore {
     static void removeFrom(QSettings& store);
 
   private:
-    bool change(void (*apply)(QSettings&, const KeptGameRecord*), const KeptGameRecord* record) const;
+    bool change(void (*apply)(QSettings&, const KeptGameRecord*),
+                const KeptGameRecord* record) const;
 
     QString settingsFile_;
 };

@@ -101,7 +101,10 @@ TEST(CommandLineTest, HelpVersionAndBadArguments) {
          CommandLine::Action::Error,
          2,
          "zelvo: unknown option '--frobnicate'"},
-        {{"zelvo", "save.txt"}, CommandLine::Action::Error, 2, "zelvo: unknown option 'save.txt'"},
+        {{"zelvo", "a.png", "b.png"},
+         CommandLine::Action::Error,
+         2,
+         "zelvo: one picture at a time"},
         {{"zelvo", "--help", "-x"}, CommandLine::Action::Error, 2, "zelvo: unknown option '-x'"},
         {{"zelvo", ""}, CommandLine::Action::Error, 2, "zelvo: unknown option ''"},
     };
@@ -112,6 +115,11 @@ TEST(CommandLineTest, HelpVersionAndBadArguments) {
         EXPECT_EQ(line.exitCode(), c.exitCode);
         EXPECT_EQ(line.text().rfind(c.textStart, 0), 0u) << line.text();
     }
+    // Anything that is no option names the picture to play.
+    const char* picture[] = {"zelvo", "holiday photo.jpg"};
+    const CommandLine withPicture(2, picture);
+    EXPECT_EQ(withPicture.action(), CommandLine::Action::Play);
+    EXPECT_EQ(withPicture.pictureFile(), "holiday photo.jpg");
     // An error is one line, for standard error.
     const char* bad[] = {"zelvo", "--bad"};
     const std::string error = CommandLine(2, bad).text();
@@ -134,6 +142,8 @@ TEST(CommandLineTest, GameCodes) {
          "zelvo: bad game code: A game code has only letters and digits."},
         {{"zelvo", "--game=", "--help"}, CommandLine::Action::Error,
          "zelvo: bad game code: No game code"},
+        {{"zelvo", "--game", "1EMS-1TVS-MAZ4", "cat.jpg"}, CommandLine::Action::Error,
+         "zelvo: a game code and a picture cannot be played at once"},
     };
     for (const Case& c : cases) {
         const CommandLine line(int(c.args.size()), c.args.data());

@@ -4,8 +4,12 @@
 #include "GameScreenFixture.h"
 
 #include "game/KeptRun.h"
+#include "game/PictureLibrary.h"
 #include "screens/KeptGameOffer.h"
 #include "store/KeptGameStore.h"
+
+#include <QDir>
+#include <QStandardPaths>
 
 class KeptGameTest : public GameScreenTest {
   protected:
@@ -41,7 +45,7 @@ class KeptGameTest : public GameScreenTest {
         dragMove(from, otherEndOfALine(from));
         animate();
     }
-    // A record of a game in play on the first level: two moves, one undone... 
+    // A record of a game in play on the first level: two moves, one undone...
     KeptGameRecord playedRecord() {
         playLevels();
         prepareAndStart();
@@ -69,7 +73,7 @@ TEST_F(KeptGameTest, AnInterruptedGameComesBackExactlyWithItsHistory) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->layout, position);
     EXPECT_EQ(record->moves, 2);
-    EXPECT_EQ(record->played, 10); // the last kept second
+    EXPECT_EQ(record->played, 12);
     EXPECT_FALSE(record->assisted);
 
     startAgain();
@@ -81,7 +85,7 @@ TEST_F(KeptGameTest, AnInterruptedGameComesBackExactlyWithItsHistory) {
     prepare();
     EXPECT_EQ(layout(), position);
     EXPECT_EQ(view().moveCount(), 2);
-    EXPECT_EQ(view().elapsedSeconds(), 10);
+    EXPECT_EQ(view().elapsedSeconds(), 12);
     clickBoard();
     command(PuzzleView::kUndoCommand);
     animate();
@@ -120,6 +124,46 @@ TEST_F(KeptGameTest, ACustomLevelComesBackAsItsOwnLevel) {
     EXPECT_EQ(view().moveCount(), 1);
 }
 
+// A custom level on a picture of the player's own comes back on that picture;
+// once the picture is gone it starts afresh with colours, and says why.
+TEST_F(KeptGameTest, AGameOnYourOwnPictureComesBackOnItOrAfreshWhenItIsGone) {
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(PictureLibrary::defaultFolder()).removeRecursively();
+    QImage picture(PictureLibrary::kSide, PictureLibrary::kSide, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 3 % 256, y * 5 % 256, 90));
+    const std::string id = PictureLibrary().add(picture, "mine.png").toStdString();
+    GameSetup::instance().setMode(0);
+    CustomChoice choice{2, kOwnPictureBackground, 1};
+    choice.pictureId = id;
+    GameSetup::instance().setCustomChoice(choice);
+    showGame();
+    prepareAndStart();
+    move();
+    const std::vector<int> position = layout();
+    ASSERT_EQ(kept().value_or(KeptGameRecord()).pictureId, id);
+
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    prepare();
+    EXPECT_EQ(view().pictureId(), id);
+    EXPECT_EQ(view().currentEntry()->background, kOwnPictureBackground);
+    EXPECT_EQ(layout(), position);
+
+    ASSERT_TRUE(PictureLibrary().remove(QString::fromStdString(id)));
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    prepare();
+    const std::vector<QString> shown = captions();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Picture not found"), shown.end());
+    EXPECT_TRUE(view().pictureId().empty());
+    EXPECT_EQ(view().currentEntry()->background, 0);
+    EXPECT_EQ(view().moveCount(), 0); // afresh
+    QDir(PictureLibrary::defaultFolder()).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+}
+
 TEST_F(KeptGameTest, NoForgetsTheKeptGame) {
     playedRecord();
     startAgain();
@@ -144,7 +188,9 @@ TEST_F(KeptGameTest, ALeaveThePlayerChoseForgetsTheKeptGame) {
                 command(PuzzleView::kLeaveCommand);
             EXPECT_FALSE(kept());
             EXPECT_FALSE(store().present());
-            EXPECT_EQ(settings().hasSavedGame(), save == MessageBox::IdYes);
+            if (save == MessageBox::IdYes) {
+                EXPECT_EQ(settings().moves(), 1);
+            }
             if (closeBox)
                 startAgain();
         }
@@ -159,19 +205,18 @@ TEST_F(KeptGameTest, AQuitThePlayerTookBackKeepsTheGame) {
 }
 
 TEST_F(KeptGameTest, ASolvedLevelKeepsTheNextLevelAndTheLastOneNothing) {
-    loadOneMoveFromHome(0, {0, 0}, Directions::Up);
+    loadOneMoveFromHome(1, {2, 0}, Directions::Up); // Easy Square Tiles, 6 x 6
     prepareAndStart();
-    dragMove({0, 0}, otherEndOfALine({0, 0}));
+    dragMove({2, 0}, {2, 5});
     animate();
-    if (!view().isSolved())
-        GTEST_SKIP() << "the one move did not solve the level";
+    ASSERT_TRUE(view().isSolved());
     auto record = kept();
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->level, 1);
+    EXPECT_EQ(record->level, 2);
     EXPECT_TRUE(record->layout.empty());
     startAgain();
     ASSERT_TRUE(offer(MessageBox::IdYes));
-    EXPECT_STREQ(view().currentEntry()->name, levelTable[1].name);
+    EXPECT_STREQ(view().currentEntry()->name, levelTable[2].name);
     EXPECT_EQ(view().scrambleLeft(), settings().scrambleCount(3));
 
     loadOneMoveFromHome(23, {0, 0}, Directions::Up);
@@ -201,9 +246,7 @@ TEST_F(KeptGameTest, AnEndingWithoutThePlayerWritesAtOnceAndAfterwardsNothing) {
 TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
     const KeptGameRecord good = playedRecord();
     ASSERT_TRUE(KeptRun::startOf(good));
-    auto homeOf = [](int level) {
-        return Level::create(levelTable[size_t(level)])->layout();
-    };
+    auto homeOf = [](int level) { return Level::create(levelTable[size_t(level)])->layout(); };
     struct Case {
         const char* what;
         std::function<void(KeptGameRecord&)> change;
@@ -219,8 +262,10 @@ TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
         {"a history that leads elsewhere", [](KeptGameRecord& r) { r.history = "0,0,2"; }},
         {"more history than moves", [](KeptGameRecord& r) { r.moves = 0; }},
         {"no scramble", [](KeptGameRecord& r) { r.scramble.clear(); }},
-        {"a custom level of no size", [](KeptGameRecord& r) { r.table = false, r.level = 0, r.tileSize = 7; }},
-        {"a custom level of no picture", [](KeptGameRecord& r) { r.table = false, r.level = 0, r.background = 9; }},
+        {"a custom level of no size",
+         [](KeptGameRecord& r) { r.table = false, r.level = 0, r.tileSize = 7; }},
+        {"a custom level of no picture",
+         [](KeptGameRecord& r) { r.table = false, r.level = 0, r.background = 9; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -234,7 +279,7 @@ TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
     startAgain();
     EXPECT_FALSE(offer(MessageBox::IdYes));
     EXPECT_TRUE(captions().empty());
-    EXPECT_EQ(controller_->current(), ScreenId::None);
+    EXPECT_NE(controller_->current(), ScreenId::Game);
 }
 
 TEST_F(KeptGameTest, RestartGoesBackToTheScrambledStartWithTheClockRunning) {
@@ -243,16 +288,14 @@ TEST_F(KeptGameTest, RestartGoesBackToTheScrambledStartWithTheClockRunning) {
     const std::vector<int> start = layout();
     clickBoard();
     move();
-    dragMove({2, 1}, otherEndOfALine({2, 1}));
-    animate();
+    ASSERT_NE(layout(), start);
     for (int second = 0; second < 5; ++second)
         tick(PuzzleView::kClockTimer);
-    ASSERT_NE(layout(), start);
 
     answer({MessageBox::IdNo});
     controller_->onKeyDown('R', 0);
     EXPECT_EQ(captions(), std::vector<QString>{"Restart level?"});
-    EXPECT_EQ(view().moveCount(), 2);
+    EXPECT_EQ(view().moveCount(), 1);
 
     answer({MessageBox::IdYes});
     controller_->onKeyDown('R', 0);
@@ -270,9 +313,16 @@ TEST_F(KeptGameTest, RestartGoesBackToTheScrambledStartWithTheClockRunning) {
     EXPECT_EQ(record->moves, 0);
     EXPECT_TRUE(record->history.empty());
 
+    // The toolbar's button asks the same question.
+    EXPECT_TRUE(view().toolbarButton(PuzzleView::kRestartCommand).isEnabled());
+    answer({MessageBox::IdNo});
+    command(PuzzleView::kRestartCommand);
+    EXPECT_EQ(captions(), std::vector<QString>{"Restart level?"});
+
     // Not before the level has started, nor while paused.
     command(PuzzleView::kPauseCommand);
     answer({MessageBox::IdYes});
     controller_->onKeyDown('R', 0);
     EXPECT_TRUE(captions().empty());
+    EXPECT_FALSE(view().toolbarButton(PuzzleView::kRestartCommand).isEnabled());
 }

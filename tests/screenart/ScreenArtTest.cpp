@@ -63,7 +63,7 @@ struct ToolbarSet {
 const std::vector<ToolbarSet> toolbarSets = {
     {255, 272, 271, 29}, {258, 257, 256, 29}, {261, 260, 259, 29}, {264, 263, 262, 29},
     {267, 266, 265, 43}, {270, 269, 268, 31}, {318, 317, 316, 29}, {321, 320, 319, 29},
-    {362, 361, 360, 29}, {365, 364, 363, 29}};
+    {362, 361, 360, 29}, {365, 364, 363, 29}, {371, 370, 369, 29}};
 
 int alphaAt(const QImage& image, int x, int y) {
     return qAlpha(image.pixel(x, y));
@@ -444,7 +444,8 @@ TEST(ScreenArt, GameBackgroundKeepsTheGamesAreasClear) {
     const double plate = meanLuminance(screen, QRect(506, 380, 12, 12));
     const std::vector<QPoint> socketCentres = {{511, 351}, {403, 397}, {417, 425},
                                                {444, 388}, {449, 429}, {477, 416},
-                                               {486, 386}, {406, 366}, {432, 347}};
+                                               {486, 386}, {406, 366}, {432, 347},
+                                               {509, 421}};
     for (const QPoint& centre : socketCentres) {
         EXPECT_LT(meanLuminance(screen, QRect(centre - QPoint(5, 5), QSize(10, 10))), plate - 30)
             << centre.x() << "," << centre.y();

@@ -115,9 +115,12 @@ TEST_F(NewGame, ListsHoldTheirItemsInOrder) {
     EXPECT_EQ(items(NewGameDialog::kShapeList), QStringList({"Triangle", "Square", "Hexagon"}));
     EXPECT_EQ(items(NewGameDialog::kSizeList),
               QStringList({"Extra Large", "Large", "Medium", "Small"}));
-    EXPECT_EQ(items(NewGameDialog::kBackgroundList),
+    // The game's own backgrounds, any pictures of the player's own, then the way to choose one.
+    const QStringList backgrounds = items(NewGameDialog::kBackgroundList);
+    EXPECT_EQ(backgrounds.mid(0, 9),
               QStringList({"Colored", "Portal", "Forest Floor", "Hoover Dam", "Sidewalk", "Ruins",
                            "Waterfall", "Dragon", "Swirl"}));
+    EXPECT_EQ(backgrounds.back(), QString::fromUtf8("Your picture\u2026"));
 }
 
 class Options : public ScreensTest {

@@ -6,10 +6,10 @@
 
 #include "support/TestDoubles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -200,8 +200,8 @@ TEST_F(KeptGameStoreTest, RecordCutShortIsNoRecord) {
     const QByteArray whole = bytes();
     const qsizetype start = whole.indexOf("[KeptGame]");
     ASSERT_GE(start, 0);
-    const qsizetype end = whole.indexOf("\n[", start + 1) < 0 ? whole.size()
-                                                              : whole.indexOf("\n[", start + 1);
+    const qsizetype end =
+        whole.indexOf("\n[", start + 1) < 0 ? whole.size() : whole.indexOf("\n[", start + 1);
     for (qsizetype cut = start; cut < end - 1; ++cut) {
         SCOPED_TRACE(cut);
         setBytes(whole.left(cut) + whole.mid(end));
@@ -213,7 +213,7 @@ TEST_F(KeptGameStoreTest, RecordCutShortIsNoRecord) {
 
 TEST_F(KeptGameStoreTest, AValueALaterVersionAddsIsCoveredByTheCheck) {
     ASSERT_TRUE(store().write(sampleRecord()));
-    changeAndSign([](QSettings& s) { s.setValue("Picture", "/home/player/cat.jpg"); });
+    changeAndSign([](QSettings& s) { s.setValue("Zoom", "2"); });
     EXPECT_EQ(store().read(), sampleRecord());
 }
 

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Kills the real program with SIGKILL at random moments of play (mid-move,
+# mid-scramble, mid-save, on the completion picture, in a dialog; now and then
+# SIGTERM, SIGINT or SIGHUP instead) and checks what the next start finds:
+# a real, unsolved position of a level or a level afresh, or nothing; the
+# question after the intro exactly when there is one; and a settings file
+# that is whole, with the player's values as they were.
+#   ZELVO_KILL_TRIALS  how many kills (default 10)
+set -uo pipefail
+zelvo=$1
+check=$2
+trials=${ZELVO_KILL_TRIALS:-10}
+
+source "$(dirname "$0")/lib.sh"
+on_virtual_display $((trials * 25 + 120)) 1024x768x24 "$@"
+
+begin_session
+export BROWSER=true
+conf=$XDG_CONFIG_HOME/Vantrope/Zelvo.conf
+# Small scrambles, so that levels get solved now and then; a saved game and a
+# record that nothing here may change.
+write_settings AlwaysShowHelp=0 MuteSoundEffects=1 SavedGame=\"5\;4\;3\" Level=7 Played=11 Moves=3 \
+  Animation=0 SmallScrambleCount=1 MediumScrambleCount=1 LargeScrambleCount=1 \
+  ExtraLargeScrambleCount=1
+printf '%s\n' '[Records]' 'Level05/BestTime=99' >>"$conf"
+RANDOM=${ZELVO_KILL_SEED:-22}
+
+# The first lines of the [General] group and the record, as any save writes them.
+player_values_whole() {
+  grep -qxE 'SavedGame="?5;4;3"?' "$conf" || return 1
+  for value in Level=7 Played=11 Moves=3 'Level05\\BestTime=99'; do
+    grep -qx "$value" "$conf" || return 1
+  done
+}
+
+# The program's other window, if one shows within $1 tenths of a second.
+dialog_within() {
+  local dialog
+  for _ in $(seq 1 "$1"); do
+    dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" | head -n 1)
+    [ -n "$dialog" ] && echo "$dialog" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+keys=(Return Escape space r h p ctrl+z ctrl+y Left Right Up Down)
+act() {
+  local x=$((27 + RANDOM % 336)) y=$((78 + RANDOM % 336))
+  case $((RANDOM % 10)) in
+    0 | 1 | 2)
+      xdotool mousemove --window "$wid" "$x" "$y" click 1 ;;
+    3 | 4 | 5 | 6)
+      xdotool mousemove --window "$wid" "$x" "$y" mousedown 1 \
+          mousemove --window "$wid" $((27 + RANDOM % 336)) $((78 + RANDOM % 336)) mouseup 1 ;;
+    *)
+      xdotool key "${keys[RANDOM % ${#keys[@]}]}" ;;
+  esac
+} >/dev/null 2>&1
+
+expected=none
+for trial in $(seq 1 "$trials"); do
+  # Animated now and then, so that moves and scrambles take their time.
+  sed -i "s/^Animation=.*/Animation=$((RANDOM % 2))/" "$conf"
+  start_program "$zelvo"
+  wait_for_intro
+  click 268 60
+  if dialog=$(dialog_within 30); then
+    [ "$expected" != none ] || fail "trial $trial: a question with nothing kept"
+    name=$(xdotool getwindowname "$dialog")
+    [ "$name" = "Continue game?" ] || fail "trial $trial: the question was \"$name\""
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    if ((RANDOM % 4)); then xdotool key Return; else xdotool key Escape; fi
+  else
+    [ "$expected" = none ] || fail "trial $trial: no question for the kept game ($expected)"
+  fi
+  sleep 0.5
+  menu_showing && click 105 262 # PLAY GAME
+  # Then play for a random while and kill.
+  deadline=$((RANDOM % 40))
+  for _ in $(seq 0 "$deadline"); do
+    alive
+    act
+    sleep 0.0$((RANDOM % 10))
+  done
+  case $((RANDOM % 8)) in
+    0) signal=TERM ;; 1) signal=INT ;; 2) signal=HUP ;; *) signal=KILL ;;
+  esac
+  kill -"$signal" "$pid"
+  wait "$pid"
+  status=$?
+  pid=""
+  if [ "$signal" != KILL ]; then
+    [ "$status" -eq 0 ] || fail "trial $trial: SIG$signal ended the program with status $status"
+  fi
+  expected=$("$check" "$conf") || fail "trial $trial (SIG$signal): $expected"
+  player_values_whole || { cat "$conf" >&2; fail "trial $trial: the player's values changed"; }
+  echo "trial $trial: SIG$signal, then $expected"
+done
+echo "kill trial passed ($trials kills)"
