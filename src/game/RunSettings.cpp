@@ -51,7 +51,11 @@ bool RunSettings::save(const SavedPosition& saved, Settings& settings) {
 }
 
 void RunSettings::chooseCode(GameSetup& setup, const GameCode& code, int day) {
-    setup.setCustomChoice(CustomChoice{code.tileSize, code.background, code.shape});
+    CustomChoice choice;
+    choice.size = code.tileSize;
+    choice.background = code.background;
+    choice.shape = code.shape;
+    setup.setCustomChoice(choice);
     setup.setCodedScramble(CodedScramble{code.scrambleCount, code.seed, day});
     setup.setMode(0);
 }
