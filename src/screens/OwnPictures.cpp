@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -77,11 +78,13 @@ void OwnPictures::listActivated(int index) {
         list_->setCurrentIndex(lastChoice_);
 }
 
+// Read-only: choosing a picture never renames or deletes a file on the way.
 QString OwnPictures::askWithFileDialog() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QFileDialog::getOpenFileName(
         &dialog_, QStringLiteral("Your picture"),
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-        PictureImport::fileFilter());
+        QDir(pictures).exists() ? pictures : QDir::homePath(), PictureImport::fileFilter(),
+        nullptr, QFileDialog::ReadOnly);
 }
 
 bool OwnPictures::usePictureFile(const QString& path) {

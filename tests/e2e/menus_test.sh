@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player's path through the real program on a virtual display: the intro,
 # a click, the main menu, PLAY GAME, the help screen, a click, the game screen
-# scrambling its board; then a second run whose menu quit ends with code 0.
+# scrambling its board; then a second run, which offers the killed game and
+# whose menu quit ends with code 0.
 set -uo pipefail
 zelvo=$1
 
@@ -56,9 +57,13 @@ kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=""
 
-# --- Second run: the menu's quit.
+# --- Second run: the killed game is offered after the intro; No, then the menu's quit.
 start
-skip_intro
+wait_for_intro
+click 268 60
+wait_for_dialog "the killed game was not offered"
+xdotool key Escape
+wait_for_menu
 click 488 389
 wait_for_exit "$pid"
 rc=$?
