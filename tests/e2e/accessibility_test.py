@@ -10,7 +10,7 @@ import pyatspi
 pid = int(sys.argv[1])
 window = sys.argv[2]
 
-MENU = ["Play game", "Play level", "Load game", "Update", "Records", "Quit"]
+MENU = ["Play game", "Play level", "Load game", "Update", "Records", "Quit", "Puzzle of the day"]
 TOOLBAR = [
     "Leave this game (Ctrl+Q or Esc)", "Show the help screen (F1)", "Display game options (O)",
     "Pause the game (P)", "Undo (Ctrl+Z)", "Redo (Ctrl+Shift+Z or Ctrl+Y)", "Hint (H)",
@@ -93,8 +93,8 @@ def text_starting(nodes, prefix):
     return found[0] if found else None
 
 
-# The menu: six push buttons with their names, the first one focused.
-menu = wait_for("no menu of six push buttons with the first focused",
+# The menu: its push buttons with their names, the first one focused.
+menu = wait_for("no menu of named push buttons with the first focused",
                 lambda n: buttons(n) == MENU and focused_names(n) == ["Play game"], 60)
 frames = [n for n in menu if n[1] == "frame"]
 if len(frames) != 1 or frames[0][2] != "zelvo v1.0":

@@ -1,4 +1,4 @@
-// The menu as a screen reader finds it: six push buttons with their names,
+// The menu as a screen reader finds it: push buttons with their names,
 // the reader's focus on the button the ring is on, and a press action that
 // works as a click.
 #include "ScreensFixture.h"
@@ -27,15 +27,15 @@ class MenuReadersTest : public ScreensTest {
     }
 };
 
-TEST_F(MenuReadersTest, SixNamedPushButtonsAndTheFocus) {
+TEST_F(MenuReadersTest, NamedPushButtonsAndTheFocus) {
     QStringList names;
     for (QAccessibleInterface* button : buttons()) {
         names << button->text(QAccessible::Name);
         EXPECT_TRUE(button->state().focusable);
         EXPECT_FALSE(button->text(QAccessible::Description).isEmpty());
     }
-    EXPECT_EQ(names,
-              QStringList({"Play game", "Play level", "Load game", "Update", "Records", "Quit"}));
+    EXPECT_EQ(names, QStringList({"Play game", "Play level", "Load game", "Update", "Records",
+                                  "Quit", "Puzzle of the day"}));
     EXPECT_EQ(focusedNames(), QStringList{"Play game"});
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(app_->window());
     EXPECT_EQ(window->focusChild()->text(QAccessible::Name), "Play game");
