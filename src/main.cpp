@@ -7,6 +7,7 @@
 #include "app/MessageLoop.h"
 #include "app/ScreenController.h"
 #include "game/PuzzleView.h"
+#include "game/RunSettings.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MenuScreen.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     auto game = std::make_unique<GameApp>();
     game->watchForEnding();
     auto controller = std::make_unique<ScreenController>(makeScreen);
+    if (const auto& code = commandLine.gameCode()) {
+        RunSettings::chooseCode(GameSetup::instance(), *code);
+        controller->startWithGame();
+    }
     MessageLoop loop;
     loop.run(*game, *controller);
     const int exitCode = loop.exitCode();

@@ -9,7 +9,7 @@ public:
     static QImage intro();          // JPEG 279, 537 x 474, a logo on black
     static QImage menuBackground(); // JPEG 280, 537 x 474
     static QImage help();           // JPEG 299, 537 x 474
-    // TIFF 282..290, 306..308, 313..315, 366..368: menu button faces with soft alpha.
+    // TIFF 282..290, 306..308, 313..315, 366..371: menu button faces with soft alpha.
     static QImage menuButton(int number);
     // GIF 255..272, 316..321, 360..365, 369..371: toolbar faces (hard-edged transparency: alpha 0 or 255).
     static QImage toolbarButton(int number);

@@ -21,13 +21,14 @@ struct MenuFace {
     qreal textSize = 0; // 0: the outline's own size; smaller for a long word
 };
 
-constexpr std::array<MenuFace, 6> menuFaces = {{
+constexpr std::array<MenuFace, 7> menuFaces = {{
     {282, Outline::LargeHexagon, qRgb(46, 160, 66), "PLAY\nGAME"},
     {285, Outline::LargeHexagon, qRgb(204, 46, 42), "PLAY\nLEVEL"},
     {288, Outline::LargeHexagon, qRgb(124, 66, 196), "LOAD\nGAME"},
     {306, Outline::SmallHexagon, qRgb(232, 146, 22), "update"},
     {313, Outline::Disc, qRgb(240, 204, 30), "quit"},
     {366, Outline::SmallHexagon, qRgb(26, 146, 176), "records", 15.0},
+    {369, Outline::SmallHexagon, qRgb(206, 72, 140), "day's\npuzzle", 14.0},
 }};
 
 // Where each outline's window region sits in the picture, and its size.

@@ -13,14 +13,14 @@ namespace {
 constexpr int screenWidth = 537;
 constexpr int screenHeight = 474;
 
-// Where the six menu buttons' regions sit on the screen: centre and radius
+// Where the seven menu buttons' regions sit on the screen: centre and radius
 // (vertex radius of a hexagon, radius of the disc).
 struct Seat {
     QPointF centre;
     qreal radius;
     bool round;
 };
-constexpr std::array<Seat, 6> seats = {{
+constexpr std::array<Seat, 7> seats = {{
     {QPointF(104.5, 262.0), 81.0, false},
     {QPointF(270.5, 262.0), 81.0, false},
     {QPointF(436.5, 262.0), 81.0, false},
@@ -28,6 +28,8 @@ constexpr std::array<Seat, 6> seats = {{
     // Records nests under the next pair of large cells, as update does under the first.
     {QPointF(353.5, 365.5), 50.5, false},
     {QPointF(487.5, 387.5), 24.5, true},
+    // The puzzle of the day in the corner below PLAY GAME, where quit mirrors it.
+    {QPointF(53.5, 380.5), 50.5, false},
 }};
 
 QPainterPath seatPath(const Seat& seat, qreal grow) {

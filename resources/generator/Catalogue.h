@@ -79,7 +79,7 @@ constexpr std::array<std::array<int, 2>, 8> kArrowPixels{
 constexpr int kSquareArrowBase = 194;
 constexpr int kTriangleArrowBase = 202;
 
-constexpr std::array<Sized, 18> kMenuButtons{{
+constexpr std::array<Sized, 21> kMenuButtons{{
     {282, 165, 185},
     {283, 165, 185},
     {284, 165, 185}, // PLAY GAME
@@ -98,6 +98,9 @@ constexpr std::array<Sized, 18> kMenuButtons{{
     {366, 104, 117},
     {367, 104, 117},
     {368, 104, 117}, // records
+    {369, 104, 117},
+    {370, 104, 117},
+    {371, 104, 117}, // puzzle of the day
 }};
 
 constexpr std::array<Sized, 33> kToolbar{{

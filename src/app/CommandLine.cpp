@@ -12,6 +12,9 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
         if (argument == "--help" || argument == "-h") {
             action_ = Action::Help;
             text_ = usage();
+        } else if (argument == "--game" || argument.starts_with("--game=")) {
+            if (!readGameCode(argument, i + 1 < argc ? argv[i + 1] : nullptr, i))
+                return;
         } else if (argument == "--version") {
             action_ = Action::Version;
             text_ = version();
@@ -28,6 +31,10 @@ CommandLine::CommandLine(int argc, const char* const* argv) {
             return; // the first bad argument is the one reported
         }
     }
+    if (gameCode_ && !picture_.empty()) {
+        action_ = Action::Error;
+        text_ = "zelvo: a game code and a picture cannot be played at once\n";
+    }
 }
 
 // A picture file is named by anything that is no option.
@@ -39,10 +46,11 @@ std::string CommandLine::usage() {
     return "Usage: zelvo [OPTION] [PICTURE]\n"
            "A tile-puzzle game: drag along a line of tiles to reverse it.\n"
            "\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n"
-           "  PICTURE        a picture file (JPEG, PNG, GIF, TIFF, BMP, WebP) to play:\n"
-           "                 PLAY LEVEL opens with it chosen\n"
+           "  -h, --help       show this help and exit\n"
+           "      --version    show the version and exit\n"
+           "      --game CODE  play the game of a code, as a finished game shows it\n"
+           "  PICTURE          a picture file (JPEG, PNG, GIF, TIFF, BMP, WebP) to play:\n"
+           "                   PLAY LEVEL opens with it chosen\n"
            "\n"
            "In the game, Ctrl++ and Ctrl+- make the window larger and smaller.\n"
            "Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.\n";
@@ -50,4 +58,28 @@ std::string CommandLine::usage() {
 
 std::string CommandLine::version() {
     return "zelvo " ZELVO_VERSION "\n";
+}
+
+bool CommandLine::readGameCode(std::string_view argument, const char* next, int& i) {
+    std::string code;
+    if (argument == "--game") {
+        if (!next) {
+            action_ = Action::Error;
+            text_ = "zelvo: --game needs a game code (try 'zelvo --help')\n";
+            return false;
+        }
+        code = next;
+        ++i;
+    } else {
+        code = std::string(argument.substr(7));
+    }
+    const GameCode::Reading reading = GameCode::read(code);
+    if (!reading.code) {
+        // The reason only: the code itself may hold anything, a line break too.
+        action_ = Action::Error;
+        text_ = "zelvo: bad game code: " + reading.error + "\n";
+        return false;
+    }
+    gameCode_ = reading.code;
+    return true;
 }

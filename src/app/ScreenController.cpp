@@ -85,7 +85,10 @@ bool ScreenController::onShow(int /*showCommand*/) {
         for (ScreenId id : kCreationOrder)
             screens_[slotOf(id)] = factory_(id, *this, *owner);
     }
-    switchTo(ScreenId::Intro);
+    if (startWithGame_)
+        next(ScreenId::Menu);
+    else
+        switchTo(ScreenId::Intro);
     return true;
 }
 

@@ -32,6 +32,8 @@ public:
     bool onFileDrop(const QString& path, bool onlyAsk) override;
 
     void switchTo(ScreenId id);
+    // Shown, it goes on as a menu that started a game would: no intro, no menu.
+    void startWithGame() { startWithGame_ = true; }
     void next(ScreenId finished);
 
     ScreenId current() const { return current_; }
@@ -44,4 +46,5 @@ private:
     ScreenFactory factory_;
     std::array<std::unique_ptr<Screen>, 4> screens_;
     ScreenId current_ = ScreenId::None;
+    bool startWithGame_ = false;
 };

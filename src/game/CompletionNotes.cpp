@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 // Below the completion picture, inside the board (window pixels at the usual origin).
 constexpr Rect kNotesBox{45, 332, 345, 396};
@@ -16,6 +18,9 @@ constexpr Point kUsualOrigin{27, 78};
 constexpr Colour kNotesText = rgb(250, 240, 210);
 constexpr Colour kNotesHighlight = rgb(255, 214, 90);
 constexpr int kSmallestNoteSize = 7;
+constexpr Colour kFooterText = rgb(170, 200, 235);
+constexpr int kFooterDrop = 12; // the board's edge is 18 pixels below the panel
+
 int today() {
     const QDate date = QDate::currentDate();
     return date.year() * 10000 + date.month() * 100 + date.day();
@@ -24,6 +29,7 @@ int today() {
 
 void CompletionNotes::clear() {
     lines_.clear();
+    footer_.clear();
     recorded_ = false;
 }
 
@@ -59,8 +65,11 @@ void CompletionNotes::draw(Canvas& dc, Point boardOrigin) const {
         return;
     const int dx = boardOrigin.x - kUsualOrigin.x;
     const int dy = boardOrigin.y - kUsualOrigin.y;
-    const Rect box{kNotesBox.left + dx, kNotesBox.top + dy, kNotesBox.right + dx,
-                   kNotesBox.bottom + dy};
+    // A footer takes the room down to the board's edge, and a line more if need be.
+    const int footerRoom = footer_.empty() ? 0 : std::max(0, 24 * int(lines_.size()) - 41);
+    const int lower = footer_.empty() ? 0 : kFooterDrop;
+    const Rect box{kNotesBox.left + dx, kNotesBox.top + dy - footerRoom, kNotesBox.right + dx,
+                   kNotesBox.bottom + dy + lower};
     {
         QPainter painter(&dc.image());
         painter.setRenderHint(QPainter::Antialiasing);
@@ -79,6 +88,12 @@ void CompletionNotes::draw(Canvas& dc, Point boardOrigin) const {
         dc.setTextColour(i == 0 ? kNotesText : kNotesHighlight);
         dc.drawText(lines_[i], line, TextAlign::Centre);
         top += 24;
+    }
+    if (!footer_.empty()) {
+        const Rect line{box.left + 8, box.bottom - 26, box.right - 8, box.bottom - 6};
+        dc.setFont(fittingFont(footer_, 12, line.width()));
+        dc.setTextColour(kFooterText);
+        dc.drawText(footer_, line, TextAlign::Centre);
     }
 }
 

@@ -20,11 +20,15 @@ class CompletionNotes {
     void clear();
 
     const std::vector<std::string>& lines() const { return lines_; }
+    // A last line in the panel: the game's code, and the days in a row of the day's puzzle.
+    void setFooter(std::string text) { footer_ = std::move(text); }
+    const std::string& footer() const { return footer_; }
     void draw(Canvas& dc, Point boardOrigin) const;
 
   private:
     static QFont fittingFont(const std::string& text, int pixelSize, int width);
 
     std::vector<std::string> lines_;
+    std::string footer_;
     bool recorded_ = false;
 };

@@ -74,6 +74,8 @@ std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level
     record.assisted = position.assisted;
     if (!table)
         record.pictureId = run.pictureId();
+    if (!table && run.customStart())
+        record.day = run.customStart()->day;
     return record;
 }
 
@@ -85,9 +87,11 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
     if (!fresh && !isRealPosition(*entry, record))
         return std::nullopt;
     RunStart start;
-    if (!record.table)
+    if (!record.table) {
         start.custom =
             CustomLevel{entry->shape, entry->tileSize, entry->background, record.pictureId};
+        start.custom->day = record.day; // a day's puzzle goes on as the day's puzzle
+    }
     SavedPosition saved;
     saved.level = record.level;
     saved.layout = fresh ? LevelRun::freshLayout() : record.layout;

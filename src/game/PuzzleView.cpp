@@ -8,14 +8,19 @@
 #include "game/OptionsDialog.h"
 #include "game/PictureLibrary.h"
 #include "game/RunSettings.h"
+#include "game/SolveLog.h"
 #include "platform/Resources.h"
+#include "play/DayPuzzle.h"
+#include "play/GameCode.h"
 #include "play/Records.h"
 #include "store/GameSetup.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
 #include <array>
@@ -377,8 +382,10 @@ bool PuzzleView::askToLeave() {
 
 const char* PuzzleView::saveGame() {
     try {
-        if (RunSettings::save(run_.savedPosition(*level_), settings_))
+        if (RunSettings::save(run_.savedPosition(*level_), settings_)) {
+            levelNoted_ = true; // the saved game goes on later: its end is noted then
             return nullptr;
+        }
     } catch (const std::bad_alloc&) {
         return "There is not enough memory to save your game.  You may try to save your game "
                "again after you close any other applications you may have open.  Do you still "
@@ -392,6 +399,7 @@ void PuzzleView::beginGame() {
     app().setBackgroundImage(backgroundPicture_);
     run_.begin(KeptRun::takeStart(GameSetup::instance())
                    .value_or(RunSettings::startOf(GameSetup::instance(), settings_)));
+    GameSetup::instance().setCodedScramble(std::nullopt); // one game's hand-over
     loadOwnPicture();
     gameInProgress_ = true;
     startLevel();
@@ -442,6 +450,8 @@ bool PuzzleView::settingUp() const {
 }
 
 bool PuzzleView::startLevel() {
+    noteLeftLevel();
+    levelNoted_ = false;
     level_.reset();
     painter_.clear();
     clearMoveState();
@@ -510,6 +520,7 @@ void PuzzleView::refreshStatus() {
 }
 
 void PuzzleView::returnToMenu() {
+    noteLeftLevel();
     run_.end();
     clearMoveState();
     controller().switchTo(ScreenId::Menu);
@@ -730,6 +741,10 @@ bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
         putTileBack();
         return true;
     }
+    if (key == 'C' && (keys & kModifiers) == MouseKeys::Control) {
+        copyGameCode();
+        return true;
+    }
     if (toolbarKey(key, keys))
         return true;
     if (isPaused() || isSolved() || isWaitingForStart()) {
@@ -907,12 +922,65 @@ void PuzzleView::stopSolution() {
 void PuzzleView::recordSolve() {
     if (!level_ || !run_.current())
         return;
-    const std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
-                            : !run_.pictureId().empty()
-                                ? Records::pictureKey(*run_.current(), run_.pictureId())
-                                : Records::customKey(*run_.current());
+    std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
+                      : !run_.pictureId().empty()
+                          ? Records::pictureKey(*run_.current(), run_.pictureId())
+                          : Records::customKey(*run_.current());
+    if (run_.customStart() && run_.customStart()->day)
+        key = DayPuzzle::kRecordsKey;
     notes_.recordSolve(settings_, key, level_->seconds(), level_->moveCount(),
                        level_->isAssisted());
+    noteSolve(key);
+}
+
+// --- The history of solves, and the game's code.
+
+std::string PuzzleView::historyKey(const std::string& recordsKey) const {
+    if (run_.customStart() && run_.customStart()->day)
+        return DayPuzzle::historyKey(run_.customStart()->day);
+    return recordsKey;
+}
+
+void PuzzleView::noteSolve(const std::string& recordsKey) {
+    if (levelNoted_)
+        return;
+    levelNoted_ = true;
+    const SolveLog log(settings_);
+    log.note(historyKey(recordsKey), level_->seconds(), level_->moveCount(),
+             level_->isAssisted() ? SolveEntry::Outcome::Helped : SolveEntry::Outcome::Solved);
+    std::string footer;
+    if (run_.customStart() && run_.customStart()->day) {
+        const int days = DayPuzzle::daysInRow(log.solvedDays(), DayPuzzle::today());
+        footer =
+            "Day's puzzle: " + std::to_string(days) + (days == 1 ? " day" : " days") + " in a row";
+    }
+    if (const std::string code = gameCodeText(); !code.empty())
+        footer += (footer.empty() ? "Game code " : "   Code ") + code;
+    notes_.setFooter(footer);
+}
+
+// A level given up once its clock ran still counts as played.
+void PuzzleView::noteLeftLevel() {
+    if (levelNoted_ || !level_ || !run_.current() || level_->isSolved() ||
+        level_->phase() != Level::Phase::Playing)
+        return;
+    levelNoted_ = true;
+    const std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
+                                                : Records::customKey(*run_.current());
+    const bool day = run_.customStart() && run_.customStart()->day;
+    SolveLog(settings_).note(historyKey(day ? DayPuzzle::kRecordsKey : key), level_->seconds(),
+                             level_->moveCount(), SolveEntry::Outcome::Left);
+}
+
+std::string PuzzleView::gameCodeText() const {
+    const auto code = level_ ? GameCode::ofLevel(*level_) : std::nullopt;
+    return code ? code->text() : std::string();
+}
+
+void PuzzleView::copyGameCode() {
+    const std::string code = gameCodeText();
+    if (QClipboard* clipboard = QGuiApplication::clipboard(); clipboard && !code.empty())
+        clipboard->setText(QString::fromLatin1(code.c_str()));
 }
 
 bool PuzzleView::onPaint(Canvas& dc, const Rect*) {

@@ -130,6 +130,11 @@ class PuzzleView : public Screen {
     // The game as it is kept on disk after every change.
     GameKeeper& keeper() { return keeper_; }
 
+    // The code of the level's scramble ("1EMS-1TVS-MAZ4"); empty when it has
+    // none (a resumed game). Ctrl+C copies it.
+    std::string gameCodeText() const;
+    const std::string& completionFooter() const { return notes_.footer(); }
+
   private:
     class ClockHold;
     class SolutionKeyStop;
@@ -195,6 +200,11 @@ class PuzzleView : public Screen {
     void playNextSolutionMove();
     void stopSolution();
     void recordSolve();
+    // The history's line of a level that ends: solved, or left after its clock started.
+    void noteSolve(const std::string& recordsKey);
+    void noteLeftLevel();
+    std::string historyKey(const std::string& recordsKey) const;
+    void copyGameCode();
     // Back to the level's scrambled start, once the player agrees.
     void restartLevel();
 
@@ -219,6 +229,7 @@ class PuzzleView : public Screen {
     Assist assist_;
     CompletionNotes notes_;
     std::unique_ptr<QObject> solutionKeyStop_;
+    bool levelNoted_ = false; // the history has this level's line
 
     // Press, drag and the move in flight.
     BoardInput input_;

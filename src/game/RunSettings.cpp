@@ -1,5 +1,6 @@
 #include "game/RunSettings.h"
 
+#include "play/GameCode.h"
 #include "store/GameSetup.h"
 #include "store/SavedGameText.h"
 #include "store/Settings.h"
@@ -9,6 +10,11 @@ RunStart RunSettings::startOf(const GameSetup& setup, const Settings& settings) 
     if (setup.mode() == 0) {
         const CustomChoice& choice = setup.customChoice();
         start.custom = CustomLevel{choice.shape, choice.size, choice.background, choice.pictureId};
+        if (const auto& coded = setup.codedScramble()) {
+            start.custom->seed = coded->seed;
+            start.custom->scrambleCount = coded->count;
+            start.custom->day = coded->day;
+        }
         return start;
     }
     if (!setup.resume())
@@ -42,4 +48,10 @@ bool RunSettings::save(const SavedPosition& saved, Settings& settings) {
     settings.setLevel(saved.level);
     settings.setMoves(saved.moves);
     return settings.save();
+}
+
+void RunSettings::chooseCode(GameSetup& setup, const GameCode& code, int day) {
+    setup.setCustomChoice(CustomChoice{code.tileSize, code.background, code.shape});
+    setup.setCodedScramble(CodedScramble{code.scrambleCount, code.seed, day});
+    setup.setMode(0);
 }

@@ -5,6 +5,7 @@
 #include "play/LevelRun.h"
 
 class GameSetup;
+struct GameCode;
 class Settings;
 
 class RunSettings {
@@ -13,4 +14,6 @@ class RunSettings {
     static ScrambleCounts scrambleCounts(const Settings& settings);
     // False when the settings were not written.
     static bool save(const SavedPosition& saved, Settings& settings);
+    // Hands a game code's level (a puzzle of the day with its date) to the next game.
+    static void chooseCode(GameSetup& setup, const GameCode& code, int day = 0);
 };

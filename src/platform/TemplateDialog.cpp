@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -112,6 +113,8 @@ QWidget* TemplateDialog::makeControl(const ControlEntry& entry) {
         combo->setMaxVisibleItems(std::max(3, entry.height / 8));
         return combo;
     }
+    case ControlKind::LineEdit:
+        return new QLineEdit(text, this);
     }
     return new QWidget(this);
 }
@@ -135,7 +138,8 @@ void TemplateDialog::orderFocusByPlace(const std::vector<PlacedControl>& placed)
 void TemplateDialog::nameUnlabelledControls(const std::vector<PlacedControl>& placed) {
     for (const PlacedControl& unnamed : placed) {
         const ControlEntry& control = *unnamed.entry;
-        if (control.kind != ControlKind::Slider && control.kind != ControlKind::ComboBox)
+        if (control.kind != ControlKind::Slider && control.kind != ControlKind::ComboBox &&
+            control.kind != ControlKind::LineEdit)
             continue;
         const ControlEntry* nearest = nullptr;
         for (const PlacedControl& candidate : placed) {

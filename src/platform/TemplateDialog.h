@@ -23,7 +23,8 @@ enum class ControlKind {
     CentredLabel,
     Slider,
     CheckBox,
-    ComboBox
+    ComboBox,
+    LineEdit
 };
 
 struct ControlEntry {

@@ -57,10 +57,19 @@ bool Level::hasBoardOf(const LevelEntry& entry) const {
 }
 
 void Level::beginScramble(int count) {
+    ownRandom_.reset();
+    scrambleSeed_ = GameRandom::shared().state();
+    scrambleCount_ = std::max(0, count);
     phase_ = Phase::SettingUp;
     scrambleLeft_ = std::max(0, count);
     // The set-up's ticks record a move each; the room is made before they run.
     scramble_.reserve(scramble_.size() + size_t(scrambleLeft_));
+}
+
+void Level::beginScramble(int count, std::uint32_t seed) {
+    beginScramble(count);
+    ownRandom_.emplace(seed);
+    scrambleSeed_ = ownRandom_->state();
 }
 
 bool Level::resume(std::span<const int> layout, int seconds, int moves, const std::string& history,
@@ -180,7 +189,7 @@ void Level::randomMove() {
     const int rows = board_->rows();
     if (columns <= 0 || rows <= 0)
         return;
-    GameRandom& random = GameRandom::shared();
+    GameRandom& random = ownRandom_ ? *ownRandom_ : GameRandom::shared();
     const int first = random.next() % 8;
     const CellPos cell{random.next() % columns, random.next() % rows};
     const NeighbourFlags flags = board_->getNeighbours(cell);

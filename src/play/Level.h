@@ -8,7 +8,11 @@
 #include "play/Move.h"
 #include "puzzle/Puzzle.h"
 
+#include "core/GameRandom.h"
+
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +38,13 @@ class Level {
     // Set-up: count random moves, one per scrambleStep, and more while the
     // board is still solved.
     void beginScramble(int count);
+    // The same, drawing from a generator of its own that starts at seed: the
+    // same seed and count give the same board on any machine.
+    void beginScramble(int count, std::uint32_t seed);
+    // The generator's state when the scramble began, and the moves asked
+    // for; none for a level that was resumed rather than scrambled.
+    std::optional<std::uint32_t> scrambleSeed() const { return scrambleSeed_; }
+    int scrambleCount() const { return scrambleCount_; }
     // Set-up from a saved position: true when the layout is one of this board.
     // The history and the scramble are kept only when together they lead from
     // home to the position; otherwise both are dropped, and no hint is given.
@@ -124,4 +135,7 @@ class Level {
     bool wayKnown_ = true;
     bool savedPathHeld_ = false;
     bool assisted_ = false;
+    std::optional<GameRandom> ownRandom_; // a seeded scramble's; else the shared one
+    std::optional<std::uint32_t> scrambleSeed_;
+    int scrambleCount_ = 0;
 };

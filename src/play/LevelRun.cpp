@@ -6,12 +6,14 @@ void LevelRun::begin(const RunStart& start) {
     resume_.reset();
     next_ = 0;
     pictureId_.clear();
+    customStart_ = start.custom;
     if (start.custom) {
         if (start.custom->background == kOwnPictureBackground)
             pictureId_ = start.custom->pictureId;
         custom_[0].shape = start.custom->shape;
         custom_[0].tileSize = start.custom->tileSize;
         custom_[0].background = start.custom->background;
+        custom_[0].name = start.custom->day ? "Puzzle of the Day" : customTable[0].name;
         table_ = custom_.data();
         // A kept custom game goes on from its position.
         if (start.saved)
@@ -50,6 +52,7 @@ void LevelRun::end() {
     next_ = 0;
     resume_.reset();
     pictureId_.clear();
+    customStart_.reset();
 }
 
 void LevelRun::dropPicture() {
@@ -77,6 +80,10 @@ std::unique_ptr<Level> LevelRun::startUpcoming(const ScrambleCounts& counts,
         // Help taken on another position denies this one nothing.
         if (resume->assisted && level->savedPathHeld())
             level->markAssisted();
+    } else if (customStart_ && customStart_->seed) {
+        level->beginScramble(
+            std::clamp(customStart_->scrambleCount, kMinScrambleCount, kMaxScrambleCount),
+            *customStart_->seed);
     } else {
         level->beginScramble(scrambleCount(counts, entry->tileSize));
     }

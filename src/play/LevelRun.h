@@ -7,6 +7,7 @@
 #include "play/LevelTable.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,11 +26,18 @@ struct SavedPosition {
 
 // A custom level of the options' choice.
 struct CustomLevel {
+    CustomLevel(int shape = 0, int tileSize = 0, int background = 0, std::string pictureId = {})
+        : shape(shape), tileSize(tileSize), background(background),
+          pictureId(std::move(pictureId)) {}
     int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
     int tileSize = 0;   // 0 Small .. 3 Extra Large
     int background = 0; // 0 Colored, 1..8 pictures
     // With kOwnPictureBackground: the id of the player's picture.
     std::string pictureId{};
+    // A game code's scramble: its moves and seed, instead of the options' count.
+    std::optional<std::uint32_t> seed;
+    int scrambleCount = 0;
+    int day = 0; // the date (yyyymmdd) of a puzzle of the day; 0 for others
 };
 
 // How a game starts: one custom level, or the level table from its first
@@ -68,6 +76,8 @@ class LevelRun {
     bool isActive() const { return table_ != nullptr; }
     bool isLevelTable() const { return table_ == levelTable.data(); }
     void end();
+    // The custom level this run plays, as it was asked for; none for the table.
+    const std::optional<CustomLevel>& customStart() const { return customStart_; }
 
     // What to keep so that LOAD GAME goes on with a real position: the
     // position in play, or the level (the next one once solved) afresh.
@@ -82,4 +92,5 @@ class LevelRun {
     int next_ = 0;
     std::optional<SavedPosition> resume_;
     std::string pictureId_;
+    std::optional<CustomLevel> customStart_;
 };

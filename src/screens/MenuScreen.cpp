@@ -4,7 +4,9 @@
 #include "app/ScreenController.h"
 #include "platform/Blit.h"
 #include "core/Prompter.h"
+#include "game/RunSettings.h"
 #include "platform/Resources.h"
+#include "play/DayPuzzle.h"
 #include "screens/KeptGameOffer.h"
 #include "screens/NewGameDialog.h"
 #include "screens/OwnPictures.h"
@@ -32,13 +34,14 @@ struct MenuButton {
     int normal, pressed, disabled; // TIFF faces
 };
 
-constexpr std::array<MenuButton, 6> kButtons{{
+constexpr std::array<MenuButton, 7> kButtons{{
     {MenuScreen::kPlayGame, {22, 170, 188, 355}, Outline::LargeHexagon, 282, 283, 284},
     {MenuScreen::kPlayLevel, {188, 170, 353, 355}, Outline::LargeHexagon, 285, 286, 287},
     {MenuScreen::kLoadGame, {354, 170, 518, 355}, Outline::LargeHexagon, 288, 289, 290},
     {MenuScreen::kUpdate, {137, 310, 238, 419}, Outline::SmallHexagon, 306, 307, 308},
     {MenuScreen::kRecords, {304, 310, 405, 419}, Outline::SmallHexagon, 366, 367, 368},
     {MenuScreen::kQuit, {450, 350, 526, 428}, Outline::Circle, 313, 314, 315},
+    {MenuScreen::kDayPuzzle, {4, 325, 105, 434}, Outline::SmallHexagon, 369, 370, 371},
 }};
 constexpr size_t kLoadGameIndex = 2;
 
@@ -154,6 +157,10 @@ bool MenuScreen::onCommand(int id, int, std::intptr_t) {
         playClick(SoundFlags::Async);
         showRecords();
         return true;
+    case kDayPuzzle:
+        playClick(SoundFlags::Async);
+        startDayPuzzle();
+        return true;
     case kOpenPicture:
         if (isActive() && !pictureToOpen_.isEmpty() &&
             showNewGameDialog(std::exchange(pictureToOpen_, QString())))
@@ -166,6 +173,12 @@ bool MenuScreen::onCommand(int id, int, std::intptr_t) {
 
 void MenuScreen::startGame(bool resume) {
     GameSetup::instance().startGame(app().settings(), resume);
+    controller().next(ScreenId::Menu);
+}
+
+void MenuScreen::startDayPuzzle() {
+    const int today = DayPuzzle::today();
+    RunSettings::chooseCode(GameSetup::instance(), DayPuzzle::forDate(today), today);
     controller().next(ScreenId::Menu);
 }
 

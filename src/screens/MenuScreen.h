@@ -2,7 +2,8 @@
 // The main menu: a background picture and six shaped buttons in a honeycomb.
 // PLAY GAME starts the level table, PLAY LEVEL opens the new game dialog, LOAD
 // GAME resumes the saved game, update opens the maker's page, quit ends the
-// program, records shows the best times and fewest moves. Its pictures are
+// program, records shows the best times and fewest moves (and from there the
+// statistics), the day's puzzle starts the board of the day. Its pictures are
 // decoded when it is first shown, not while the intro plays.
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
@@ -19,6 +20,7 @@ class MenuScreen : public Screen {
     static constexpr int kQuit = 1232;
     static constexpr int kRecords = 1128;
     static constexpr int kOpenPicture = 1129; // posted: PLAY LEVEL with a picture file
+    static constexpr int kDayPuzzle = 1130;
     static constexpr const char* kUpdatePageAddress = "https://vantrope.com/zelvo/update";
 
     MenuScreen(ScreenController& controller, GameApp& app);
@@ -39,8 +41,11 @@ class MenuScreen : public Screen {
     bool onFileDrop(const QString& path, bool onlyAsk) override;
     // The table of best times and fewest moves.
     void showRecords();
+    // Starts today's puzzle of the day.
+    void startDayPuzzle();
 
-    // In creation and focus order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, records, quit.
+    // In creation and focus order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, records, quit,
+    // the puzzle of the day.
     ShapedButton& button(size_t index) { return buttons_[index]; }
     // The button that Return or Space presses, by the index above.
     size_t focusIndex() const { return focus_; }
@@ -57,7 +62,7 @@ class MenuScreen : public Screen {
     void openPictureSoon(const QString& path);
 
     Canvas background_;
-    std::array<ShapedButton, 6> buttons_;
+    std::array<ShapedButton, 7> buttons_;
     size_t focus_ = 0;
     bool prepared_ = false;
     bool keptGameOffered_ = false; // once, after the intro

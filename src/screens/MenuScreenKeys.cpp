@@ -14,7 +14,7 @@ struct ButtonWords {
     const char* description;
 };
 
-constexpr std::array<ButtonWords, 6> kWords{{
+constexpr std::array<ButtonWords, 7> kWords{{
     {MenuScreen::kPlayGame, "Play game", "Start the table of 24 levels from the first"},
     {MenuScreen::kPlayLevel, "Play level",
      "Choose a shape, a picture and a tile size for one level"},
@@ -22,6 +22,8 @@ constexpr std::array<ButtonWords, 6> kWords{{
     {MenuScreen::kUpdate, "Update", "Open the maker's page about updates"},
     {MenuScreen::kQuit, "Quit", "End zelvo"},
     {MenuScreen::kRecords, "Records", "Show the best time and the fewest moves of every level"},
+    {MenuScreen::kDayPuzzle, "Puzzle of the day",
+     "Play today's board, the same for every player on this date"},
 }};
 
 constexpr Colour kRingDark = rgb(20, 14, 8);

@@ -1,10 +1,14 @@
 #include "screens/NewGameDialog.h"
 
+#include "game/RunSettings.h"
+#include "play/GameCode.h"
 #include "play/LevelTable.h"
 #include "screens/OwnPictures.h"
 #include "store/GameSetup.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <array>
 
@@ -13,18 +17,21 @@ namespace {
 constexpr int kPlay = 1;
 constexpr int kCancel = 2;
 
-constexpr std::array<ControlEntry, 8> kControls{{
-    {kPlay, ControlKind::DefaultButton, "Play", 149, 80, 50, 14},
-    {kCancel, ControlKind::Button, "Cancel", 82, 80, 50, 14},
+constexpr std::array<ControlEntry, 11> kControls{{
+    {kPlay, ControlKind::DefaultButton, "Play", 149, 104, 50, 14},
+    {kCancel, ControlKind::Button, "Cancel", 82, 104, 50, 14},
     {NewGameDialog::kShapeList, ControlKind::ComboBox, nullptr, 73, 7, 126, 50},
     {NewGameDialog::kBackgroundList, ControlKind::ComboBox, nullptr, 73, 28, 126, 70},
     {NewGameDialog::kSizeList, ControlKind::ComboBox, nullptr, 73, 51, 126, 70},
     {-1, ControlKind::Label, "Tile Shape", 7, 9, 34, 8},
     {-1, ControlKind::Label, "Background", 7, 30, 38, 8},
     {-1, ControlKind::Label, "Tile Size", 7, 53, 26, 8},
+    {NewGameDialog::kCodeEdit, ControlKind::LineEdit, nullptr, 73, 72, 126, 12},
+    {-1, ControlKind::Label, "Game code", 7, 74, 38, 8},
+    {NewGameDialog::kCodeError, ControlKind::Label, nullptr, 7, 87, 192, 16},
 }};
 
-constexpr DialogTemplateData kTemplate{80, 80, 206, 101, kControls};
+constexpr DialogTemplateData kTemplate{80, 80, 206, 125, kControls};
 
 constexpr std::array kShapes{"Triangle", "Square", "Hexagon"};
 // Listed largest first; the code is three minus the list position.
@@ -47,6 +54,12 @@ NewGameDialog::NewGameDialog(QWidget* owner, Prompter* prompter)
     connect(control<QPushButton>(kPlay), &QPushButton::clicked, this, &NewGameDialog::play);
     connect(control<QPushButton>(kCancel), &QPushButton::clicked, this, &QDialog::reject);
     control(kPlay)->setFocus();
+    auto* code = control<QLineEdit>(kCodeEdit);
+    code->setPlaceholderText(QStringLiteral("optional, e.g. 1EMS-1TVS-MAZ4"));
+    code->setMaxLength(64);
+    auto* error = control<QLabel>(kCodeError);
+    error->setWordWrap(true);
+    error->setStyleSheet(QStringLiteral("color: #b00000;"));
 }
 
 NewGameDialog::~NewGameDialog() = default;
@@ -62,6 +75,12 @@ void NewGameDialog::fillLists() {
 }
 
 void NewGameDialog::play() {
+    if (!control<QLineEdit>(kCodeEdit)->text().trimmed().isEmpty()) {
+        if (takeTypedCode())
+            accept();
+        return;
+    }
+    GameSetup::instance().setCodedScramble(std::nullopt);
     CustomChoice choice;
     choice.size = list(kSizeList)->currentIndex();
     if (choice.size < 4)
@@ -75,4 +94,17 @@ void NewGameDialog::play() {
     GameSetup::instance().setCustomChoice(choice);
     GameSetup::instance().setMode(0);
     accept();
+}
+
+bool NewGameDialog::takeTypedCode() {
+    auto* edit = control<QLineEdit>(kCodeEdit);
+    const GameCode::Reading reading = GameCode::read(edit->text().toLatin1().toStdString());
+    if (!reading.code) {
+        control<QLabel>(kCodeError)->setText(QString::fromLatin1(reading.error.c_str()));
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    RunSettings::chooseCode(GameSetup::instance(), *reading.code);
+    return true;
 }

@@ -2,14 +2,17 @@
 
 #include "game/PictureLibrary.h"
 #include "game/PuzzleView.h"
+#include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
+#include "screens/StatisticsDialog.h"
 #include "store/Settings.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -83,6 +86,7 @@ std::vector<Row> rowsWithRecords(const Records& records) {
         rows.push_back({QString::fromLatin1(levelTable[size_t(i)].label) + "  " +
                             QString::fromLatin1(levelTable[size_t(i)].name),
                         Records::levelKey(i)});
+    rows.push_back({QStringLiteral("Puzzle of the day"), DayPuzzle::kRecordsKey});
     for (int shape = 0; shape < 3; ++shape) {
         for (int background = 0; background < 9; ++background) {
             for (int size = 0; size < 4; ++size) {
@@ -103,13 +107,20 @@ std::vector<Row> rowsWithRecords(const Records& records) {
 
 } // namespace
 
-RecordsDialog::RecordsDialog(Settings& settings, QWidget* owner) : QDialog(owner) {
+RecordsDialog::RecordsDialog(Settings& settings, QWidget* owner)
+    : QDialog(owner), settings_(settings) {
     setWindowTitle(QStringLiteral("zelvo records"));
     auto* layout = new QVBoxLayout(this); // owned by the dialog
     table_ = new QTableWidget(this);
     layout->addWidget(table_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QPushButton* statistics =
+        buttons->addButton(QStringLiteral("&Statistics\u2026"), QDialogButtonBox::ActionRole);
+    // Return anywhere shows the chosen row's statistics; Escape closes.
+    statistics->setDefault(true);
+    connect(statistics, &QPushButton::clicked, this, &RecordsDialog::showStatistics);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, &RecordsDialog::showStatistics);
     layout->addWidget(buttons);
     fill(settings);
     resize(std::max(kLeastWidth, wholeTableWidth()), 430);
@@ -123,6 +134,8 @@ void RecordsDialog::fill(Settings& settings) {
     table_->setColumnCount(5);
     table_->setHorizontalHeaderLabels({"Level", "Best time", "Set on", "Fewest moves", "Set on"});
     table_->setRowCount(int(rows.size()));
+    for (const Row& row : rows)
+        rowKeys_.push_back(row.key);
     table_->verticalHeader()->setVisible(false);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->setAlternatingRowColors(true);
@@ -160,4 +173,12 @@ int RecordsDialog::wholeTableWidth() const {
                        margins.right();
     const QScreen* screen = this->screen();
     return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
+}
+
+void RecordsDialog::showStatistics() {
+    const int row = std::clamp(table_->currentRow(), 0, std::max(0, int(rowKeys_.size()) - 1));
+    const std::string key = rowKeys_.empty() ? std::string() : rowKeys_[size_t(row)];
+    auto* dialog = new StatisticsDialog(settings_, key, this); // deletes itself when closed
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }

@@ -4,6 +4,9 @@
 // best time and the fewest moves and when each was set.
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 class QTableWidget;
 class Settings;
 
@@ -14,9 +17,16 @@ class RecordsDialog : public QDialog {
     RecordsDialog(Settings& settings, QWidget* owner);
     QTableWidget* table() const { return table_; }
 
+    // The statistics of the chosen row's level (Return or a double click on
+    // a row, or the Statistics button), over this dialog.
+    void showStatistics();
+    const std::vector<std::string>& rowKeys() const { return rowKeys_; }
+
   private:
     static constexpr int kLeastWidth = 524;
     void fill(Settings& settings);
     int wholeTableWidth() const;
     QTableWidget* table_ = nullptr; // owned by the dialog
+    Settings& settings_;
+    std::vector<std::string> rowKeys_; // the records name of each row
 };

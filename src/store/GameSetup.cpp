@@ -26,6 +26,7 @@ GameSetup& GameSetup::instance() {
 }
 
 void GameSetup::startGame(const Settings& settings, bool resume) {
+    setCodedScramble(std::nullopt);
     setResume(resume);
     if (resume && settings.hasSavedGame()) {
         setMode(2);

@@ -4,12 +4,20 @@
 #include "store/KeptGameRecord.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class Settings;
+
+// A custom level's scramble named by a game code, or the day's puzzle.
+struct CodedScramble {
+    int count = 0;
+    std::uint32_t seed = 1;
+    int day = 0; // yyyymmdd of the day's puzzle; 0 for a typed code
+};
 
 struct CustomChoice {
     int size = 0;       // 0 Small .. 3 Extra Large
@@ -54,6 +62,10 @@ public:
 
     void reset() { *this = GameSetup(); } // for tests
 
+    // Read once by the game that starts next, which then clears it.
+    const std::optional<CodedScramble>& codedScramble() const { return coded_; }
+    void setCodedScramble(std::optional<CodedScramble> coded) { coded_ = coded; }
+
 private:
     int mode_ = 0;
     CustomChoice custom_;
@@ -61,6 +73,7 @@ private:
     int resumeLevel_ = 0;
     int resumePlayed_ = 0;
     std::optional<std::vector<int>> resumeLayout_;
+    std::optional<CodedScramble> coded_;
     std::optional<KeptGameRecord> keptGame_;
     QString pictureFile_;
 };

@@ -21,6 +21,7 @@ struct KeptGameRecord {
     bool assisted = false;
     // A custom level on the player's own picture: the picture's id; empty otherwise.
     std::string pictureId;
+    int day = 0; // the date (yyyymmdd) of a puzzle of the day; 0 for any other game
 
     bool operator==(const KeptGameRecord&) const = default;
 };

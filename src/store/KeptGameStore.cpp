@@ -116,6 +116,13 @@ std::optional<KeptGameRecord> recordIn(QSettings& store) {
     if (store.contains(QStringLiteral("PictureId")) &&
         !readText(store, "PictureId", kMaxPictureIdChars, record.pictureId))
         return std::nullopt;
+    // Only a puzzle of the day has one.
+    if (store.contains(QStringLiteral("Day"))) {
+        const auto day = wholeNumber(store.value(QStringLiteral("Day")).toString());
+        if (!day || *day < 0)
+            return std::nullopt;
+        record.day = *day;
+    }
     return record;
 }
 
@@ -140,6 +147,8 @@ void KeptGameStore::writeTo(QSettings& store, const KeptGameRecord& record) {
     store.setValue(QStringLiteral("Assisted"), QString::number(record.assisted ? 1 : 0));
     if (!record.pictureId.empty())
         store.setValue(QStringLiteral("PictureId"), QString::fromStdString(record.pictureId));
+    if (record.day)
+        store.setValue(QStringLiteral("Day"), QString::number(record.day));
     store.setValue(kCheck, QString::fromLatin1(checkOf(store)));
     store.endGroup();
 }

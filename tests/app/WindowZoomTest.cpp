@@ -126,6 +126,40 @@ TEST(CommandLineTest, HelpVersionAndBadArguments) {
     EXPECT_EQ(error.find('\n'), error.size() - 1);
 }
 
+TEST(CommandLineTest, GameCodes) {
+    struct Case {
+        std::vector<const char*> args;
+        CommandLine::Action action;
+        const char* textStart;
+    };
+    const Case cases[] = {
+        {{"zelvo", "--game", "1EMS-1TVS-MAZ4"}, CommandLine::Action::Play, ""},
+        {{"zelvo", "--game=1ems1tvsmaz4"}, CommandLine::Action::Play, ""},
+        {{"zelvo", "--game"}, CommandLine::Action::Error, "zelvo: --game needs a game code"},
+        {{"zelvo", "--game", "1EMS-1TVS-MAZ5"}, CommandLine::Action::Error,
+         "zelvo: bad game code: This game code has a mistyped"},
+        {{"zelvo", "--game", "1EMS\n1TVS-MAZ4"}, CommandLine::Action::Error,
+         "zelvo: bad game code: A game code has only letters and digits."},
+        {{"zelvo", "--game=", "--help"}, CommandLine::Action::Error,
+         "zelvo: bad game code: No game code"},
+        {{"zelvo", "--game", "1EMS-1TVS-MAZ4", "cat.jpg"}, CommandLine::Action::Error,
+         "zelvo: a game code and a picture cannot be played at once"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line(int(c.args.size()), c.args.data());
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(line.action(), c.action);
+        EXPECT_EQ(line.text().rfind(c.textStart, 0), 0u) << line.text();
+        if (c.action == CommandLine::Action::Error) {
+            EXPECT_EQ(line.exitCode(), 2);
+            EXPECT_EQ(line.text().find('\n'), line.text().size() - 1) << "one line";
+        } else {
+            ASSERT_TRUE(line.gameCode());
+            EXPECT_EQ(*line.gameCode(), (GameCode{1, 3, 5, 25, 123456789}));
+        }
+    }
+}
+
 // The game's window at a zoom: what the listeners see stays in game pixels.
 class ZoomedWindow : public ::testing::Test {
   protected:

@@ -45,14 +45,22 @@ dialog_within() {
 }
 
 keys=(Return Escape space r h p ctrl+z ctrl+y Left Right Up Down)
+# Mostly drags along a row of the board (a move on every shape), clicks that
+# start a level or go on from its completion picture, and keys that open the
+# restart and hint questions or pause.
 act() {
-  local x=$((27 + RANDOM % 336)) y=$((78 + RANDOM % 336))
+  local y=$((90 + RANDOM % 310))
   case $((RANDOM % 10)) in
-    0 | 1 | 2)
-      xdotool mousemove --window "$wid" "$x" "$y" click 1 ;;
-    3 | 4 | 5 | 6)
-      xdotool mousemove --window "$wid" "$x" "$y" mousedown 1 \
-          mousemove --window "$wid" $((27 + RANDOM % 336)) $((78 + RANDOM % 336)) mouseup 1 ;;
+    0 | 1)
+      xdotool mousemove --window "$wid" $((40 + RANDOM % 310)) "$y" click 1 ;;
+    2 | 3 | 4 | 5 | 6)
+      xdotool mousemove --window "$wid" $((40 + RANDOM % 100)) "$y" mousedown 1
+      sleep 0.1
+      xdotool mousemove --window "$wid" $((200 + RANDOM % 60)) "$y"
+      sleep 0.1
+      xdotool mousemove --window "$wid" $((250 + RANDOM % 100)) "$y"
+      sleep 0.1
+      xdotool mouseup 1 ;;
     *)
       xdotool key "${keys[RANDOM % ${#keys[@]}]}" ;;
   esac
@@ -76,6 +84,8 @@ for trial in $(seq 1 "$trials"); do
   fi
   sleep 0.5
   menu_showing && click 105 262 # PLAY GAME
+  # Most trials start the level and play; some are killed in its scramble.
+  ((RANDOM % 5)) && sleep 1 && click 195 246
   # Then play for a random while and kill.
   deadline=$((RANDOM % 40))
   for _ in $(seq 0 "$deadline"); do

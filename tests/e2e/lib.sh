@@ -58,7 +58,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 alive() { kill -0 "$pid" 2>/dev/null || fail "the program ended early"; }
 
 start_program() {
-  "$1" &
+  "$@" &
   pid=$!
   wid=$(find_game_window "$pid") || fail "no window"
   eval "$(xdotool getwindowgeometry --shell "$wid")"

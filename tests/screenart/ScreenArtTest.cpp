@@ -164,7 +164,8 @@ TEST(ScreenArt, PicturesHaveTheirCatalogueSizes) {
                                         {288, {165, 185}}, {289, {165, 185}}, {290, {165, 185}},
                                         {306, {104, 117}}, {307, {104, 117}}, {308, {104, 117}},
                                         {313, {76, 78}},   {314, {76, 78}},   {315, {76, 78}},
-                                        {366, {104, 117}}, {367, {104, 117}}, {368, {104, 117}}};
+                                        {366, {104, 117}}, {367, {104, 117}}, {368, {104, 117}},
+                                        {369, {104, 117}}, {370, {104, 117}}, {371, {104, 117}}};
     for (const Sized& face : buttons) {
         EXPECT_EQ(ScreenArt::menuButton(face.number).size(), face.size) << face.number;
     }
@@ -193,7 +194,7 @@ TEST(ScreenArt, PicturesHaveTheirCatalogueSizes) {
 }
 
 TEST(ScreenArt, NumbersOutsideEachFamilyGiveNoPicture) {
-    for (int number : {-1, 0, 281, 291, 305, 309, 312, 316, 365, 369}) {
+    for (int number : {-1, 0, 281, 291, 305, 309, 312, 316, 365, 372}) {
         EXPECT_TRUE(ScreenArt::menuButton(number).isNull()) << number;
     }
     for (int number : {-1, 254, 273, 282, 315, 322, 359, 366}) {
@@ -454,8 +455,8 @@ TEST(ScreenArt, GameBackgroundKeepsTheGamesAreasClear) {
 TEST(ScreenArt, MenuBackgroundSeatsEveryButton) {
     // The centres of the buttons' windows on the menu: each lies in a dark cut in the frame.
     const QImage menu = ScreenArt::menuBackground();
-    const std::vector<QPoint> centres = {{104, 262}, {270, 262}, {436, 262},
-                                         {186, 365}, {353, 365}, {487, 387}};
+    const std::vector<QPoint> centres = {{104, 262}, {270, 262}, {436, 262}, {186, 365},
+                                         {353, 365}, {487, 387}, {53, 380}};
     for (const QPoint& centre : centres) {
         EXPECT_LT(meanLuminance(menu, QRect(centre - QPoint(5, 5), QSize(10, 10))), 20.0)
             << centre.x() << "," << centre.y();

@@ -30,13 +30,13 @@ TEST_F(ScreenKeys, MenuFocusOrder) {
     key(Qt::Key_Return);
     ASSERT_EQ(current(), ScreenId::Menu);
     EXPECT_EQ(menu().focusIndex(), 0u);
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> forward[] = {{Qt::Key_Tab, Qt::NoModifier},
-                                                                 {Qt::Key_Right, Qt::NoModifier},
-                                                                 {Qt::Key_Down, Qt::NoModifier},
-                                                                 {Qt::Key_Tab, Qt::NoModifier},
-                                                                 {Qt::Key_Tab, Qt::NoModifier}};
-    const size_t forwardOrder[] = {1, 3, 4, 5, 0};
-    for (size_t i = 0; i < 5; ++i) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> forward[] = {
+        {Qt::Key_Tab, Qt::NoModifier},  {Qt::Key_Right, Qt::NoModifier},
+        {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier},
+        {Qt::Key_Tab, Qt::NoModifier},  {Qt::Key_Tab, Qt::NoModifier}};
+    // The puzzle of the day comes last.
+    const size_t forwardOrder[] = {1, 3, 4, 5, 6, 0};
+    for (size_t i = 0; i < 6; ++i) {
         key(forward[i].first, forward[i].second);
         EXPECT_EQ(menu().focusIndex(), forwardOrder[i]) << i;
     }
@@ -44,7 +44,7 @@ TEST_F(ScreenKeys, MenuFocusOrder) {
                                                               {Qt::Key_Backtab, Qt::ShiftModifier},
                                                               {Qt::Key_Left, Qt::NoModifier},
                                                               {Qt::Key_Up, Qt::NoModifier}};
-    const size_t backOrder[] = {5, 4, 3, 1};
+    const size_t backOrder[] = {6, 5, 4, 3};
     for (size_t i = 0; i < 4; ++i) {
         key(back[i].first, back[i].second);
         EXPECT_EQ(menu().focusIndex(), backOrder[i]) << i;
@@ -77,8 +77,9 @@ TEST_F(ScreenKeys, ReturnOrSpacePressesTheFocusedButton) {
 }
 
 TEST_F(ScreenKeys, MenuButtonsHaveNamesAndDescriptions) {
-    const char* names[] = {"Play game", "Play level", "Load game", "Update", "Records", "Quit"};
-    for (size_t i = 0; i < 6; ++i) {
+    const char* names[] = {"Play game", "Play level", "Load game",        "Update",
+                           "Records",   "Quit",       "Puzzle of the day"};
+    for (size_t i = 0; i < 7; ++i) {
         EXPECT_EQ(menu().button(i).widget()->accessibleName(), QLatin1String(names[i]));
         EXPECT_FALSE(menu().button(i).widget()->accessibleDescription().isEmpty());
     }

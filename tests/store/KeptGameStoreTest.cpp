@@ -131,7 +131,9 @@ TEST_F(KeptGameStoreTest, FreshLevelAndCustomLevelComeBack) {
     KeptGameRecord custom = sampleRecord();
     custom.table = false;
     custom.level = 0;
-    for (const KeptGameRecord& record : {fresh, custom}) {
+    KeptGameRecord day = custom;
+    day.day = 20261215;
+    for (const KeptGameRecord& record : {fresh, custom, day}) {
         ASSERT_TRUE(store().write(record));
         EXPECT_EQ(store().read(), record);
     }

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Game codes in the real program: `zelvo --game CODE` goes straight to the
+# code's game, and two runs of one code show the same board, pixel for pixel,
+# once scrambled; another code shows another board. A bad code is refused
+# with one line and exit status 2, before any window.
+set -uo pipefail
+zelvo=$1
+
+source "$(dirname "$0")/lib.sh"
+on_virtual_display 190 1024x768x24 "$@"
+
+code=1EMS-1TVS-MAZ4  # Extra Large squares on Ruins, kept by the play tests too
+other=1E05-0000-C4GP # Extra Large squares in colour
+
+begin_session
+write_settings AlwaysShowHelp=0 Animation=0
+
+# The scrambled board of a code with its start picture clicked away, in $1.
+board_of() {
+  start_program "$zelvo" --game "$2"
+  settle "$1-waiting"
+  menu_showing && fail "--game showed the menu"
+  click 195 246
+  wait_for_change "$1-waiting" "$1" 1000 "a click did not start the game" board
+  end_program
+}
+
+board_of first "$code"
+board_of second "$(tr 'A-Z' 'a-z' <<<"$code")" # typed in lower case: the same code
+same_play_area first second || fail "one code showed two boards"
+board_of third "$other"
+same_play_area first third && fail "two codes showed one board"
+
+out=$("$zelvo" --game 1EMS-1TVS-MAZ5 2>"$work/err")
+status=$?
+[ "$status" -eq 2 ] || fail "a bad code ended with $status, not 2"
+[ -z "$out" ] || fail "a bad code wrote to standard output: $out"
+[ "$(wc -l <"$work/err")" -eq 1 ] || fail "a bad code gave more than one line: $(cat "$work/err")"
+grep -q '^zelvo: bad game code: .*mistyped' "$work/err" || fail "unclear message: $(cat "$work/err")"
+"$zelvo" --game 2>/dev/null
+[ $? -eq 2 ] || fail "--game with no code did not end with 2"
+
+echo "game code test passed"

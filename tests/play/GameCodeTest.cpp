@@ -1,0 +1,233 @@
+// Game codes and the puzzle of the day: a code names one board, read back as
+// written, refused when mistyped, and kept valid from one release to the next.
+#include "play/GameCode.h"
+#include "core/GameRandom.h"
+#include "play/DayPuzzle.h"
+#include "play/Level.h"
+#include "play/LevelRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The board a code makes once its scramble has run.
+std::vector<int> boardOf(const GameCode& code) {
+    auto level = Level::create(code.entry());
+    EXPECT_TRUE(level);
+    if (!level)
+        return {};
+    level->beginScramble(code.scrambleCount, code.seed);
+    for (int i = 0; i < 5000 && level->phase() == Level::Phase::SettingUp; ++i)
+        level->scrambleStep();
+    EXPECT_EQ(level->phase(), Level::Phase::WaitingForStart);
+    return level->layout();
+}
+
+std::string nameOf(const GameCode& c) {
+    return "shape " + std::to_string(c.shape) + " size " + std::to_string(c.tileSize) +
+           " background " + std::to_string(c.background);
+}
+
+} // namespace
+
+// Every shape and size, as a pattern and as a picture: the code read back is
+// the code written, and a level scrambled as any game is (from the shared
+// generator) is made again, tile for tile, by its code.
+TEST(GameCode, EveryBoardRoundTripsAndRemakesItsScramble) {
+    GameRandom::shared().restart();
+    for (int shape = 0; shape < 3; ++shape) {
+        for (int size = 0; size < 4; ++size) {
+            for (int background : {0, 7}) {
+                const LevelEntry entry{"--", "Custom Level", shape, size, background, 0};
+                auto played = Level::create(entry);
+                ASSERT_TRUE(played);
+                played->beginScramble(10 + shape * 4 + size);
+                while (played->phase() == Level::Phase::SettingUp)
+                    played->scrambleStep();
+                const auto code = GameCode::ofLevel(*played);
+                ASSERT_TRUE(code);
+                SCOPED_TRACE(nameOf(*code) + " " + code->text());
+                EXPECT_EQ(code->shape, shape);
+                EXPECT_EQ(code->tileSize, size);
+                EXPECT_EQ(code->background, background);
+                const GameCode::Reading reading = GameCode::read(code->text());
+                ASSERT_TRUE(reading.code) << reading.error;
+                EXPECT_EQ(*reading.code, *code);
+                EXPECT_EQ(boardOf(*reading.code), played->layout());
+            }
+        }
+    }
+}
+
+TEST(GameCode, ExtremeFieldsRoundTrip) {
+    const GameCode cases[] = {
+        {0, 0, 0, 1, 1},
+        {2, 3, 8, 100, 0x7ffffffe},
+        {1, 2, 4, 55, 0x40000000},
+    };
+    for (const GameCode& code : cases) {
+        const auto reading = GameCode::read(code.text());
+        ASSERT_TRUE(reading.code) << code.text() << ": " << reading.error;
+        EXPECT_EQ(*reading.code, code);
+    }
+}
+
+// Written by the first release. If this fails, a change has broken the codes
+// players have kept: old codes must go on making the same boards.
+TEST(GameCode, AFirstReleaseCodeStillMakesItsBoard) {
+    const std::string kept = "1EMS-1TVS-MAZ4";
+    const GameCode expected{1, 3, 5, 25, 123456789};
+    EXPECT_EQ(expected.text(), kept);
+    const auto reading = GameCode::read(kept);
+    ASSERT_TRUE(reading.code) << reading.error;
+    EXPECT_EQ(*reading.code, expected);
+    // Extra Large squares: six by six tiles, row 0 first.
+    const std::vector<int> board = {
+        // clang-format off
+        5,  1,  2,  33, 4,  35,
+        24, 7,  27, 9,  25, 6,
+        12, 22, 15, 21, 16, 18,
+        17, 19, 20, 14, 13, 23,
+        29, 10, 8,  26, 28, 11,
+        30, 31, 32, 3,  34, 0,
+        // clang-format on
+    };
+    EXPECT_EQ(boardOf(*reading.code), board);
+}
+
+TEST(GameCode, TypedFormsAreForgiven) {
+    const GameCode code{2, 1, 0, 60, 987654321};
+    std::string text = code.text();
+    std::string lower = text;
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    std::string spaced;
+    for (char c : text)
+        if (c != '-')
+            spaced += std::string(1, c) + " ";
+    // O for 0 and I or L for 1, as a reader may hear them.
+    std::string misheard = text;
+    for (char& c : misheard)
+        c = c == '0' ? 'O' : c == '1' ? 'l' : c;
+    for (const std::string& typed : {lower, spaced, "  " + text + "\t", misheard}) {
+        const auto reading = GameCode::read(typed);
+        ASSERT_TRUE(reading.code) << typed << ": " << reading.error;
+        EXPECT_EQ(*reading.code, code) << typed;
+    }
+}
+
+TEST(GameCode, BadCodesAreRefusedWithAReason) {
+    const std::string good = GameCode{1, 2, 3, 40, 5555}.text();
+    std::string oneWrong = good;
+    oneWrong[6] = oneWrong[6] == 'A' ? 'B' : 'A';
+    std::string swapped = good;
+    std::swap(swapped[5], swapped[6]);
+    if (swapped == good)
+        std::swap(swapped[10], swapped[12]);
+    struct Case {
+        std::string typed;
+        std::string reason; // a part of the sentence
+    };
+    const Case cases[] = {
+        {"", "No game code"},
+        {" - - ", "No game code"},
+        {"1K7Q", "12 letters and digits; this one has 4"},
+        {good + "7", "this one has more"},
+        {good.substr(0, 5) + "U" + good.substr(6), "never 'U'"},
+        {good.substr(0, 5) + "!" + good.substr(6), "never '!'"},
+        {good.substr(0, 5) + "\n" + good.substr(6), "only letters and digits"},
+        {"2" + good.substr(1), "version 2"},
+        {"Z" + good.substr(1), "version 31"},
+        {oneWrong, "mistyped"},
+        {swapped, "mistyped"},
+    };
+    for (const Case& c : cases) {
+        const auto reading = GameCode::read(c.typed);
+        EXPECT_FALSE(reading.code) << c.typed;
+        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
+            << c.typed << ": " << reading.error;
+        EXPECT_EQ(reading.error.find('\n'), std::string::npos) << c.typed;
+    }
+}
+
+// A check that passes by chance still cannot name a board that is not there.
+TEST(GameCode, FieldsOutOfRangeAreNoCode) {
+    const GameCode cases[] = {{3, 0, 0, 1, 1},         {0, 0, 9, 1, 1},   {0, 0, 15, 1, 1},
+                              {0, 0, 0, 0, 1},         {0, 0, 0, 101, 1}, {0, 0, 0, 1, 0},
+                              {0, 0, 0, 1, 0x7fffffff}};
+    for (const GameCode& code : cases) {
+        EXPECT_FALSE(code.isValid()) << nameOf(code);
+        EXPECT_FALSE(GameCode::read(code.text()).code) << nameOf(code) << " " << code.text();
+    }
+}
+
+// A resumed level was not scrambled here: it has no code to give.
+TEST(GameCode, AResumedLevelHasNone) {
+    const LevelEntry entry{"--", "Custom Level", 1, 3, 0, 0};
+    auto level = Level::create(entry);
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(level->resume(level->layout(), 0, 0, ""));
+    EXPECT_FALSE(GameCode::ofLevel(*level));
+}
+
+// A run started from a code scrambles by the code, whatever the options' counts.
+TEST(GameCode, ACodedRunIgnoresTheOptionsCounts) {
+    const GameCode code{0, 2, 6, 17, 424242};
+    LevelRun run;
+    CustomLevel custom{code.shape, code.tileSize, code.background};
+    custom.seed = code.seed;
+    custom.scrambleCount = code.scrambleCount;
+    run.begin({custom, std::nullopt});
+    auto level = run.startUpcoming({1, 1, 100, 1});
+    ASSERT_TRUE(level);
+    while (level->phase() == Level::Phase::SettingUp)
+        level->scrambleStep();
+    EXPECT_EQ(GameCode::ofLevel(*level), code);
+    EXPECT_EQ(level->layout(), boardOf(code));
+}
+
+TEST(DayPuzzle, OneBoardADayTheSameEverywhere) {
+    // The first release's day: a change here changes every player's board.
+    EXPECT_EQ(DayPuzzle::forDate(20261215).text(), "1EPG-6CZ8-4P1T");
+    std::set<std::string> codes;
+    for (int day = 1; day <= 28; ++day) {
+        const GameCode code = DayPuzzle::forDate(20270200 + day);
+        EXPECT_TRUE(code.isValid());
+        EXPECT_GE(code.tileSize, 1); // no Small tiles for a daily game
+        EXPECT_EQ(code, DayPuzzle::forDate(20270200 + day));
+        codes.insert(code.text());
+    }
+    EXPECT_EQ(codes.size(), 28u);
+}
+
+TEST(DayPuzzle, HistoryKeysNameRealDays) {
+    EXPECT_EQ(DayPuzzle::historyKey(20261215), "Day-20261215");
+    const std::pair<std::string, int> cases[] = {
+        {"Day-20261215", 20261215}, {"Day-20240229", 20240229}, {"Day-20230229", 0},
+        {"Day-2026121", 0},         {"Day-2026121x", 0},        {"Level07", 0},
+        {"day-20261215", 0},        {"Day-202612150", 0},
+    };
+    for (const auto& [key, date] : cases)
+        EXPECT_EQ(DayPuzzle::dateOfKey(key), date) << key;
+}
+
+TEST(DayPuzzle, DaysInARow) {
+    struct Case {
+        std::set<int> solved;
+        int today;
+        int expected;
+    };
+    const Case cases[] = {
+        {{}, 20261215, 0},
+        {{20261215}, 20261215, 1},
+        {{20261214}, 20261215, 1}, // today still open: yesterday's run holds
+        {{20261213}, 20261215, 0},
+        {{20261213, 20261214, 20261215}, 20261215, 3},
+        {{20261211, 20261213, 20261214}, 20261215, 2},
+        {{20261230, 20261231, 20270101}, 20270101, 3}, // over the year's end
+        {{20240228, 20240229, 20240301}, 20240301, 3}, // a leap day
+        {{20261215, 20261216}, 20261215, 1},           // a day ahead counts not
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DayPuzzle::daysInRow(c.solved, c.today), c.expected) << c.today;
+}
