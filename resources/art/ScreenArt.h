@@ -11,7 +11,7 @@ public:
     static QImage help();           // JPEG 299, 537 x 474
     // TIFF 282..290, 306..308, 313..315, 366..371: menu button faces with soft alpha.
     static QImage menuButton(int number);
-    // GIF 255..272, 316..321, 360..365, 369..371: toolbar faces (hard-edged transparency: alpha 0 or 255).
+    // GIF 255..272, 316..321, 360..365, 372..374: toolbar faces (hard-edged transparency: alpha 0 or 255).
     static QImage toolbarButton(int number);
     // GIF 300, 301, 302, 304, 305: pause, completion and start notices (alpha 0 or 255).
     static QImage notice(int number);

@@ -48,8 +48,8 @@ constexpr std::array<ToolbarFace, 33> toolbarFaces = {{
     {360, Symbol::Hint, FaceState::Disabled},     {361, Symbol::Hint, FaceState::Pressed},
     {362, Symbol::Hint, FaceState::Normal},       {363, Symbol::Solution, FaceState::Disabled},
     {364, Symbol::Solution, FaceState::Pressed},  {365, Symbol::Solution, FaceState::Normal},
-    {369, Symbol::Restart, FaceState::Disabled},  {370, Symbol::Restart, FaceState::Pressed},
-    {371, Symbol::Restart, FaceState::Normal},
+    {372, Symbol::Restart, FaceState::Disabled},  {373, Symbol::Restart, FaceState::Pressed},
+    {374, Symbol::Restart, FaceState::Normal},
 }};
 
 // The recess colour the faces sit on; their rims are smoothed against it.

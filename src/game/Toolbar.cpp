@@ -40,7 +40,7 @@ constexpr ToolbarButtonSpec kRestartSpec{Toolbar::kRestartCommand,
                                          {2, 2, 27, 27},
                                          "Restart the level from its scrambled start (R)"};
 // Faces by state: disabled, normal, pressed.
-constexpr int kRestartFaces[3] = {369, 371, 370};
+constexpr int kRestartFaces[3] = {372, 374, 373};
 constexpr int kUndoFaces[3] = {316, 318, 317};
 constexpr int kRedoFaces[3] = {319, 321, 320};
 constexpr int kHintFaces[3] = {360, 362, 361};

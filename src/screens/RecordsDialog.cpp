@@ -31,6 +31,7 @@ constexpr std::array<const char*, 9> kBackgrounds = {"Colored",    "Portal",   "
                                                      "Waterfall",  "Dragon",   "Swirl"};
 
 constexpr int kThumbnail = 32;
+constexpr int kLongestName = 24;
 
 QString dateText(int yyyymmdd) {
     if (yyyymmdd <= 0)
@@ -64,7 +65,9 @@ void addOwnPictureRows(const Records& records, std::vector<Row>& rows) {
             (!records.bestTime(key) && !records.fewestMoves(key)))
             continue;
         const QString pictureId = QString::fromLatin1(id);
-        const QString name = library.nameOf(pictureId);
+        QString name = library.nameOf(pictureId);
+        if (name.size() > kLongestName) // a camera's long file name, shortened in the middle
+            name = name.left(kLongestName / 2 - 1) + QChar(0x2026) + name.right(kLongestName / 2);
         const QImage picture = library.load(pictureId);
         rows.push_back({QStringLiteral("Your picture: %1, %2, %3")
                             .arg(name.isEmpty() ? pictureId : name, kShapes[size_t(shape)],

@@ -144,7 +144,7 @@ TEST(ResourceCatalogue, EveryNumberTheGameUsesIsPacked) {
         {"TIFF", 306, 308}, {"TIFF", 313, 315}, {"GIF", 210, 221},    {"GIF", 255, 272},
         {"GIF", 300, 302},  {"GIF", 304, 305},  {"BITMAP", 133, 192}, {"BITMAP", 222, 253},
         {"GIF", 316, 321},  {"WAVE", 273, 275}, {"ICON", 107, 107},   {"GIF", 360, 365},
-        {"TIFF", 366, 368}, {"TIFF", 369, 371},
+        {"TIFF", 366, 368}, {"TIFF", 369, 371}, {"GIF", 372, 374},
     };
     for (const Range& r : ranges)
         for (int n = r.first; n <= r.last; ++n)

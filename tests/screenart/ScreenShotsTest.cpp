@@ -50,7 +50,7 @@ std::vector<PlacedButton> toolbar() {
             {QRect(472, 372, 27, 27), roundRegion(29), 321, 320, 319},
             {QRect(392, 352, 27, 27), roundRegion(29), 362, 361, 360},
             {QRect(418, 333, 27, 27), roundRegion(29), 365, 364, 363},
-            {QRect(496, 408, 27, 27), roundRegion(29), 371, 370, 369}};
+            {QRect(496, 408, 27, 27), roundRegion(29), 374, 373, 372}};
 }
 
 std::vector<PlacedButton> menuButtons() {
