@@ -1,13 +1,14 @@
 #include "app/ButtonWidget.h"
 
 #include "app/ShapedButton.h"
+#include "app/TouchScreenPoint.h"
 #include "app/WindowZoom.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTouchEvent>
 #include <cmath>
+#include <optional>
 
 ButtonWidget::ButtonWidget(ShapedButton& button, QWidget* parent)
     : QWidget(parent), button_(&button) {
@@ -118,17 +119,14 @@ void ButtonWidget::click() {
 
 // The touch's first point plays the left button's press, slide and lift.
 bool ButtonWidget::event(QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
-        type != QEvent::TouchCancel)
+    if (!isTouchScreenEvent(*event))
         return QWidget::event(event);
-    const auto& touch = static_cast<const QTouchEvent&>(*event);
-    if (touch.deviceType() != QInputDevice::DeviceType::TouchScreen)
-        return QWidget::event(event); // a touchpad moves the pointer
     event->accept();
-    if (!button_ || touch.points().isEmpty())
+    const std::optional<QPointF> at = firstTouchPoint(*event);
+    if (!button_ || !at)
         return true;
-    const bool over = isOverButton(touch.points().first().position());
+    const QEvent::Type type = event->type();
+    const bool over = isOverButton(*at);
     if (type == QEvent::TouchBegin && over && isEnabled())
         button_->press();
     else if (type == QEvent::TouchUpdate && !over)

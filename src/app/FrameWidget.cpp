@@ -5,6 +5,7 @@
 #include "app/ButtonWidget.h"
 #include "app/CanvasReadouts.h"
 #include "app/EventListener.h"
+#include "app/TouchScreenPoint.h"
 #include "app/WindowZoom.h"
 
 #include <QCloseEvent>
@@ -14,12 +15,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTouchEvent>
 #include <QUrl>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -271,18 +272,14 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
 // A touch screen's first point: down, drag and up as the left button. The mouse
 // that Qt would make of it instead stays away while the window takes touches.
 bool FrameWidget::event(QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
-        type != QEvent::TouchCancel)
-        return QWidget::event(event);
-    const auto& touch = static_cast<const QTouchEvent&>(*event);
-    // A touchpad's fingers move the pointer: its own mouse events do the rest.
-    if (touch.deviceType() != QInputDevice::DeviceType::TouchScreen)
+    if (!isTouchScreenEvent(*event))
         return QWidget::event(event);
     event->accept();
-    if (touch.points().isEmpty())
+    const std::optional<QPointF> point = firstTouchPoint(*event);
+    if (!point)
         return true;
-    const QPointF at = touch.points().first().position();
+    const QEvent::Type type = event->type();
+    const QPointF at = *point;
     const unsigned x = toGameWord(at.x(), zoom_);
     const unsigned y = toGameWord(at.y(), zoom_);
     if (type == QEvent::TouchBegin)

@@ -3,6 +3,7 @@
 #include "game/RunSettings.h"
 #include "play/GameCode.h"
 #include "play/LevelTable.h"
+#include "screens/CustomChoiceNames.h"
 #include "screens/OwnPictures.h"
 #include "store/GameSetup.h"
 
@@ -33,11 +34,8 @@ constexpr std::array<ControlEntry, 11> kControls{{
 
 constexpr DialogTemplateData kTemplate{80, 80, 206, 125, kControls};
 
-constexpr std::array kShapes{"Triangle", "Square", "Hexagon"};
 // Listed largest first; the code is three minus the list position.
 constexpr std::array kSizes{"Extra Large", "Large", "Medium", "Small"};
-constexpr std::array kBackgrounds{"Colored", "Portal",    "Forest Floor", "Hoover Dam", "Sidewalk",
-                                  "Ruins",   "Waterfall", "Dragon",       "Swirl"};
 
 template <size_t N> void addItems(QComboBox* list, const std::array<const char*, N>& items) {
     for (const char* item : items)
@@ -69,9 +67,9 @@ QComboBox* NewGameDialog::list(int id) const {
 }
 
 void NewGameDialog::fillLists() {
-    addItems(list(kShapeList), kShapes);
+    addItems(list(kShapeList), kShapeNames);
     addItems(list(kSizeList), kSizes);
-    addItems(list(kBackgroundList), kBackgrounds);
+    addItems(list(kBackgroundList), kBackgroundNames);
 }
 
 void NewGameDialog::play() {

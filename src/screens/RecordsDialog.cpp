@@ -5,6 +5,7 @@
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
+#include "screens/CustomChoiceNames.h"
 #include "screens/StatisticsDialog.h"
 #include "store/Settings.h"
 
@@ -23,12 +24,6 @@
 #include <set>
 
 namespace {
-
-constexpr std::array<const char*, 3> kShapes = {"Triangle", "Square", "Hexagon"};
-constexpr std::array<const char*, 4> kSizes = {"Small", "Medium", "Large", "Extra Large"};
-constexpr std::array<const char*, 9> kBackgrounds = {"Colored",    "Portal",   "Forest Floor",
-                                                     "Hoover Dam", "Sidewalk", "Ruins",
-                                                     "Waterfall",  "Dragon",   "Swirl"};
 
 constexpr int kThumbnail = 32;
 constexpr int kLongestName = 24;
@@ -70,8 +65,8 @@ void addOwnPictureRows(const Records& records, std::vector<Row>& rows) {
             name = name.left(kLongestName / 2 - 1) + QChar(0x2026) + name.right(kLongestName / 2);
         const QImage picture = library.load(pictureId);
         rows.push_back({QStringLiteral("Your picture: %1, %2, %3")
-                            .arg(name.isEmpty() ? pictureId : name, kShapes[size_t(shape)],
-                                 kSizes[size_t(size)]),
+                            .arg(name.isEmpty() ? pictureId : name, kShapeNames[size_t(shape)],
+                                 kTileSizeNames[size_t(size)]),
                         key,
                         picture.isNull() ? QIcon()
                                          : QIcon(QPixmap::fromImage(picture.scaled(
@@ -94,10 +89,11 @@ std::vector<Row> rowsWithRecords(const Records& records) {
                 const std::string key = Records::customKey(entry);
                 if (!records.bestTime(key) && !records.fewestMoves(key))
                     continue;
-                rows.push_back({QStringLiteral("Custom: %1, %2, %3")
-                                    .arg(kShapes[size_t(shape)], kBackgrounds[size_t(background)],
-                                         kSizes[size_t(size)]),
-                                key});
+                rows.push_back(
+                    {QStringLiteral("Custom: %1, %2, %3")
+                         .arg(kShapeNames[size_t(shape)], kBackgroundNames[size_t(background)],
+                              kTileSizeNames[size_t(size)]),
+                     key});
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
+#include "screens/CustomChoiceNames.h"
 #include "screens/SolveChart.h"
 #include "store/Settings.h"
 #include "store/SolveStatistics.h"
@@ -20,12 +21,6 @@
 #include <set>
 
 namespace {
-
-constexpr std::array<const char*, 3> kShapes = {"Triangle", "Square", "Hexagon"};
-constexpr std::array<const char*, 4> kSizes = {"Small", "Medium", "Large", "Extra Large"};
-constexpr std::array<const char*, 9> kBackgrounds = {"Colored",    "Portal",   "Forest Floor",
-                                                     "Hoover Dam", "Sidewalk", "Ruins",
-                                                     "Waterfall",  "Dragon",   "Swirl"};
 
 bool isCustomKey(const std::string& key, int* shape = nullptr, int* background = nullptr,
                  int* size = nullptr) {
@@ -66,7 +61,8 @@ QString StatisticsDialog::levelName(const std::string& key) {
     int shape = 0, background = 0, size = 0;
     if (isCustomKey(key, &shape, &background, &size))
         return QStringLiteral("Custom: %1, %2, %3")
-            .arg(kShapes[size_t(shape)], kBackgrounds[size_t(background)], kSizes[size_t(size)]);
+            .arg(kShapeNames[size_t(shape)], kBackgroundNames[size_t(background)],
+                 kTileSizeNames[size_t(size)]);
     return QString::fromLatin1(key.c_str());
 }
 

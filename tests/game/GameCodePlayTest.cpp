@@ -10,6 +10,7 @@
 #include "play/GameCode.h"
 #include "play/Records.h"
 #include "store/KeptGameStore.h"
+#include "support/ShotsFolder.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -17,18 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-
-namespace {
-
-QString shotsFolder() {
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!QFileInfo::exists(dir.filePath("CMakeCache.txt")) && dir.cdUp()) {
-    }
-    dir.mkpath("shots");
-    return dir.filePath("shots");
-}
-
-} // namespace
 
 class CodedGame : public GameScreenTest {
   protected:

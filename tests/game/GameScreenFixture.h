@@ -64,6 +64,11 @@ class GameScreenTest : public ::testing::Test {
     }
 
     void tick(int timerId) { controller_->onTimer(timerId, 0); }
+    // Runs the board's fade until it rests, so that a lit line is where the keys put it.
+    void settleFade() {
+        for (int i = 0; i < 100 && app_->isTimerBound(PuzzleView::kPressTimer); ++i)
+            tick(PuzzleView::kPressTimer);
+    }
     // Fade-in and scramble until the start picture shows.
     void prepare() {
         for (int i = 0; i < 1000 && view().isBusy(); ++i)

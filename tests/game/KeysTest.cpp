@@ -41,10 +41,6 @@ class KeysTest : public GameScreenTest {
             key(k);
         ASSERT_EQ(view().cursorCell(), target);
     }
-    void settleFade() {
-        for (int i = 0; i < 100 && app_->isTimerBound(PuzzleView::kPressTimer); ++i)
-            tick(PuzzleView::kPressTimer);
-    }
     // Space on the cursor's tile and a line lit along the row.
     void takeTileAndLightARow() {
         key(Qt::Key_Space);

@@ -20,10 +20,6 @@ class ReadersTest : public GameScreenTest {
   protected:
     QString readout(int id) { return app_->readout(id); }
     void key(Qt::Key k) { QTest::keyClick(app_->window(), k); }
-    void settleFade() {
-        for (int i = 0; i < 100 && app_->isTimerBound(PuzzleView::kPressTimer); ++i)
-            tick(PuzzleView::kPressTimer);
-    }
     // With the keys alone: take the cursor's tile, light a line, make the move.
     void keyboardMove() {
         key(Qt::Key_Space);
@@ -242,10 +238,6 @@ class TouchTest : public GameScreenTest {
             QTest::touchEvent(window, device).move(0, a + (b - a) * step / 4, window);
         settleFade();
         QTest::touchEvent(window, device).release(0, b, window);
-    }
-    void settleFade() {
-        for (int i = 0; i < 100 && app_->isTimerBound(PuzzleView::kPressTimer); ++i)
-            tick(PuzzleView::kPressTimer);
     }
     std::unique_ptr<QPointingDevice> screen_; // the test's own
     std::unique_ptr<QPointingDevice> touchpad_;

@@ -7,6 +7,7 @@
 // the tolerance. ZELVO_WRITE_SHOT_REFERENCES=1 writes the references anew
 // (look at the shots first).
 #include "GameScreenFixture.h"
+#include "support/ShotsFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,14 +24,6 @@ constexpr int kBlocks = kBoardSize / kBlock;
 constexpr int kTolerance = 6;
 
 // build-dir/shots, found from the test program's place in the build tree.
-QString shotsFolder() {
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!QFileInfo::exists(dir.filePath("CMakeCache.txt")) && dir.cdUp()) {
-    }
-    dir.mkpath("shots");
-    return dir.filePath("shots");
-}
-
 QString referenceFile(const char* name) {
     return QString::fromUtf8(ZELVO_TEST_SOURCE_DIR) + "/shots/" + name + ".png";
 }

@@ -4,6 +4,7 @@
 
 #include "game/OptionsDialog.h"
 #include "screens/NewGameDialog.h"
+#include "support/ShotsFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,14 +12,6 @@
 #include <QImage>
 
 namespace {
-
-QString shotsFolder() {
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!QFileInfo::exists(dir.filePath("CMakeCache.txt")) && dir.cdUp()) {
-    }
-    dir.mkpath("shots");
-    return dir.filePath("shots");
-}
 
 int distinctColours(const QImage& image) {
     QSet<QRgb> colours;

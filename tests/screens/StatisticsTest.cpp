@@ -9,6 +9,7 @@
 #include "screens/RecordsDialog.h"
 #include "screens/SolveChart.h"
 #include "screens/StatisticsDialog.h"
+#include "support/ShotsFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,14 +23,6 @@
 #include <QTest>
 
 namespace {
-
-QString shotsFolder() {
-    QDir dir(QCoreApplication::applicationDirPath());
-    while (!QFileInfo::exists(dir.filePath("CMakeCache.txt")) && dir.cdUp()) {
-    }
-    dir.mkpath("shots");
-    return dir.filePath("shots");
-}
 
 class Statistics : public ScreensTest {
   protected:
