@@ -44,7 +44,9 @@ dialog_within() {
   return 1
 }
 
-keys=(Return Escape space r h p ctrl+z ctrl+y Left Right Up Down)
+# No Escape: it is the leave key, and a leave the player chooses may save the
+# game, which rightly rewrites the values checked above. The leave has its own test.
+keys=(Return space r h p ctrl+z ctrl+y Left Right Up Down)
 # Mostly drags along a row of the board (a move on every shape), clicks that
 # start a level or go on from its completion picture, and keys that open the
 # restart and hint questions or pause.
