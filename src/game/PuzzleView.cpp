@@ -956,34 +956,43 @@ void PuzzleView::stopSolution() {
 void PuzzleView::recordSolve() {
     if (!level_ || !run_.current())
         return;
-    std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
-                      : !run_.pictureId().empty()
-                          ? Records::pictureKey(*run_.current(), run_.pictureId())
-                          : Records::customKey(*run_.current());
-    if (run_.customStart() && run_.customStart()->day)
-        key = DayPuzzle::kRecordsKey;
-    notes_.recordSolve(settings_, key, level_->seconds(), level_->moveCount(),
+    notes_.recordSolve(settings_, recordsKey(), level_->seconds(), level_->moveCount(),
                        level_->isAssisted());
-    noteSolve(key);
+    noteSolve();
 }
 
 // --- The history of solves, and the game's code.
 
-std::string PuzzleView::historyKey(const std::string& recordsKey) const {
-    if (run_.customStart() && run_.customStart()->day)
-        return DayPuzzle::historyKey(run_.customStart()->day);
-    return recordsKey;
+bool PuzzleView::isDayPuzzle() const {
+    return run_.customStart() && run_.customStart()->day;
 }
 
-void PuzzleView::noteSolve(const std::string& recordsKey) {
+// Where the run's records are kept: its table level, the day's puzzle, the
+// player's picture or the custom choice.
+std::string PuzzleView::recordsKey() const {
+    if (run_.isLevelTable())
+        return Records::levelKey(run_.nextLevel() - 1);
+    if (isDayPuzzle())
+        return DayPuzzle::kRecordsKey;
+    if (!run_.pictureId().empty())
+        return Records::pictureKey(*run_.current(), run_.pictureId());
+    return Records::customKey(*run_.current());
+}
+
+// The history tells one day's puzzle from another.
+std::string PuzzleView::historyKey() const {
+    return isDayPuzzle() ? DayPuzzle::historyKey(run_.customStart()->day) : recordsKey();
+}
+
+void PuzzleView::noteSolve() {
     if (levelNoted_)
         return;
     levelNoted_ = true;
     const SolveLog log(settings_);
-    log.note(historyKey(recordsKey), level_->seconds(), level_->moveCount(),
+    log.note(historyKey(), level_->seconds(), level_->moveCount(),
              level_->isAssisted() ? SolveEntry::Outcome::Helped : SolveEntry::Outcome::Solved);
     std::string footer;
-    if (run_.customStart() && run_.customStart()->day) {
+    if (isDayPuzzle()) {
         const int days = DayPuzzle::daysInRow(log.solvedDays(), DayPuzzle::today());
         footer =
             "Day's puzzle: " + std::to_string(days) + (days == 1 ? " day" : " days") + " in a row";
@@ -999,11 +1008,8 @@ void PuzzleView::noteLeftLevel() {
         level_->phase() != Level::Phase::Playing)
         return;
     levelNoted_ = true;
-    const std::string key = run_.isLevelTable() ? Records::levelKey(run_.nextLevel() - 1)
-                                                : Records::customKey(*run_.current());
-    const bool day = run_.customStart() && run_.customStart()->day;
-    SolveLog(settings_).note(historyKey(day ? DayPuzzle::kRecordsKey : key), level_->seconds(),
-                             level_->moveCount(), SolveEntry::Outcome::Left);
+    SolveLog(settings_).note(historyKey(), level_->seconds(), level_->moveCount(),
+                             SolveEntry::Outcome::Left);
 }
 
 std::string PuzzleView::gameCodeText() const {
@@ -1078,9 +1084,9 @@ void PuzzleView::restartLevel() {
     {
         ClockHold hold(*this);
         const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
-        if (app().prompter().centredMessageBox(
-                app().window(), "Restart this level from its scrambled start?", "Restart level?",
-                type) != MessageBox::IdYes)
+        if (app().prompter().centredMessageBox(app().window(),
+                                               "Restart this level from its scrambled start?",
+                                               "Restart level?", type) != MessageBox::IdYes)
             return;
     }
     hideHint();

@@ -8,8 +8,8 @@
 #include "game/BoardInput.h"
 #include "game/BoardPainter.h"
 #include "game/CompletionNotes.h"
-#include "game/GameReadouts.h"
 #include "game/GameKeeper.h"
+#include "game/GameReadouts.h"
 #include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
@@ -202,9 +202,11 @@ class PuzzleView : public Screen {
     void stopSolution();
     void recordSolve();
     // The history's line of a level that ends: solved, or left after its clock started.
-    void noteSolve(const std::string& recordsKey);
+    void noteSolve();
     void noteLeftLevel();
-    std::string historyKey(const std::string& recordsKey) const;
+    bool isDayPuzzle() const;
+    std::string recordsKey() const;
+    std::string historyKey() const;
     void copyGameCode();
     // Back to the level's scrambled start, once the player agrees.
     void restartLevel();

@@ -4,6 +4,7 @@
 #include "GameScreenFixture.h"
 
 #include "game/PictureLibrary.h"
+#include "game/SolveLog.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
 
@@ -119,6 +120,20 @@ TEST(PictureLibrary, KeepsTheNewestTwelveAndSurvivesADamagedIndex) {
     // Ids are file names: nothing else passes as one.
     for (const char* bad : {"../../settings", "0123456789ABCDEF", "0123456789abcde", ""})
         EXPECT_FALSE(PictureLibrary::isId(QString::fromLatin1(bad))) << bad;
+}
+
+// Given up or solved, the history names the same level: the picture's.
+TEST_F(OwnPictureLevel, ALevelLeftUnsolvedIsNotedUnderItsPicture) {
+    const QString id = PictureLibrary().add(stripes(), "stripes.png");
+    ASSERT_FALSE(id.isEmpty());
+    playOwn(id.toStdString());
+    prepareAndStart();
+    view().returnToMenu();
+    const auto entries = SolveLog(settings()).entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].outcome, SolveEntry::Outcome::Left);
+    const LevelEntry entry{"--", "Custom Level", 1, 3, kOwnPictureBackground, 0};
+    EXPECT_EQ(entries[0].key, Records::pictureKey(entry, id.toStdString()));
 }
 
 } // namespace
