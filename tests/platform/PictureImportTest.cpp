@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -185,8 +185,8 @@ TEST(SquareFrame, StartsCentredAndStaysInside) {
 // The JPEG with an Exif block in front whose orientation tag is the given one.
 QByteArray withOrientation(const QByteArray& jpeg, int orientation) {
     QByteArray exif("Exif\0\0MM\0\x2a\0\0\0\x08", 14); // big-endian, first directory at 8
-    exif += QByteArray("\0\x01", 2);                      // one entry:
-    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8);   // orientation, one SHORT
+    exif += QByteArray("\0\x01", 2);                   // one entry:
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8); // orientation, one SHORT
     exif += char(0);
     exif += char(orientation);
     exif += QByteArray(6, '\0'); // the value's padding, no next directory
@@ -208,8 +208,8 @@ QImage storedAs(const QImage& upright, Side row, Side column) {
         for (int c = 0; c < stored.width(); ++c) {
             const int x = across ? (row == Side::Left ? r : w - 1 - r)
                                  : (column == Side::Left ? c : w - 1 - c);
-            const int y = across ? (column == Side::Top ? c : h - 1 - c)
-                                 : (row == Side::Top ? r : h - 1 - r);
+            const int y =
+                across ? (column == Side::Top ? c : h - 1 - c) : (row == Side::Top ? r : h - 1 - r);
             stored.setPixel(c, r, upright.pixel(x, y));
         }
     return stored;
@@ -223,9 +223,9 @@ TEST(PictureImport, JpegOrientationIsApplied) {
         Side column;
     };
     const Case cases[] = {
-        {1, Side::Top, Side::Left},    {2, Side::Top, Side::Right},
+        {1, Side::Top, Side::Left},     {2, Side::Top, Side::Right},
         {3, Side::Bottom, Side::Right}, {4, Side::Bottom, Side::Left},
-        {5, Side::Left, Side::Top},    {6, Side::Right, Side::Top},
+        {5, Side::Left, Side::Top},     {6, Side::Right, Side::Top},
         {7, Side::Right, Side::Bottom}, {8, Side::Left, Side::Bottom},
     };
     // Four quarters of four colours, wider than high.
@@ -382,7 +382,8 @@ TEST(PictureImport, RefusesWhatIsNoOrdinaryFile) {
     ASSERT_TRUE(makeSocketFile(socket));
     for (const QString& path : {pipe, socket, QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(path.toStdString());
-        auto reading = std::async(std::launch::async, [&path] { return PictureImport::readFile(path); });
+        auto reading =
+            std::async(std::launch::async, [&path] { return PictureImport::readFile(path); });
         if (reading.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
             ADD_FAILURE() << "still waiting on the file";
             // A writer that comes and goes lets the blocked open return.
@@ -413,9 +414,8 @@ TEST(PictureImport, RefusesPicturesTooSmallOrThinForABoard) {
         {{2000, 240}, "long side at most 8 times"},
     };
     for (const Case& c : cases) {
-        const QString path = folder.filePath(QStringLiteral("%1x%2.png")
-                                                 .arg(c.size.width())
-                                                 .arg(c.size.height()));
+        const QString path =
+            folder.filePath(QStringLiteral("%1x%2.png").arg(c.size.width()).arg(c.size.height()));
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(halves(c.size.width(), c.size.height()).save(path, "PNG"));
         const ImportedPicture picture = PictureImport::readFile(path);

@@ -231,22 +231,21 @@ TEST_F(OwnPicturesTest, FramingSizeKeysTakeOneStepHoweverTyped) {
         int perSide; // in the picture's pixels
     };
     const Case cases[] = {
-        {Qt::Key_Plus, Qt::ShiftModifier, 2},   {Qt::Key_Plus, Qt::NoModifier, 2},
-        {Qt::Key_Plus, Qt::KeypadModifier, 2},  {Qt::Key_Equal, Qt::NoModifier, 2},
-        {Qt::Key_Minus, Qt::NoModifier, -2},    {Qt::Key_Minus, Qt::ShiftModifier, -2},
+        {Qt::Key_Plus, Qt::ShiftModifier, 2},    {Qt::Key_Plus, Qt::NoModifier, 2},
+        {Qt::Key_Plus, Qt::KeypadModifier, 2},   {Qt::Key_Equal, Qt::NoModifier, 2},
+        {Qt::Key_Minus, Qt::NoModifier, -2},     {Qt::Key_Minus, Qt::ShiftModifier, -2},
         {Qt::Key_Minus, Qt::KeypadModifier, -2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers.toInt());
         // 840 × 420, shown at half size: a step is two of the picture's pixels.
-        FrameDialog dialog(halves(840, 420, qRgb(200, 0, 0), qRgb(0, 200, 0)), "wide.png",
-                           nullptr);
+        FrameDialog dialog(halves(840, 420, qRgb(200, 0, 0), qRgb(0, 200, 0)), "wide.png", nullptr);
         for (int i = 0; i < 10; ++i) // room to grow
             QTest::keyClick(dialog.preview(), Qt::Key_Minus);
         ASSERT_EQ(dialog.frame(), QRect(230, 20, 380, 380));
         QTest::keyClick(dialog.preview(), c.key, c.modifiers);
-        EXPECT_EQ(dialog.frame(), QRect(230, 20, 380, 380).adjusted(-c.perSide, -c.perSide,
-                                                                     c.perSide, c.perSide));
+        EXPECT_EQ(dialog.frame(),
+                  QRect(230, 20, 380, 380).adjusted(-c.perSide, -c.perSide, c.perSide, c.perSide));
     }
 }
 
