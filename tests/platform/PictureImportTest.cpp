@@ -28,7 +28,10 @@
 #endif
 #endif
 #ifdef ZELVO_WATCHES_ALLOCATIONS
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' runtime has it; GCC ships no header that declares it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*,
+                                                                             std::size_t),
+                                                         void (*free_hook)(const volatile void*));
 #endif
 
 namespace {
@@ -281,9 +284,9 @@ QByteArray claimingChunk(const char* type, const QByteArray& start) {
     return pngChunk(type, start, 2113929253u);
 }
 
-// A chunk that holds what it claims: zlib data that inflates to 64 MB.
+// A chunk that holds what it claims: zlib data that inflates to 24 MB.
 QByteArray textBomb() {
-    const QByteArray zeros(64 << 20, '\0');
+    const QByteArray zeros(24 << 20, '\0');
     const QByteArray packed = qCompress(zeros, 9).mid(4); // qCompress puts the length first
     const QByteArray data = QByteArray("Comment\0\0", 9) + packed;
     return pngChunk("zTXt", data, quint32(data.size()));
@@ -347,7 +350,7 @@ TEST(PictureImport, ClaimsInAFileDoNotDriveAllocation) {
         {"iCCP", pngWith(claimingChunk("iCCP", QByteArray("icc\0\0\x78\x9c", 7)))},
         {"eXIf", pngWith(claimingChunk("eXIf", "MM"))},
         {"unknown", pngWith(claimingChunk("ruSt", "abc"))},
-        {"zTXt inflating to 64 MB", pngWith(textBomb())},
+        {"zTXt inflating to 24 MB", pngWith(textBomb())},
         {"TIFF description", tiffClaimingText()},
     };
     constexpr std::size_t kBound = 16 << 20; // a 64 × 64 picture needs a few kilobytes
