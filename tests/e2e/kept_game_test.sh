@@ -122,12 +122,18 @@ drag 120 300 300 300
 wait_for_change resumed moved2 1000 "the second drag made no move" board
 settle moved2
 wait_until_kept 2
-played=$(kept_value Played)
-if ((played % 10 > 5)); then
-  wait_until_kept_as Played "$(((played / 10 + 1) * 10))"
+# Under load the ticks may run on past such a write: then again from it.
+quiet=""
+for _ in $(seq 1 5); do
   played=$(kept_value Played)
-fi
-wait_for_ticks 4
+  if ((played % 10 > 5)); then
+    wait_until_kept_as Played "$(((played / 10 + 1) * 10))"
+    played=$(kept_value Played)
+  fi
+  wait_for_ticks 4
+  [ "$(kept_value Played)" = "$played" ] && quiet=1 && break
+done
+[ -n "$quiet" ] || fail "the clock was kept by an ordinary write every time"
 end_by_signal TERM
 [ "$(kept_value Moves)" = 2 ] || fail "SIGTERM did not keep the second move"
 kept_played=$(kept_value Played)

@@ -88,13 +88,16 @@ wait_until_found() {
   fail "trial $trial: never kept as /$1/ (last: $found)"
 }
 
+# Within the lower half of the board, inside even the triangle of the first
+# level, so that on every shape it starts and ends on a tile.
 drag_along_row() {
-  local y=$((150 + RANDOM % 200))
-  xdotool mousemove --window "$wid" 60 "$y" mousedown 1
+  local y=$((260 + RANDOM % 140))
+  local half=$(((y - 78) / 2 - 15))
+  xdotool mousemove --window "$wid" $((195 - half)) "$y" mousedown 1
   sleep 0.1
-  xdotool mousemove --window "$wid" 200 "$y"
+  xdotool mousemove --window "$wid" 195 "$y"
   sleep 0.1
-  xdotool mousemove --window "$wid" 330 "$y"
+  xdotool mousemove --window "$wid" $((195 + half)) "$y"
   sleep 0.1
   xdotool mouseup 1
 } >/dev/null 2>&1
@@ -110,6 +113,7 @@ start_level() {
 declare -A seen=()
 expected=none
 for trial in $(seq 1 "$trials"); do
+  began=$SECONDS
   case $((trial % 4)) in
     1) steer=position ;; 2) steer=fresh ;; 3) steer=none ;; *) steer=random ;;
   esac
@@ -164,7 +168,7 @@ for trial in $(seq 1 "$trials"); do
     0) signal=TERM ;; 1) signal=INT ;; 2) signal=HUP ;; *) signal=KILL ;;
   esac
   kill -"$signal" "$pid"
-  wait_for_exit "$pid"
+  wait_for_exit "$pid" 2>/dev/null # no word from the shell on the killed job
   status=$?
   [ "$status" -ne 124 ] || fail "trial $trial: SIG$signal did not end the program"
   pid=""
@@ -177,7 +181,7 @@ for trial in $(seq 1 "$trials"); do
   fi
   player_values_whole || { cat "$conf" >&2; fail "trial $trial: the player's values changed"; }
   seen[${expected%% *}]=1
-  echo "trial $trial ($steer): SIG$signal, then $expected"
+  echo "trial $trial ($steer): SIG$signal, then $expected ($((SECONDS - began)) s)"
 done
 if ((trials >= 3)); then
   for end in position fresh none; do
