@@ -77,15 +77,21 @@ bool DialogZoom::eventFilter(QObject* watched, QEvent* event) {
     if (!widget.parentWidget() && widget.windowHandle() && window->windowHandle() &&
         !widget.windowHandle()->transientParent())
         widget.windowHandle()->setTransientParent(window->windowHandle());
-    apply(widget, *window, windowZoomOf(*window));
+    // A dialog placed by its own code stands over its owner's middle.
+    const QWidget& over = widget.parentWidget() ? *widget.parentWidget()->window() : *window;
+    apply(widget, over, windowZoomOf(*window));
     return false;
 }
 
-// The owner's window when it is a zoomed one, else any zoomed window showing.
+// The zoomed window under the owner, however many dialogs deep (a box or a
+// dialog opened from a dialog), else any zoomed window showing.
 QWidget* DialogZoom::windowUnder(const QWidget& dialog) {
-    if (const QWidget* owner = dialog.parentWidget()) {
-        QWidget* window = owner->window();
-        return window->property(kWindowZoom).isValid() ? window : nullptr;
+    if (dialog.parentWidget()) {
+        for (QWidget* window = dialog.parentWidget()->window(); window;
+             window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+            if (window->property(kWindowZoom).isValid())
+                return window;
+        return nullptr;
     }
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != &dialog && window->isVisible() && window->property(kWindowZoom).isValid())
@@ -154,10 +160,12 @@ void DialogZoom::enlargeIcon(QMessageBox& box, int zoom) {
 
 // Every font set on the dialog or on one of its widgets, measured before any
 // changes, so a widget that inherits part of its font is not enlarged twice.
+// A widget under a style sheet keeps the font it was polished with rather
+// than following its dialog's: it is given its own.
 void DialogZoom::enlargeFonts(QWidget& dialog, int zoom) {
     std::vector<std::pair<QWidget*, QFont>> fonts{{&dialog, dialog.font()}};
     for (QWidget* child : dialog.findChildren<QWidget*>())
-        if (child->testAttribute(Qt::WA_SetFont))
+        if (child->testAttribute(Qt::WA_SetFont) || child->testAttribute(Qt::WA_StyleSheet))
             fonts.emplace_back(child, child->font());
     for (auto& [widget, font] : fonts)
         widget->setFont(enlarged(font, zoom));

@@ -112,6 +112,39 @@ TEST_F(ReadersTest, PauseAndHintAreTold) {
     EXPECT_EQ(readout(GameReadouts::kNotice), "");
 }
 
+// One move from home the hint can only be the line that undoes it: the reader
+// hears both of its ends, rows from the top and columns from the left.
+TEST_F(ReadersTest, TheHintNamesBothEndsOfItsLine) {
+    const struct {
+        int level;
+        CellPos cell;
+        Direction direction;
+    } cases[] = {{4, {0, 0}, Directions::Right}, {4, {1, 0}, Directions::Up}};
+    for (const auto& c : cases) {
+        loadOneMoveFromHome(c.level, c.cell, c.direction);
+        prepareAndStart();
+        std::array<CellPos, 64> line{};
+        int count = 0;
+        ASSERT_TRUE(puzzle().getLine(c.cell, c.direction, line, count));
+        const auto named = [this](CellPos cell) {
+            return QStringLiteral("row %1, column %2")
+                .arg(puzzle().rows() - cell.row)
+                .arg(cell.column + 1);
+        };
+        const QString start = named(line[0]);
+        const QString end = named(line[size_t(count - 1)]);
+        answer({MessageBox::IdYes});
+        command(PuzzleView::kHintCommand);
+        ASSERT_TRUE(view().isHintLit());
+        const QString told = readout(GameReadouts::kNotice);
+        EXPECT_TRUE(told ==
+                        QStringLiteral("Hint: reverse the line from %1 to %2.").arg(start, end) ||
+                    told == QStringLiteral("Hint: reverse the line from %1 to %2.").arg(end, start))
+            << told.toStdString() << " (the ends: " << start.toStdString() << "; "
+            << end.toStdString() << ")";
+    }
+}
+
 TEST_F(ReadersTest, CompletionIsToldAndTheMenuHasNoneOfIt) {
     loadOneMoveFromHome(1, {2, 0}, Directions::Up);
     prepareAndStart();
