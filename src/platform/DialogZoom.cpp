@@ -184,11 +184,14 @@ void DialogZoom::enlargeGeometry(QWidget& dialog, const QWidget& window, int zoo
     const QScreen* screen = window.screen();
     const QRect area =
         screen ? screen->availableGeometry() : QRect(QPoint(0, 0), dialog.size() * zoom);
-    // Laid out by hand, it needs all of its size; with a layout, the screen may limit it.
+    // Laid out by hand, it needs all of its size; with a layout, the screen may
+    // limit it, frame and all (the dialog's own frame is not known before it
+    // shows: the window's stands in for it).
+    const QSize frame = window.frameGeometry().size() - window.size();
     if (dialog.minimumSize() == dialog.maximumSize())
         dialog.setFixedSize(dialog.size() * zoom);
     else if (dialog.testAttribute(Qt::WA_Resized))
-        dialog.resize((dialog.size() * zoom).boundedTo(area.size()));
+        dialog.resize((dialog.size() * zoom).boundedTo(area.size() - frame));
     if (!dialog.testAttribute(Qt::WA_Moved))
         return; // Qt centres it over its owner next
     dialog.move(placed(dialog.pos(), dialog.size(), window.mapToGlobal(window.rect().center()),

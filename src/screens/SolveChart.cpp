@@ -1,7 +1,9 @@
 #include "screens/SolveChart.h"
 
 #include "game/StatusPanel.h"
+#include "platform/DialogZoom.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -85,9 +87,25 @@ QRectF boxAround(QPointF centre, const QString& text, int pixelSize) {
 } // namespace
 
 SolveChart::SolveChart(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(kWidth, kHeight);
+    setMinimumSize(sizeHint());
     // Tab reaches it, so that a screen reader reads its figures.
     setFocusPolicy(Qt::TabFocus);
+}
+
+// A zoomed dialog tells its widgets of their new measures with a style change.
+void SolveChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        setMinimumSize(sizeHint());
+    QWidget::changeEvent(event);
+}
+
+QSize SolveChart::sizeHint() const {
+    return QSize(kWidth, kHeight) * DialogZoom::zoomOf(this);
+}
+
+QRect SolveChart::chartRoom() const {
+    const QSize whole = size() / DialogZoom::zoomOf(this);
+    return {16, 116, whole.width() - 32, whole.height() - 150};
 }
 
 void SolveChart::setFigures(const QString& title, const SolveStatistics& figures,
@@ -133,30 +151,34 @@ QString SolveChart::emptyText() const {
     return {};
 }
 
+// Drawn in pixels of 1×, scaled to the zoom of the dialog it stands in.
 void SolveChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const int zoom = DialogZoom::zoomOf(this);
+    painter.scale(zoom, zoom);
+    const QRect whole(QPoint(0, 0), size() / zoom);
     QPainterPath panel;
-    panel.addRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 12, 12);
+    panel.addRoundedRect(QRectF(whole).adjusted(1.5, 1.5, -1.5, -1.5), 12, 12);
     painter.fillPath(panel, kPanel);
     painter.setPen(QPen(kRim, 2));
     painter.drawPath(panel);
 
+    const QRect heading(16, 10, whole.width() - 32, 24);
     painter.setFont(StatusPanel::font(16));
     painter.setPen(kGold);
-    painter.drawText(QRect(16, 10, width() - 32, 24), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, title_);
     if (!extra_.isEmpty()) {
         painter.setFont(StatusPanel::font(12));
         painter.setPen(kText);
-        painter.drawText(QRect(16, 10, width() - 32, 24), Qt::AlignRight | Qt::AlignVCenter,
-                         extra_);
+        painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, extra_);
     }
-    paintFigures(painter, QRect(16, 38, width() - 32, 44));
+    paintFigures(painter, QRect(16, 38, whole.width() - 32, 44));
     paintChart(painter, chartRoom());
     if (hasFocus()) {
         painter.setPen(QPen(kRim, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(5.5, 5.5, -5.5, -5.5), 9, 9);
+        painter.drawRoundedRect(QRectF(whole).adjusted(5.5, 5.5, -5.5, -5.5), 9, 9);
     }
 }
 

@@ -25,7 +25,8 @@ class SolveChart : public QWidget {
     // Every figure in words, as a screen reader tells the chart.
     QString spokenText() const;
 
-    QSize sizeHint() const override { return {kWidth, kHeight}; }
+    // 560 × 360 at 1×, times the zoom of the dialog it stands in.
+    QSize sizeHint() const override;
 
     // Where each part of the chart goes within `room`, in the fonts of the sizes below.
     struct Text {
@@ -46,11 +47,12 @@ class SolveChart : public QWidget {
     static constexpr int kScaleFont = 10; // the scales and the caption
     static constexpr int kMarkFont = 11;
     Plan plan(const QRect& room) const;
-    // The room of the plan as the widget paints it.
-    QRect chartRoom() const { return {16, 116, width() - 32, height() - 150}; }
+    // The room of the plan as the widget paints it, in pixels of 1×.
+    QRect chartRoom() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     static constexpr int kWidth = 560;

@@ -4,6 +4,8 @@
 #include "GameScreenFixture.h"
 #include "game/GameReadouts.h"
 #include "game/OptionsDialog.h"
+#include "game/RunSettings.h"
+#include "play/GameCode.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -112,20 +114,18 @@ TEST_F(ReadersTest, PauseAndHintAreTold) {
     EXPECT_EQ(readout(GameReadouts::kNotice), "");
 }
 
-// One move from home the hint can only be the line that undoes it: the reader
-// hears both of its ends, rows from the top and columns from the left.
+// A board scrambled by one move has one hint, the line that undoes it: the
+// reader hears both of its ends, rows from the top and columns from the left.
 TEST_F(ReadersTest, TheHintNamesBothEndsOfItsLine) {
-    const struct {
-        int level;
-        CellPos cell;
-        Direction direction;
-    } cases[] = {{4, {0, 0}, Directions::Right}, {4, {1, 0}, Directions::Up}};
-    for (const auto& c : cases) {
-        loadOneMoveFromHome(c.level, c.cell, c.direction);
+    for (const GameCode& code : {GameCode{1, 2, 0, 1, 4242}, GameCode{2, 3, 0, 1, 777}}) {
+        SCOPED_TRACE(code.text());
+        RunSettings::chooseCode(GameSetup::instance(), code);
+        showGame();
         prepareAndStart();
-        std::array<CellPos, 64> line{};
-        int count = 0;
-        ASSERT_TRUE(puzzle().getLine(c.cell, c.direction, line, count));
+        ASSERT_EQ(view().level()->scramble().size(), 1u);
+        std::array<CellPos, Level::kLineCapacity> line{};
+        const int count = view().level()->lineOf(view().level()->scramble()[0], line);
+        ASSERT_GT(count, 1);
         const auto named = [this](CellPos cell) {
             return QStringLiteral("row %1, column %2")
                 .arg(puzzle().rows() - cell.row)
@@ -137,9 +137,8 @@ TEST_F(ReadersTest, TheHintNamesBothEndsOfItsLine) {
         command(PuzzleView::kHintCommand);
         ASSERT_TRUE(view().isHintLit());
         const QString told = readout(GameReadouts::kNotice);
-        EXPECT_TRUE(told ==
-                        QStringLiteral("Hint: reverse the line from %1 to %2.").arg(start, end) ||
-                    told == QStringLiteral("Hint: reverse the line from %1 to %2.").arg(end, start))
+        const QString told1 = QStringLiteral("Hint: reverse the line from %1 to %2.");
+        EXPECT_TRUE(told == told1.arg(start, end) || told == told1.arg(end, start))
             << told.toStdString() << " (the ends: " << start.toStdString() << "; "
             << end.toStdString() << ")";
     }

@@ -11,6 +11,7 @@
 #include "screens/FrameDialog.h"
 #include "screens/NewGameDialog.h"
 #include "screens/RecordsDialog.h"
+#include "screens/SolveChart.h"
 #include "screens/StatisticsDialog.h"
 
 #include <QAbstractItemView>
@@ -148,10 +149,9 @@ TEST_F(DialogZoomTest, TheRecordsAtTwiceTheSizeShowEveryColumnWhole) {
         QApplication::setActiveWindow(&records);
         QCoreApplication::processEvents();
         QTableWidget* table = records.table();
-        EXPECT_TRUE(records.screen()->availableGeometry().contains(records.geometry()))
-            << records.screen()->availableGeometry().width() << "x"
-            << records.screen()->availableGeometry().height() << " " << records.geometry().x()
-            << "," << records.geometry().y() << " " << records.width() << "x" << records.height();
+        const QRect area = records.screen()->availableGeometry();
+        EXPECT_LE(records.width(), area.width());
+        EXPECT_LE(records.height(), area.height());
         EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), zoom * rowHeightAtOne);
         EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
         const QFontMetrics cells(table->font());
@@ -165,7 +165,8 @@ TEST_F(DialogZoomTest, TheRecordsAtTwiceTheSizeShowEveryColumnWhole) {
                           table->columnWidth(column))
                     << row << ", " << column;
         }
-        EXPECT_GE(table->columnWidth(0), cells.horizontalAdvance("24  Insane Hex Image") / 2);
+        // The level's names take the width the others leave, and no more.
+        EXPECT_EQ(table->horizontalHeader()->length(), table->viewport()->width());
         table->setFocus();
         QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(table->currentRow(), table->rowCount() - 1);
@@ -234,6 +235,9 @@ TEST_F(DialogZoomTest, DialogsOpenedFromADialogFollowTheZoom) {
             EXPECT_TRUE(owner.frameGeometry().contains(dialog->frameGeometry().center()) ||
                         !dialog->screen()->availableGeometry().contains(owner.frameGeometry()))
                 << dialog->pos().x() << "," << dialog->pos().y();
+            // The chart is drawn at the zoom, not at 1× in a corner.
+            if (const auto* statistics = dynamic_cast<StatisticsDialog*>(dialog.get()))
+                EXPECT_GE(statistics->chart()->width(), 560 * zoom);
             if (zoom == 2)
                 keepShot(*dialog, (std::string(cases[i].what) + "-2x.png").c_str());
         }

@@ -212,6 +212,7 @@ TEST_F(Statistics, CustomChoicesPicturesAndTheDaysPuzzleAreListed) {
     dialog.show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(dialog.grab().toImage().save(shotsFolder() + "/statistics-day.png"));
+    EXPECT_TRUE(chartMatches(*dialog.chart(), "statistics-chart-day"));
 
     // The records call each of them by the same name.
     RecordsDialog records(settings(), app_->window());
