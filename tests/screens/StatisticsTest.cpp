@@ -296,7 +296,8 @@ TEST_F(Statistics, PlayLevelTakesATypedCode) {
     EXPECT_TRUE(dialog.grab().toImage().save(shotsFolder() + "/new-game-code-refused.png"));
     EXPECT_FALSE(GameSetup::instance().codedScramble());
 
-    edit->setText(QString::fromStdString(code.text()).toLower());
+    // In lower case, with the en dashes a copy may give.
+    edit->setText(QString::fromStdString(code.text()).toLower().replace('-', QChar(0x2013)));
     QTest::mouseClick(dialog.control(1), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const auto& coded = GameSetup::instance().codedScramble();
