@@ -48,15 +48,20 @@ bool isRealPosition(const LevelEntry& entry, const KeptGameRecord& record) {
            !level->board().checkSolved(nullptr);
 }
 
-// The scramble a code makes on the entry's board, as the level records it.
-std::string scrambleOfCode(const LevelEntry& entry, const GameCode& code) {
-    const std::unique_ptr<Level> level = Level::create(entry);
+// The entry's board as the code scrambles it; null for no board.
+std::unique_ptr<Level> scrambledByCode(const LevelEntry& entry, const GameCode& code) {
+    std::unique_ptr<Level> level = Level::create(entry);
     if (!level)
-        return {};
+        return nullptr;
     level->beginScramble(code.scrambleCount, code.seed);
     while (level->phase() == Level::Phase::SettingUp)
         level->scrambleStep();
-    return level->scrambleText();
+    return level;
+}
+
+std::string scrambleOfCode(const LevelEntry& entry, const GameCode& code) {
+    const std::unique_ptr<Level> level = scrambledByCode(entry, code);
+    return level ? level->scrambleText() : std::string();
 }
 
 // A code names the record's board, and its position's scramble when there is one.
@@ -137,6 +142,13 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
         saved.history = record.history;
         saved.scramble = record.scramble;
         saved.assisted = record.assisted;
+    }
+    // A table level cut short in its scramble goes on from the start its code makes.
+    if (fresh && record.table && code) {
+        if (const std::unique_ptr<Level> level = scrambledByCode(*entry, *code)) {
+            saved.layout = level->layout();
+            saved.scramble = level->scrambleText();
+        }
     }
     start.saved = std::move(saved);
     return start;

@@ -405,43 +405,52 @@ TEST_F(KeptGameTest, AContinuedGameIsKeptAsItWasThroughItsFadeIn) {
     EXPECT_EQ(view().gameCodeText(), "");
 }
 
-// Cut short in its scramble, a coded level (the day's puzzle among them)
-// comes back as the same level from its start: the code's board, its name and
-// its day.
+// Cut short in its scramble, a level comes back as the same level from its
+// start: the board its code makes, its name and its day.
 TEST_F(KeptGameTest, ALevelCutShortInItsScrambleComesBackAsTheSameLevel) {
     const int today = DayPuzzle::today();
     struct Case {
         const char* what;
-        GameCode code;
+        std::function<void()> begin;
+        const char* name;
         int day;
     };
     const std::vector<Case> cases = {
-        {"a game code", GameCode{2, 2, 4, 33, 20261215}, 0},
-        {"the day's puzzle", DayPuzzle::forDate(today), today},
+        {"a game code",
+         [] {
+             RunSettings::chooseCode(GameSetup::instance(), GameCode{2, 2, 4, 33, 20261215});
+         },
+         "Custom Level", 0},
+        {"the day's puzzle",
+         [&] { RunSettings::chooseCode(GameSetup::instance(), DayPuzzle::forDate(today), today); },
+         "Puzzle of the Day", today},
+        {"a level of the table", [&] { GameSetup::instance().startGame(settings(), false); },
+         levelTable[0].name, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RunSettings::chooseCode(GameSetup::instance(), c.code, c.day);
-        showGame();
-        prepare();
-        const std::vector<int> board = layout();
-        const std::string name = view().currentEntry()->name;
-
-        RunSettings::chooseCode(GameSetup::instance(), c.code, c.day);
+        c.begin();
         showGame();
         for (int i = 0; i < 5; ++i)
             tick(PuzzleView::kFadeTimer);
         ASSERT_GT(view().scrambleLeft(), 0);
+        const std::string code = view().gameCodeText();
         view().keeper().endingNow();
 
         startAgain();
         GameRandom::shared().restart();
         ASSERT_TRUE(offer(MessageBox::IdYes));
         prepare();
-        EXPECT_EQ(view().gameCodeText(), c.code.text());
-        EXPECT_EQ(layout(), board);
-        EXPECT_EQ(view().currentEntry()->name, name);
+        EXPECT_EQ(view().gameCodeText(), code);
+        EXPECT_STREQ(view().currentEntry()->name, c.name);
         EXPECT_EQ(kept().value_or(KeptGameRecord()).day, c.day);
+        const std::vector<int> board = layout();
+        const auto reading = GameCode::read(code);
+        ASSERT_TRUE(reading.code);
+        RunSettings::chooseCode(GameSetup::instance(), *reading.code);
+        showGame();
+        prepare();
+        EXPECT_EQ(layout(), board);
     }
 }
 
