@@ -429,6 +429,7 @@ TEST_F(KeptGameTest, ALevelCutShortInItsScrambleComesBackAsTheSameLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        GameRandom::shared().next(); // as after other games: the next start draws anew
         c.begin();
         showGame();
         for (int i = 0; i < 5; ++i)
