@@ -131,22 +131,17 @@ game = wait_for("the cursor's cell was not told",
                 [x[2] for x in n if x[1] == "image"][0].startswith("Board: Row "))
 show(game, "the game screen")
 
-# A keyboard move: take the tile, light a line (right, else left), make it.
-# Return either makes the move or, with no line lit, puts the tile back; the
-# bus shows which, however long the program takes.
-def taken(nodes):
-    return any(x[2].startswith("Board, taken: ") for x in nodes if x[1] == "image")
-
-
-for direction in ("Right", "Left"):
-    key("space")
-    wait_for("the taken tile was not told", taken)
-    key(direction)
-    key("Return")
-    nodes = wait_for("Return neither made a move nor put the tile back",
-                     lambda n: text_starting(n, "Moves: ") != "Moves: 0" or not taken(n))
-    if text_starting(nodes, "Moves: ") != "Moves: 0":
-        break
-moves = wait_for("no move", lambda n: text_starting(n, "Moves: ") not in (None, "Moves: 0"))
+# A keyboard move: take the tile, light the line to the right, make it. The
+# cursor starts in the board's middle, on the first level the middle of the
+# bottom row, which goes on to the right. The move lands on a timer of its
+# own: the count is waited for, as long as the program takes.
+if not any(x[2].startswith("Board: Row 4, column 4") for x in game if x[1] == "image"):
+    fail("the cursor did not start in the middle of the bottom row")
+key("space")
+wait_for("the taken tile was not told",
+         lambda n: any(x[2].startswith("Board, taken: ") for x in n if x[1] == "image"))
+key("Right")
+key("Return")
+moves = wait_for("no move", lambda n: text_starting(n, "Moves: ") == "Moves: 1")
 print("a keyboard move: " + text_starting(moves, "Moves: "))
 print("PASS")

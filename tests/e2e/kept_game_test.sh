@@ -10,7 +10,7 @@ set -uo pipefail
 zelvo=$1
 
 source "$(dirname "$0")/lib.sh"
-on_virtual_display 200 1024x768x24 "$@"
+on_virtual_display 270 1024x768x24 "$@"
 
 begin_session
 write_settings AlwaysShowHelp=0 Animation=0

@@ -140,16 +140,19 @@ TEST_F(KeptGameStoreTest, FreshLevelAndCustomLevelComeBack) {
 }
 
 // Each write replaces the whole group: after a day's puzzle on the player's
-// own picture, a plain custom level and then a fresh one carry no value of it.
+// own picture, with a game code too, a plain custom level and then a fresh
+// one carry no value of it.
 TEST_F(KeptGameStoreTest, AWriteLeavesNothingOfTheRecordBefore) {
     KeptGameRecord day = sampleRecord();
     day.table = false;
     day.level = 0;
     day.pictureId = "d3adbeef";
     day.day = 20261215;
+    day.code = "1EMS-1TVS-MAZ4";
     KeptGameRecord custom = day;
     custom.pictureId.clear();
     custom.day = 0;
+    custom.code.clear();
     KeptGameRecord fresh;
     fresh.level = 5;
     ASSERT_TRUE(store().write(day));
@@ -158,6 +161,7 @@ TEST_F(KeptGameStoreTest, AWriteLeavesNothingOfTheRecordBefore) {
         EXPECT_EQ(store().read(), record);
         EXPECT_FALSE(bytes().contains("\nDay=")) << bytes().toStdString();
         EXPECT_FALSE(bytes().contains("\nPictureId=")) << bytes().toStdString();
+        EXPECT_FALSE(bytes().contains("\nCode=")) << bytes().toStdString();
     }
 }
 
