@@ -78,6 +78,8 @@ void NewGameDialog::play() {
             accept();
         return;
     }
+    if (!ownPictures_->keepChosen())
+        return;
     GameSetup::instance().setCodedScramble(std::nullopt);
     CustomChoice choice;
     choice.size = list(kSizeList)->currentIndex();
