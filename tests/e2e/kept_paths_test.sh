@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib.sh"
 on_virtual_display 280 1024x768x24 "$@"
 
 begin_session
-# Animated, so that the fade-in and the scramble take a while.
+# Animation is set per part: on where a fade-in must last a while.
 write_settings AlwaysShowHelp=0 Animation=1
 conf=$XDG_CONFIG_HOME/Vantrope/Zelvo.conf
 history=$HOME/.local/share/Vantrope/Zelvo/history.txt
@@ -23,10 +23,10 @@ kept_group() {
 kept_value() {
   kept_group | awk -F= -v name="$1" '$1 == name {print substr($0, length(name) + 2)}'
 }
-# Waits until the kept value $1 reads $2 (a pattern for grep -x).
+# Waits until the kept value $1 reads $2 (a whole-line extended pattern).
 wait_for_kept() {
   for _ in $(seq 1 150); do
-    kept_value "$1" | grep -qx -- "$2" && return 0
+    kept_value "$1" | grep -qxE -- "$2" && return 0
     alive
     sleep 0.1
   done
@@ -64,17 +64,31 @@ continue_kept_game() {
   wait_until_menu_gone
 }
 
+# Once the level is set up its scrambled board is kept: then the start picture
+# shows and a click starts the level.
+click_start() {
+  wait_for_kept Layout '.+'
+  shot "$1-waiting"
+  click 195 246
+  wait_for_change "$1-waiting" "$1" 1000 "a click did not start the level ($1)" board
+}
+
 # --- A continued game killed while it fades in.
+sed -i 's/^Animation=.*/Animation=0/' "$conf"
 start_program "$zelvo"
-start_first_level
+wait_for_intro
+click 268 60
+wait_for_menu
+click 105 262
+click_start first
 drag 69 400 321 400
 wait_for_kept Moves 1
-settle moved
 kill_now
 before=$(kept_group)
 
+sed -i 's/^Animation=.*/Animation=1/' "$conf" # a fade-in of seconds
 continue_kept_game
-sleep 0.5 # well inside the fade-in; any moment must keep the same record
+sleep 0.5 # well inside the fade-in; at any moment the record must be the same
 kill_now
 after=$(kept_group)
 [ "$after" = "$before" ] || fail "the kill during the fade-in changed the kept game:
@@ -82,22 +96,20 @@ $before
 ---
 $after"
 
-# --- A coded game killed before its scramble is done.
+# --- A coded game killed before its scramble is done comes back on its board.
 start_program "$zelvo" --game "$code"
-settle coded-waiting
-click 195 246
-wait_for_change coded-waiting coded 1000 "a click did not start the coded game" board
+wait_for_kept Code "$code" # this game's record, not the last one's
+wait_for_kept Layout '.+'
+board=$(kept_value Layout)
 end_program
 
 start_program "$zelvo" --game "$code"
-wait_for_kept Layout ''
+wait_for_kept Layout '' # kept afresh, fading in
 kill_now
 
 continue_kept_game
-settle continued-waiting
-click 195 246
-wait_for_change continued-waiting continued 1000 "a click did not start the continued game" board
-same_play_area coded continued || fail "the coded game came back on another board"
+click_start continued
+[ "$(kept_value Layout)" = "$board" ] || fail "the coded game came back on another board"
 [ "$(kept_value Code)" = "$code" ] || fail "the continued game keeps no code"
 
 # --- The window closed, and Yes to the question: the level is noted as left.
