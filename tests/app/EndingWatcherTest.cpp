@@ -97,8 +97,9 @@ TEST(EndingWatcherTest, TheGameIsKeptAndTheProgramEndsWithZero) {
         EXPECT_EQ(QCoreApplication::exec(), 0);
         EXPECT_EQ(kept, 1);
         EXPECT_TRUE(app.isEndingWithoutPlayer());
-        if (ending.keptBeforeItReturns)
+        if (ending.keptBeforeItReturns) {
             EXPECT_EQ(keptOnReturn, 1);
+        }
     }
 }
 

@@ -236,8 +236,9 @@ TEST_F(DialogZoomTest, DialogsOpenedFromADialogFollowTheZoom) {
                         !dialog->screen()->availableGeometry().contains(owner.frameGeometry()))
                 << dialog->pos().x() << "," << dialog->pos().y();
             // The chart is drawn at the zoom, not at 1× in a corner.
-            if (const auto* statistics = dynamic_cast<StatisticsDialog*>(dialog.get()))
+            if (const auto* statistics = dynamic_cast<StatisticsDialog*>(dialog.get())) {
                 EXPECT_GE(statistics->chart()->width(), 560 * zoom);
+            }
             if (zoom == 2)
                 keepShot(*dialog, (std::string(cases[i].what) + "-2x.png").c_str());
         }
