@@ -120,6 +120,8 @@ bool MenuScreen::activate() {
 
 // Once the menu has been shown, while it is still the screen.
 void MenuScreen::offerKeptGameSoon() {
+    if (!KeptGameOffer::waiting(app()))
+        return;
     offerPending_ = true;
     QTimer::singleShot(0, app().window(), [this] {
         if (isActive())
@@ -142,8 +144,9 @@ void MenuScreen::openWhatWasAskedFor() {
     if (std::exchange(startGameAfterOffer_, false)) {
         pictureToOpen_.clear();
         controller().next(ScreenId::Menu);
-    } else if (!pictureToOpen_.isEmpty()) {
-        openPictureSoon(pictureToOpen_);
+    } else if (!pictureToOpen_.isEmpty() &&
+               showNewGameDialog(std::exchange(pictureToOpen_, QString()))) {
+        controller().next(ScreenId::Menu);
     }
 }
 

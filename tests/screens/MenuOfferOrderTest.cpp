@@ -6,6 +6,7 @@
 #include "core/Prompter.h"
 #include "store/KeptGameStore.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
@@ -20,7 +21,6 @@ class MenuOfferOrder : public ScreensTest {
   protected:
     MenuOfferOrder() {
         QStandardPaths::setTestModeEnabled(true); // the picture library is the test's
-        settings().setAlwaysShowHelp(false);
         picture_ = pictures_.filePath("square.png");
         QImage square(64, 64, QImage::Format_RGB32);
         square.fill(Qt::darkCyan);
@@ -45,8 +45,9 @@ class MenuOfferOrder : public ScreensTest {
         if (asked == Asked::Game)
             menu().startGameAfterOffer();
         skipIntro();
-        if (asked == Asked::DroppedPicture)
+        if (asked == Asked::DroppedPicture) {
             ASSERT_TRUE(app_->dispatchFileDrop(picture_, false));
+        }
         // Both the question and the dialog come from queued events.
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
@@ -87,6 +88,7 @@ TEST_F(MenuOfferOrder, TheInterruptedGameIsAskedAboutFirst) {
                                                         [this] { return screenArea_; }});
         app_->createWindow();
         app_->show();
+        settings().setAlwaysShowHelp(false);
         controller_ = std::make_unique<ScreenController>(
             [](ScreenId id, ScreenController& sc, GameApp& a) -> std::unique_ptr<Screen> {
                 switch (id) {
