@@ -10,7 +10,6 @@ source "$(dirname "$0")/lib.sh"
 on_virtual_display 220 1024x768x24 "$@"
 
 begin_session
-write_settings AlwaysShowHelp=0 Animation=0
 conf=$XDG_CONFIG_HOME/Vantrope/Zelvo.conf
 code=1EMS-1TVS-MAZ4
 picture=$work/picture.png
@@ -22,8 +21,10 @@ kept_value() {
 
 other_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid"; }
 
-# A level-table game started and killed: kept on disk, the first level.
+# A level-table game started and killed: kept on disk, the first level. The
+# settings start afresh, so that no earlier kept game is asked about.
 kill_a_started_game() {
+  write_settings AlwaysShowHelp=0 Animation=0
   start_program "$zelvo"
   start_first_level
   for _ in $(seq 1 100); do
