@@ -6,7 +6,6 @@
 #include "game/KeptRun.h"
 #include "store/GameSetup.h"
 #include "store/KeptGameStore.h"
-#include "store/Settings.h"
 
 bool KeptGameOffer::waiting(GameApp& app) {
     const std::optional<KeptGameRecord> record = app.keptGameStore().read();
