@@ -35,7 +35,9 @@ soak: build-check
 	cmake --build build-soak -j $(JOBS) --target test_soak
 	cd build-soak && ctest -V --no-tests=error -R '^soak_full$$'
 
-# Each fuzzer for ten minutes; the corpora grow in build-fuzz/corpus from run to run.
+# Each fuzzer for ten minutes from a random seed; the working corpora grow in
+# build-fuzz/corpus from run to run, and what is found joins the committed
+# corpora under fuzz/ (faults in their found/ folders), which make check replays.
 fuzz: deps
 	JOBS=$(JOBS) FUZZ_SECONDS=$${FUZZ_SECONDS:-600} FUZZ_CORPUS=$(CURDIR)/build-fuzz/corpus bash fuzz/run
 

@@ -12,6 +12,11 @@ void GameKeeper::changed() {
         soon_.start();
 }
 
+void GameKeeper::keepNow() {
+    soon_.stop();
+    keep();
+}
+
 void GameKeeper::clockTicked(int seconds) {
     if (seconds % kClockSeconds == 0)
         changed();

@@ -1,8 +1,10 @@
 #pragma once
 // Keeps the game in play on disk as it changes, so that an ending the player
-// did not choose loses nothing. The screen says when something changed; the
-// record is made a moment later (moves in a burst make one record) and
-// written on the writer's thread. A leave the player chose forgets the game.
+// did not choose loses nothing. A move or a change of the help taken is
+// handed to the writer's thread at once; other changes (the clock, a pause,
+// a new level) are recorded a moment later, a burst of them as one record.
+// The writer writes only the newest record waiting. A leave the player chose
+// forgets the game.
 // Once the program is ending without the player, the last record is written
 // at once and nothing after it changes the disk.
 #include "store/KeptGameRecord.h"
@@ -24,7 +26,8 @@ class GameKeeper {
 
     GameKeeper(KeptGameStore store, Snapshot snapshot);
 
-    void changed();                // a move, an undo, a pause, a new level...
+    void changed();                // a pause, a new level...
+    void keepNow();                // a move, an undo, a hint: nothing may be lost
     void clockTicked(int seconds); // keeps every kClockSeconds
     void forget();                 // the player left the game
     // Writes the game as it stands (when there is one) and waits for the
@@ -32,6 +35,8 @@ class GameKeeper {
     void endingNow();
     // Writes what is due now and waits for the disk; for tests.
     void flush();
+    // Waits for what was handed to the writer, leaving what is due later; for tests.
+    void waitForDisk() { writer_.flush(); }
     bool isEnding() const { return ending_; }
 
   private:

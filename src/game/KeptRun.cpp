@@ -1,5 +1,6 @@
 #include "game/KeptRun.h"
 
+#include "play/GameCode.h"
 #include "store/GameSetup.h"
 
 #include <algorithm>
@@ -20,8 +21,7 @@ std::optional<LevelEntry> entryOf(const KeptGameRecord& record) {
         const LevelEntry& entry = levelTable[size_t(record.level)];
         return sameBoard(entry, record) ? std::optional(entry) : std::nullopt;
     }
-    const bool ownPicture =
-        record.background == kOwnPictureBackground && !record.pictureId.empty();
+    const bool ownPicture = record.background == kOwnPictureBackground && !record.pictureId.empty();
     if (record.level != 0 || gridParameter(record.shape, record.tileSize) == 0 ||
         record.background < 0 || (record.background >= kBackgroundCount && !ownPicture))
         return std::nullopt;
@@ -48,9 +48,40 @@ bool isRealPosition(const LevelEntry& entry, const KeptGameRecord& record) {
            !level->board().checkSolved(nullptr);
 }
 
+// The entry's board as the code scrambles it; null for no board.
+std::unique_ptr<Level> scrambledByCode(const LevelEntry& entry, const GameCode& code) {
+    std::unique_ptr<Level> level = Level::create(entry);
+    if (!level)
+        return nullptr;
+    level->beginScramble(code.scrambleCount, code.seed);
+    while (level->phase() == Level::Phase::SettingUp)
+        level->scrambleStep();
+    return level;
+}
+
+std::string scrambleOfCode(const LevelEntry& entry, const GameCode& code) {
+    const std::unique_ptr<Level> level = scrambledByCode(entry, code);
+    return level ? level->scrambleText() : std::string();
+}
+
+// A code names the record's board, and its position's scramble when there is one.
+bool codeFits(const LevelEntry& entry, const KeptGameRecord& record, const GameCode& code) {
+    if (code.shape != entry.shape || code.tileSize != entry.tileSize ||
+        code.background != entry.background)
+        return false;
+    return record.layout.empty() || scrambleOfCode(entry, code) == record.scramble;
+}
+
 } // namespace
 
-std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level* level) {
+std::optional<GameCode> KeptRun::codeOf(const KeptGameRecord& record) {
+    if (record.code.empty())
+        return std::nullopt;
+    return GameCode::read(record.code).code;
+}
+
+std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level* level,
+                                                const std::string& code) {
     const LevelEntry* current = run.current();
     if (!run.isActive() || !level || !current)
         return std::nullopt;
@@ -76,6 +107,8 @@ std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level
         record.pictureId = run.pictureId();
     if (!table && run.customStart())
         record.day = run.customStart()->day;
+    if (level->phase() != Level::Phase::Solved)
+        record.code = code; // the next level's is not known yet
     return record;
 }
 
@@ -86,11 +119,19 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
     const bool fresh = record.layout.empty();
     if (!fresh && !isRealPosition(*entry, record))
         return std::nullopt;
+    const std::optional<GameCode> code = codeOf(record);
+    if (!record.code.empty() && (!code || !codeFits(*entry, record, *code)))
+        return std::nullopt;
     RunStart start;
     if (!record.table) {
         start.custom =
             CustomLevel{entry->shape, entry->tileSize, entry->background, record.pictureId};
         start.custom->day = record.day; // a day's puzzle goes on as the day's puzzle
+        // A level cut short in its scramble is made again from the same seed.
+        if (code) {
+            start.custom->seed = code->seed;
+            start.custom->scrambleCount = code->scrambleCount;
+        }
     }
     SavedPosition saved;
     saved.level = record.level;
@@ -102,14 +143,21 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
         saved.scramble = record.scramble;
         saved.assisted = record.assisted;
     }
+    // A table level cut short in its scramble goes on from the start its code makes.
+    if (fresh && record.table && code) {
+        if (const std::unique_ptr<Level> level = scrambledByCode(*entry, *code)) {
+            saved.layout = level->layout();
+            saved.scramble = level->scrambleText();
+        }
+    }
     start.saved = std::move(saved);
     return start;
 }
 
-std::optional<RunStart> KeptRun::takeStart(GameSetup& setup) {
+std::optional<KeptGameRecord> KeptRun::takeRecord(GameSetup& setup) {
     std::optional<KeptGameRecord> record = setup.keptGame();
-    if (!record)
-        return std::nullopt;
     setup.setKeptGame(std::nullopt);
-    return startOf(*record);
+    if (!record || !startOf(*record))
+        return std::nullopt;
+    return record;
 }

@@ -3,22 +3,29 @@
 // level in play, and the start that goes on with a kept record. A record is
 // taken whole or not at all: its level must be a level of the table as it
 // is, its layout a position of that board that the kept scramble and moves
-// lead to, and not solved.
+// lead to, and not solved; a kept game code must name that board and the
+// scramble kept with the position.
 #include "play/LevelRun.h"
 #include "store/KeptGameRecord.h"
 
 #include <optional>
+#include <string>
 
 class GameSetup;
+struct GameCode;
 
 class KeptRun {
   public:
     // What to keep while this level is played; none when nothing is left to
     // go on with (no game, or the last level solved).
-    static std::optional<KeptGameRecord> recordOf(const LevelRun& run, const Level* level);
+    // code: the level's game code, empty when it has none.
+    static std::optional<KeptGameRecord> recordOf(const LevelRun& run, const Level* level,
+                                                  const std::string& code = {});
     // The start that goes on with the record; none for a record that is no
     // game of ours.
     static std::optional<RunStart> startOf(const KeptGameRecord& record);
-    // The start the menus handed over with a kept record, which is used up.
-    static std::optional<RunStart> takeStart(GameSetup& setup);
+    // The kept record the menus handed over, used up; none when it is no game of ours.
+    static std::optional<KeptGameRecord> takeRecord(GameSetup& setup);
+    // The game code the record keeps; none for a record without one.
+    static std::optional<GameCode> codeOf(const KeptGameRecord& record);
 };

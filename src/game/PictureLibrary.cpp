@@ -1,5 +1,7 @@
 #include "game/PictureLibrary.h"
 
+#include "core/FileLock.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
@@ -17,6 +19,9 @@ namespace {
 
 constexpr int kIdLength = 16;
 const QString kIndexName = QStringLiteral("index.json");
+const QString kLockName = QStringLiteral("index.lock");
+// Another copy of the game writes the index in far less than this.
+constexpr int kLockWaitMs = 2000;
 // An index larger than this is no index of ours.
 constexpr qint64 kMaxIndexBytes = 1 << 20;
 
@@ -78,6 +83,8 @@ QString PictureLibrary::add(const QImage& board, const QString& name, QString* p
     if (!QDir().mkpath(folder_) || png.isEmpty() || !writeWhole(fileOf(id), png))
         return fail(QStringLiteral("zelvo could not store the picture in %1.")
                         .arg(QDir::toNativeSeparators(folder_)));
+    const FileLock lock(folder_ + QLatin1Char('/') + kLockName, kLockWaitMs);
+    rereadIndex();
     std::erase_if(pictures_, [&id](const OwnPicture& p) { return p.id == id; });
     pictures_.insert(pictures_.begin(), OwnPicture{id, name});
     names_[id] = name;
@@ -104,6 +111,8 @@ QString PictureLibrary::nameOf(const QString& id) const {
 }
 
 bool PictureLibrary::remove(const QString& id) {
+    const FileLock lock(folder_ + QLatin1Char('/') + kLockName, kLockWaitMs);
+    rereadIndex();
     const auto before = pictures_.size();
     std::erase_if(pictures_, [&id](const OwnPicture& p) { return p.id == id; });
     if (pictures_.size() == before)
@@ -111,6 +120,12 @@ bool PictureLibrary::remove(const QString& id) {
     QFile::remove(fileOf(id));
     writeIndex();
     return true;
+}
+
+// Another copy of the game may have changed the index since we read it.
+void PictureLibrary::rereadIndex() {
+    pictures_.clear();
+    readIndex();
 }
 
 void PictureLibrary::readIndex() {

@@ -3,7 +3,9 @@
 // data folder (QStandardPaths' AppDataLocation for Vantrope/Zelvo, in a folder
 // "pictures"), each named by a hash of its pixels: the picture's id, which
 // games and records name. The newest twelve are offered again; the name a
-// picture came with is remembered for the records even after it goes.
+// picture came with is remembered for the records even after it goes. Each
+// change starts from the index as it stands, under a lock, so that copies of
+// the game running at once keep each other's pictures.
 #include <QImage>
 #include <QString>
 
@@ -43,6 +45,7 @@ class PictureLibrary {
   private:
     QString fileOf(const QString& id) const;
     void readIndex();
+    void rereadIndex();
     void listFolder(); // when the index is missing or damaged
     bool writeIndex() const;
 

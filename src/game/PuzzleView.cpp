@@ -100,8 +100,7 @@ constexpr int kHintMilliseconds = 2000;
 
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
     : Screen(ScreenId::Game, controller, app), settings_(app.settings()),
-      keeper_(app.keptGameStore(),
-              [this] { return KeptRun::recordOf(run_, level_.get()); }) {
+      keeper_(app.keptGameStore(), [this] { return keptRecord(); }) {
     app.setEndingKeeper([this] { keeper_.endingNow(); });
     muted_ = settings_.muteSoundEffects();
     painter_.setOrigin(kDefaultOrigin);
@@ -377,11 +376,14 @@ void PuzzleView::stepThroughHistory(int commandId) {
         animateMove(*move);
 }
 
-// A leave the player chose, saved or not, forgets the kept game.
+// A leave the player chose, saved or not, forgets the kept game; the leave
+// button and the window's close box note it alike.
 bool PuzzleView::onClose() {
     const bool leaving = askToLeave();
-    if (leaving)
+    if (leaving) {
+        noteLeftLevel();
         keeper_.forget();
+    }
     return leaving;
 }
 
@@ -425,8 +427,9 @@ const char* PuzzleView::saveGame() {
 
 void PuzzleView::beginGame() {
     app().setBackgroundImage(backgroundPicture_);
-    run_.begin(KeptRun::takeStart(GameSetup::instance())
-                   .value_or(RunSettings::startOf(GameSetup::instance(), settings_)));
+    nextContinued_ = KeptRun::takeRecord(GameSetup::instance());
+    run_.begin(nextContinued_ ? *KeptRun::startOf(*nextContinued_)
+                              : RunSettings::startOf(GameSetup::instance(), settings_));
     GameSetup::instance().setCodedScramble(std::nullopt); // one game's hand-over
     loadOwnPicture();
     gameInProgress_ = true;
@@ -480,6 +483,7 @@ bool PuzzleView::settingUp() const {
 bool PuzzleView::startLevel() {
     noteLeftLevel();
     levelNoted_ = false;
+    continued_ = std::exchange(nextContinued_, std::nullopt);
     level_.reset();
     painter_.clear();
     clearMoveState();
@@ -722,7 +726,10 @@ void PuzzleView::animateMove(const Move& move) {
                   animationSteps());
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
     app().addTimer(kMoveTimer, 20, &controller());
-    keeper_.changed();
+    // The solve counts now: an ending while the move is in flight loses nothing.
+    if (level_->isSolved())
+        recordSolve();
+    keeper_.keepNow();
     syncPlayState();
 }
 
@@ -746,8 +753,6 @@ void PuzzleView::finishMove() {
     assist_.putOutHint();
     app().removeTimer(kHintTimer);
     refreshStatus();
-    if (level_->isSolved())
-        recordSolve();
     if (assist_.isSolving()) {
         if (level_->isSolved())
             assist_.stopSolution();
@@ -899,6 +904,7 @@ void PuzzleView::showHint() {
     if (!level_)
         return;
     const std::span<const CellPos> line = assist_.lightHint(*level_);
+    keeper_.keepNow(); // the level is helped from here
     readouts_.setHint(level_->board(), line);
     syncPlayState();
     if (line.empty())
@@ -932,6 +938,7 @@ void PuzzleView::askAndShowSolution() {
                       "Show solution?"))
         return;
     assist_.startSolution(*level_);
+    keeper_.keepNow();
     playNextSolutionMove();
 }
 
@@ -1012,9 +1019,22 @@ void PuzzleView::noteLeftLevel() {
                              SolveEntry::Outcome::Left);
 }
 
+// A continued level was not scrambled here: its code is the one kept with it.
 std::string PuzzleView::gameCodeText() const {
-    const auto code = level_ ? GameCode::ofLevel(*level_) : std::nullopt;
+    if (!level_)
+        return {};
+    std::optional<GameCode> code = GameCode::ofLevel(*level_);
+    if (!code && continued_)
+        code = KeptRun::codeOf(*continued_);
     return code ? code->text() : std::string();
+}
+
+// Until the continued level is set up, the kept record stays the one it goes
+// on with: an ending during its fade-in loses nothing.
+std::optional<KeptGameRecord> PuzzleView::keptRecord() const {
+    if (continued_ && (!level_ || level_->phase() == Level::Phase::SettingUp))
+        return continued_;
+    return KeptRun::recordOf(run_, level_.get(), gameCodeText());
 }
 
 void PuzzleView::copyGameCode() {
@@ -1094,7 +1114,7 @@ void PuzzleView::restartLevel() {
         return;
     endFade();
     refreshStatus();
-    keeper_.changed();
+    keeper_.keepNow();
     syncPlayState();
     invalidateAll();
 }

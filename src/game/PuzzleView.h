@@ -134,6 +134,8 @@ class PuzzleView : public Screen {
     // The code of the level's scramble ("1EMS-1TVS-MAZ4"); empty when it has
     // none (a resumed game). Ctrl+C copies it.
     std::string gameCodeText() const;
+    // The game as the keeper writes it now; none when there is nothing to go on with.
+    std::optional<KeptGameRecord> keptRecord() const;
     const std::string& completionFooter() const { return notes_.footer(); }
 
   private:
@@ -239,6 +241,10 @@ class PuzzleView : public Screen {
     std::unique_ptr<QObject> solutionKeyStop_;
     GameReadouts readouts_;
     bool levelNoted_ = false; // the history has this level's line
+    // The kept game this run goes on with, until its level starts; then the
+    // kept game of the level in play, while it is that level.
+    std::optional<KeptGameRecord> nextContinued_;
+    std::optional<KeptGameRecord> continued_;
 
     // Press, drag and the move in flight.
     BoardInput input_;

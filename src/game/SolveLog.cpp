@@ -32,10 +32,10 @@ bool SolveLog::note(const std::string& key, int seconds, int moves,
     return history_.append(entry);
 }
 
-std::set<int> SolveLog::solvedDays() const {
+std::set<int> SolveLog::solvedDays(const std::vector<SolveEntry>& entries) {
     std::set<int> days;
-    for (const SolveEntry& entry : history_.read())
-        if (entry.isSolve())
+    for (const SolveEntry& entry : entries)
+        if (entry.outcome == SolveEntry::Outcome::Solved)
             if (const int day = DayPuzzle::dateOfKey(entry.key))
                 days.insert(day);
     return days;

@@ -15,8 +15,10 @@ class SolveLog {
     // A level that ended now after seconds and moves; false when not written.
     bool note(const std::string& key, int seconds, int moves, SolveEntry::Outcome outcome) const;
     std::vector<SolveEntry> entries() const { return history_.read(); }
-    // The dates whose puzzle of the day was solved.
-    std::set<int> solvedDays() const;
+    // The dates whose puzzle of the day was solved without help: the days of a
+    // run of days in a row. A day given up or solved with help is none of them.
+    std::set<int> solvedDays() const { return solvedDays(history_.read()); }
+    static std::set<int> solvedDays(const std::vector<SolveEntry>& entries);
     const SolveHistory& history() const { return history_; }
 
     static QString pathFor(const Settings& settings);

@@ -77,15 +77,21 @@ bool DialogZoom::eventFilter(QObject* watched, QEvent* event) {
     if (!widget.parentWidget() && widget.windowHandle() && window->windowHandle() &&
         !widget.windowHandle()->transientParent())
         widget.windowHandle()->setTransientParent(window->windowHandle());
-    apply(widget, *window, windowZoomOf(*window));
+    // A dialog placed by its own code stands over its owner's middle.
+    const QWidget& over = widget.parentWidget() ? *widget.parentWidget()->window() : *window;
+    apply(widget, over, windowZoomOf(*window));
     return false;
 }
 
-// The owner's window when it is a zoomed one, else any zoomed window showing.
+// The zoomed window under the owner, however many dialogs deep (a box or a
+// dialog opened from a dialog), else any zoomed window showing.
 QWidget* DialogZoom::windowUnder(const QWidget& dialog) {
-    if (const QWidget* owner = dialog.parentWidget()) {
-        QWidget* window = owner->window();
-        return window->property(kWindowZoom).isValid() ? window : nullptr;
+    if (dialog.parentWidget()) {
+        for (QWidget* window = dialog.parentWidget()->window(); window;
+             window = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+            if (window->property(kWindowZoom).isValid())
+                return window;
+        return nullptr;
     }
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != &dialog && window->isVisible() && window->property(kWindowZoom).isValid())
@@ -154,10 +160,12 @@ void DialogZoom::enlargeIcon(QMessageBox& box, int zoom) {
 
 // Every font set on the dialog or on one of its widgets, measured before any
 // changes, so a widget that inherits part of its font is not enlarged twice.
+// A widget under a style sheet keeps the font it was polished with rather
+// than following its dialog's: it is given its own.
 void DialogZoom::enlargeFonts(QWidget& dialog, int zoom) {
     std::vector<std::pair<QWidget*, QFont>> fonts{{&dialog, dialog.font()}};
     for (QWidget* child : dialog.findChildren<QWidget*>())
-        if (child->testAttribute(Qt::WA_SetFont))
+        if (child->testAttribute(Qt::WA_SetFont) || child->testAttribute(Qt::WA_StyleSheet))
             fonts.emplace_back(child, child->font());
     for (auto& [widget, font] : fonts)
         widget->setFont(enlarged(font, zoom));
@@ -176,11 +184,14 @@ void DialogZoom::enlargeGeometry(QWidget& dialog, const QWidget& window, int zoo
     const QScreen* screen = window.screen();
     const QRect area =
         screen ? screen->availableGeometry() : QRect(QPoint(0, 0), dialog.size() * zoom);
-    // Laid out by hand, it needs all of its size; with a layout, the screen may limit it.
+    // Laid out by hand, it needs all of its size; with a layout, the screen may
+    // limit it, frame and all (the dialog's own frame is not known before it
+    // shows: the window's stands in for it).
+    const QSize frame = window.frameGeometry().size() - window.size();
     if (dialog.minimumSize() == dialog.maximumSize())
         dialog.setFixedSize(dialog.size() * zoom);
     else if (dialog.testAttribute(Qt::WA_Resized))
-        dialog.resize((dialog.size() * zoom).boundedTo(area.size()));
+        dialog.resize((dialog.size() * zoom).boundedTo(area.size() - frame));
     if (!dialog.testAttribute(Qt::WA_Moved))
         return; // Qt centres it over its owner next
     dialog.move(placed(dialog.pos(), dialog.size(), window.mapToGlobal(window.rect().center()),

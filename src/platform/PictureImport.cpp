@@ -7,11 +7,16 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTransform>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -168,6 +173,52 @@ JpegOutcome decodeJpegInto(const QByteArray& bytes, int leastSide, int denominat
     return outcome;
 }
 
+// ---- PNG --------------------------------------------------------------------
+// libpng reads every chunk before the first row and, under Qt, allocates
+// whatever a chunk's length claims, and inflates compressed text and colour
+// profiles to any size. So the decoder sees only the chunks that make the
+// pixels, each wholly inside the file: memory then follows the file's size.
+
+constexpr QByteArrayView kPngSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr qsizetype kPngChunkFrame = 12; // length, type, and the CRC after the data
+// Small ancillary chunks that bear on the pixels or their orientation.
+constexpr std::array<const char*, 7> kKeptAncillary{"tRNS", "gAMA", "cHRM", "sRGB",
+                                                    "sBIT", "pHYs", "eXIf"};
+constexpr quint32 kMaxAncillaryBytes = 64 << 10;
+
+bool isPng(const QByteArray& bytes) {
+    return bytes.startsWith(kPngSignature);
+}
+
+bool keepsChunk(QByteArrayView type, quint32 length) {
+    const bool critical = type[0] >= 'A' && type[0] <= 'Z';
+    return critical || (length <= kMaxAncillaryBytes &&
+                        std::any_of(kKeptAncillary.begin(), kKeptAncillary.end(),
+                                    [&](const char* kept) { return type == kept; }));
+}
+
+// The PNG with the chunks the decoder needs; nothing when a chunk claims more
+// than the file holds.
+std::optional<QByteArray> pngEssentials(const QByteArray& bytes) {
+    QByteArray kept = kPngSignature.toByteArray();
+    qsizetype at = kPngSignature.size();
+    while (at < bytes.size()) {
+        if (bytes.size() - at < kPngChunkFrame)
+            return std::nullopt;
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (length > quint64(bytes.size() - at - kPngChunkFrame))
+            return std::nullopt;
+        const QByteArrayView type(bytes.constData() + at + 4, 4);
+        const qsizetype whole = kPngChunkFrame + qsizetype(length);
+        if (keepsChunk(type, length))
+            kept.append(bytes.constData() + at, whole);
+        at += whole;
+        if (type == "IEND")
+            break;
+    }
+    return kept;
+}
+
 // ---- Qt's readers -----------------------------------------------------------
 
 bool isAccepted(const QByteArray& format) {
@@ -250,6 +301,10 @@ QImage PictureImport::decodeJpeg(const QByteArray& bytes, int leastSide, int den
 ImportedPicture PictureImport::decode(const QByteArray& bytes, int leastSide) {
     if (bytes.isEmpty())
         return {{}, QStringLiteral("the file is empty.")};
+    if (isPng(bytes)) {
+        const std::optional<QByteArray> essentials = pngEssentials(bytes);
+        return essentials ? decodeWithQt(*essentials) : ImportedPicture{{}, damaged()};
+    }
     if (!looksLikeJpeg(bytes))
         return decodeWithQt(bytes);
     QImage image;
@@ -277,24 +332,55 @@ ImportedPicture PictureImport::readFile(const QString& path, int leastSide) {
     const auto refuse = [&name](const QString& why) {
         return ImportedPicture{{}, QStringLiteral("zelvo cannot use “%1”: %2").arg(name, why)};
     };
+    const QString notOrdinary =
+        QStringLiteral("it is not an ordinary file but a pipe, a socket or a device.");
     if (!info.exists())
         return refuse(QStringLiteral("the file is not there."));
     if (info.isDir())
         return refuse(QStringLiteral("it is a folder, not a picture."));
-    if (info.size() > kMaxFileBytes)
-        return refuse(QStringLiteral("the file is %1 MB; zelvo opens picture files of up to %2 MB.")
-                          .arg(info.size() >> 20)
-                          .arg(kMaxFileBytes >> 20));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!info.isFile())
+        return refuse(notOrdinary);
+    // Opened without waiting, as a pipe put in the file's place would make us
+    // wait for a writer; then the opened file itself is looked at.
+    QFile file;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return refuse(QStringLiteral("zelvo may not read the file."));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return refuse(notOrdinary);
+    if (status.st_size > kMaxFileBytes)
+        return refuse(QStringLiteral("the file is %1 MB; zelvo opens picture files of up to %2 MB.")
+                          .arg(qint64(status.st_size) >> 20)
+                          .arg(kMaxFileBytes >> 20));
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes) // it grew while we looked
         return refuse(QStringLiteral("the file is larger than %1 MB.").arg(kMaxFileBytes >> 20));
     ImportedPicture picture = decode(bytes, leastSide);
     if (!picture.ok())
         return refuse(picture.problem);
+    if (const QString problem = shapeProblem(picture.image.size()); !problem.isEmpty())
+        return refuse(problem);
     return picture;
+}
+
+QString PictureImport::shapeProblem(QSize size) {
+    const int shorter = std::min(size.width(), size.height());
+    const int longer = std::max(size.width(), size.height());
+    if (shorter < kLeastPictureSide)
+        return QStringLiteral("it is %1 × %2 pixels; a board needs a picture at least %3 pixels "
+                              "on each side.")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(kLeastPictureSide);
+    if (longer > qint64(kMostAspect) * shorter)
+        return QStringLiteral("it is %1 × %2 pixels, too long and thin for a board: zelvo takes "
+                              "pictures with the long side at most %3 times the short one.")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(kMostAspect);
+    return {};
 }
 
 QImage PictureImport::cut(const QImage& picture, const QRect& square, int side) {

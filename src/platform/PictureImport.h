@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 struct ImportedPicture {
@@ -29,12 +30,21 @@ class PictureImport {
     // pixels: twice the board, so that a frame of half the picture stays sharp.
     static constexpr int kLeastSide = 672;
 
+    // A picture smaller than this on a side, or longer than kMostAspect times its
+    // shorter side, would make a board of a colour or two.
+    static constexpr int kLeastPictureSide = 64;
+    static constexpr int kMostAspect = 8;
+
+    // Only an ordinary file is read: a pipe, a socket or a device is refused unopened.
     static ImportedPicture readFile(const QString& path, int leastSide = kLeastSide);
     // The same for bytes in memory; problem is then a phrase without the file's name.
     static ImportedPicture decode(const QByteArray& bytes, int leastSide = kLeastSide);
     // JPEG alone through libjpeg at scale_num/scale_denom = 1/denominator (1, 2, 4 or 8),
     // or the denominator chosen for leastSide when 0. Null when it cannot.
     static QImage decodeJpeg(const QByteArray& bytes, int leastSide, int denominator = 0);
+
+    // Why a picture of this size makes no board; empty when it does.
+    static QString shapeProblem(QSize size);
 
     // The square of the picture, clipped to it, scaled to side × side.
     static QImage cut(const QImage& picture, const QRect& square, int side);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -75,6 +76,54 @@ GameCode::Reading refused(std::string why) {
     return {std::nullopt, std::move(why)};
 }
 
+// Dashes and spaces, in UTF-8, that a keyboard, a word processor or a copy from
+// a web page may put between the groups in place of '-' and ' '.
+constexpr std::array<std::string_view, 19> kSeparators = {
+    "-",      " ",      "\t",     "\u00a0", "\u00ad", "\u2010", "\u2011",
+    "\u2012", "\u2013", "\u2014", "\u2015", "\u2212", "\u2007", "\u2009",
+    "\u200b", "\u202f", "\ufe63", "\uff0d", "\u3000"};
+
+size_t separatorAt(std::string_view text) {
+    for (const std::string_view separator : kSeparators)
+        if (text.starts_with(separator))
+            return separator.size();
+    return 0;
+}
+
+// The character that starts text, whole, when it is well-formed UTF-8 and safe
+// to repeat in a message of one line: no control, no line or paragraph break,
+// nothing that turns the direction of the text. Empty otherwise.
+std::string quotableAt(std::string_view text) {
+    const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (byte(0) < 0x80)
+        return std::isprint(byte(0)) ? std::string(1, text[0]) : std::string();
+    const size_t length = byte(0) >= 0xf0 ? 4 : byte(0) >= 0xe0 ? 3 : byte(0) >= 0xc2 ? 2 : 0;
+    if (length == 0 || byte(0) > 0xf4 || text.size() < length)
+        return {};
+    std::uint32_t point = byte(0) & (0x7fu >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
+            return {};
+        point = point << 6 | (byte(i) & 0x3fu);
+    }
+    const std::uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool unsafe = point < least[length] || point > 0x10ffff || point < 0xa0 ||
+                        (point >= 0xd800 && point <= 0xdfff) ||
+                        (point >= 0x200e && point <= 0x200f) ||
+                        (point >= 0x2028 && point <= 0x202e) ||
+                        (point >= 0x2066 && point <= 0x2069) || point == 0xfeff;
+    return unsafe ? std::string() : std::string(text.substr(0, length));
+}
+
+// Worded for what was typed: U is a letter, only not one of ours.
+GameCode::Reading refusedCharacter(std::string_view rest) {
+    if (rest[0] == 'U' || rest[0] == 'u')
+        return refused("A game code never has the letter U.");
+    const std::string shown = quotableAt(rest);
+    const std::string only = "A game code has only the letters A to Z and the digits 0 to 9";
+    return refused(shown.empty() ? only + "." : only + ", never '" + shown + "'.");
+}
+
 } // namespace
 
 bool GameCode::isValid() const {
@@ -94,16 +143,15 @@ std::string GameCode::text() const {
 
 GameCode::Reading GameCode::read(const std::string& typed) {
     std::string chars;
-    for (const char c : typed) {
-        if (c == '-' || c == ' ' || c == '\t')
+    const std::string_view text = typed;
+    for (size_t at = 0; at < text.size();) {
+        if (const size_t skip = separatorAt(text.substr(at))) {
+            at += skip;
             continue;
-        if (valueOf(c) < 0) {
-            const bool printable = std::isprint(static_cast<unsigned char>(c));
-            return refused(printable ? "A game code has only letters and digits, and never '" +
-                                           std::string(1, c) + "'."
-                                     : "A game code has only letters and digits.");
         }
-        chars += c;
+        if (valueOf(text[at]) < 0)
+            return refusedCharacter(text.substr(at));
+        chars += text[at++];
         if (chars.size() > size_t(kLength))
             break;
     }

@@ -29,7 +29,8 @@ struct GameCode {
     std::string text() const;
 
     using Reading = GameCodeReading;
-    // Case, spaces and dashes do not matter.
+    // Case, spaces and dashes do not matter (typed as UTF-8, so that the dashes
+    // and spaces a copy may give count as such).
     static Reading read(const std::string& typed);
 
     // The code of a level scrambled here on one of our backgrounds; none for

@@ -61,6 +61,8 @@ void FramePreview::paintEvent(QPaintEvent*) {
 
 void FramePreview::keyPressEvent(QKeyEvent* event) {
     const int distance = step() * ((event->modifiers() & Qt::ShiftModifier) ? 10 : 1);
+    // Sizing ignores Shift: many layouts need it to type "+" at all.
+    const int sizing = step();
     switch (event->key()) {
     case Qt::Key_Left:
         frame_.moveBy(-distance, 0);
@@ -76,10 +78,10 @@ void FramePreview::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        frame_.resizeBy(distance);
+        frame_.resizeBy(sizing);
         break;
     case Qt::Key_Minus:
-        frame_.resizeBy(-distance);
+        frame_.resizeBy(-sizing);
         break;
     case Qt::Key_Home:
         frame_.centre();

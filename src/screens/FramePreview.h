@@ -2,7 +2,8 @@
 // A small view of the player's picture with a square frame over it, the part
 // outside the frame dimmed. The frame follows the mouse (drag it, or press
 // where it should go; the wheel sizes it) and the keys: the arrows move it a
-// step, with Shift ten, + and - size it, Home centres it again at full size.
+// step, with Shift ten, + and - size it a step however they are typed, Home
+// centres it again at full size.
 #include "platform/SquareFrame.h"
 
 #include <QImage>

@@ -78,6 +78,8 @@ void NewGameDialog::play() {
             accept();
         return;
     }
+    if (!ownPictures_->keepChosen())
+        return;
     GameSetup::instance().setCodedScramble(std::nullopt);
     CustomChoice choice;
     choice.size = list(kSizeList)->currentIndex();
@@ -96,9 +98,9 @@ void NewGameDialog::play() {
 
 bool NewGameDialog::takeTypedCode() {
     auto* edit = control<QLineEdit>(kCodeEdit);
-    const GameCode::Reading reading = GameCode::read(edit->text().toLatin1().toStdString());
+    const GameCode::Reading reading = GameCode::read(edit->text().toStdString());
     if (!reading.code) {
-        control<QLabel>(kCodeError)->setText(QString::fromLatin1(reading.error.c_str()));
+        control<QLabel>(kCodeError)->setText(QString::fromStdString(reading.error));
         edit->setFocus();
         edit->selectAll();
         return false;

@@ -81,10 +81,10 @@ void OwnPictures::listActivated(int index) {
 // Read-only: choosing a picture never renames or deletes a file on the way.
 QString OwnPictures::askWithFileDialog() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileDialog::getOpenFileName(
-        &dialog_, QStringLiteral("Your picture"),
-        QDir(pictures).exists() ? pictures : QDir::homePath(), PictureImport::fileFilter(),
-        nullptr, QFileDialog::ReadOnly);
+    return QFileDialog::getOpenFileName(&dialog_, QStringLiteral("Your picture"),
+                                        QDir(pictures).exists() ? pictures : QDir::homePath(),
+                                        PictureImport::fileFilter(), nullptr,
+                                        QFileDialog::ReadOnly);
 }
 
 bool OwnPictures::usePictureFile(const QString& path) {
@@ -104,13 +104,8 @@ bool OwnPictures::usePictureFile(const QString& path) {
             return false;
         board = frame.framedPicture(PictureLibrary::kSide);
     }
-    QString problem;
-    const QString id = library_.add(board, name, &problem);
-    if (id.isEmpty()) {
-        prompter_->messageBox(&dialog_, problem, QStringLiteral("Your picture"),
-                              MessageBox::Ok | MessageBox::IconWarning);
-        return false;
-    }
+    const QString id = PictureLibrary::idOf(board);
+    unkept_[id] = Unkept{board, name};
     if (const int old = list_->findData(id); old >= 0)
         list_->removeItem(old);
     list_->insertItem(firstOwn_, iconOf(board), name, id);
@@ -119,6 +114,20 @@ bool OwnPictures::usePictureFile(const QString& path) {
         list_->removeItem(chooseIndex() - 1);
     list_->setCurrentIndex(firstOwn_);
     lastChoice_ = firstOwn_;
+    return true;
+}
+
+bool OwnPictures::keepChosen() {
+    const auto chosen = unkept_.find(chosenId());
+    if (chosen == unkept_.end())
+        return true;
+    QString problem;
+    if (library_.add(chosen->second.board, chosen->second.name, &problem).isEmpty()) {
+        prompter_->messageBox(&dialog_, problem, QStringLiteral("Your picture"),
+                              MessageBox::Ok | MessageBox::IconWarning);
+        return false;
+    }
+    unkept_.erase(chosen);
     return true;
 }
 
@@ -132,6 +141,7 @@ bool OwnPictures::removeChosen() {
                               MessageBox::YesNo | MessageBox::IconQuestion) != MessageBox::IdYes)
         return false;
     library_.remove(id);
+    unkept_.erase(id);
     list_->removeItem(list_->currentIndex());
     list_->setCurrentIndex(0);
     lastChoice_ = 0;

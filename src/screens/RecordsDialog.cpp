@@ -5,7 +5,7 @@
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
-#include "screens/CustomChoiceNames.h"
+#include "screens/LevelNames.h"
 #include "screens/StatisticsDialog.h"
 #include "store/Settings.h"
 
@@ -20,13 +20,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <set>
 
 namespace {
 
 constexpr int kThumbnail = 32;
-constexpr int kLongestName = 24;
 
 QString dateText(int yyyymmdd) {
     if (yyyymmdd <= 0)
@@ -42,32 +40,19 @@ struct Row {
 };
 
 // The records of the player's own pictures, one row per picture, shape and
-// size, named "Picture-<id>-s<shape>-z<size>": with the picture as a small
-// icon while it is kept, and its file's name.
-void addOwnPictureRows(const Records& records, std::vector<Row>& rows) {
+// size: with the picture as a small icon while it is kept, and its file's name.
+void addOwnPictureRows(const Records& records, const LevelNames& names,
+                       const PictureLibrary& library, std::vector<Row>& rows) {
     std::set<std::string> keys;
     for (const auto& [name, value] : records.held())
-        if (name.rfind("Picture-", 0) == 0 && name.find('/') != std::string::npos)
+        if (name.find('/') != std::string::npos)
             keys.insert(name.substr(0, name.find('/')));
-    const PictureLibrary library;
     for (const std::string& key : keys) {
-        char id[17] = {};
-        int shape = -1;
-        int size = -1;
-        if (std::sscanf(key.c_str(), "Picture-%16[0-9a-f]-s%d-z%d", id, &shape, &size) != 3 ||
-            shape < 0 || shape > 2 || size < 0 || size > 3 ||
-            Records::pictureKey({"--", "", shape, size, 0, 0}, id) != key ||
-            (!records.bestTime(key) && !records.fewestMoves(key)))
+        const auto level = LevelNames::pictureLevelOf(key);
+        if (!level || (!records.bestTime(key) && !records.fewestMoves(key)))
             continue;
-        const QString pictureId = QString::fromLatin1(id);
-        QString name = library.nameOf(pictureId);
-        if (name.size() > kLongestName) // a camera's long file name, shortened in the middle
-            name = name.left(kLongestName / 2 - 1) + QChar(0x2026) + name.right(kLongestName / 2);
-        const QImage picture = library.load(pictureId);
-        rows.push_back({QStringLiteral("Your picture: %1, %2, %3")
-                            .arg(name.isEmpty() ? pictureId : name, kShapeNames[size_t(shape)],
-                                 kTileSizeNames[size_t(size)]),
-                        key,
+        const QImage picture = library.load(level->id);
+        rows.push_back({names.of(key), key,
                         picture.isNull() ? QIcon()
                                          : QIcon(QPixmap::fromImage(picture.scaled(
                                                kThumbnail, kThumbnail, Qt::IgnoreAspectRatio,
@@ -76,28 +61,23 @@ void addOwnPictureRows(const Records& records, std::vector<Row>& rows) {
 }
 
 std::vector<Row> rowsWithRecords(const Records& records) {
+    const PictureLibrary library;
+    const LevelNames names(library);
     std::vector<Row> rows;
     for (int i = 0; i < kLevelCount; ++i)
-        rows.push_back({QString::fromLatin1(levelTable[size_t(i)].label) + "  " +
-                            QString::fromLatin1(levelTable[size_t(i)].name),
-                        Records::levelKey(i)});
-    rows.push_back({QStringLiteral("Puzzle of the day"), DayPuzzle::kRecordsKey});
+        rows.push_back({names.of(Records::levelKey(i)), Records::levelKey(i)});
+    rows.push_back({names.of(DayPuzzle::kRecordsKey), DayPuzzle::kRecordsKey});
     for (int shape = 0; shape < 3; ++shape) {
         for (int background = 0; background < 9; ++background) {
             for (int size = 0; size < 4; ++size) {
                 const LevelEntry entry{"--", "Custom Level", shape, size, background, 0};
                 const std::string key = Records::customKey(entry);
-                if (!records.bestTime(key) && !records.fewestMoves(key))
-                    continue;
-                rows.push_back(
-                    {QStringLiteral("Custom: %1, %2, %3")
-                         .arg(kShapeNames[size_t(shape)], kBackgroundNames[size_t(background)],
-                              kTileSizeNames[size_t(size)]),
-                     key});
+                if (records.bestTime(key) || records.fewestMoves(key))
+                    rows.push_back({names.of(key), key});
             }
         }
     }
-    addOwnPictureRows(records, rows);
+    addOwnPictureRows(records, names, library, rows);
     return rows;
 }
 
@@ -151,20 +131,30 @@ void RecordsDialog::fill(Settings& settings) {
         };
         for (int c = 0; c < 5; ++c)
             table_->setItem(r, c, new QTableWidgetItem(cells[c])); // owned by the table
+        table_->item(r, 0)->setToolTip(cells[0]); // whole, where the column shortens it
         if (!rows[size_t(r)].icon.isNull()) {
             table_->item(r, 0)->setIcon(rows[size_t(r)].icon);
             table_->setRowHeight(r, kThumbnail + 4);
         }
     }
+    // The times and dates always whole; the level's name takes the width left,
+    // shortened in the middle where the dialog is narrower than the table, so
+    // that nothing scrolls sideways (nor Ctrl+End takes the names out of view).
+    QHeaderView* header = table_->horizontalHeader();
     table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    naturalWidth_ = header->length();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 5; ++c)
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    table_->setTextElideMode(Qt::ElideMiddle);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 // Wide enough for every column at the width of its longest text, with room
 // for the scroll bar; never wider than the screen.
 int RecordsDialog::wholeTableWidth() const {
     const QMargins margins = layout()->contentsMargins();
-    const int wanted = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+    const int wanted = naturalWidth_ + 2 * table_->frameWidth() +
                        table_->verticalScrollBar()->sizeHint().width() + margins.left() +
                        margins.right();
     const QScreen* screen = this->screen();

@@ -27,6 +27,7 @@ class RecordsDialog : public QDialog {
     void fill(Settings& settings);
     int wholeTableWidth() const;
     QTableWidget* table_ = nullptr; // owned by the dialog
+    int naturalWidth_ = 0;          // of the columns, each as wide as its longest text
     Settings& settings_;
     std::vector<std::string> rowKeys_; // the records name of each row
 };

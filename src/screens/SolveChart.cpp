@@ -1,7 +1,9 @@
 #include "screens/SolveChart.h"
 
 #include "game/StatusPanel.h"
+#include "platform/DialogZoom.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,14 +28,19 @@ QString clock(int seconds) {
     return QString::fromStdString(StatusPanel::formatClock(seconds));
 }
 
-// A round step for an axis that reaches top in about four steps.
-int niceStep(int top) {
-    const double raw = std::max(1.0, top / 4.0);
+// The least of 1, 2 or 5 times a power of ten that is at least raw.
+int roundUp(double raw) {
+    raw = std::max(1.0, raw);
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     for (const double m : {1.0, 2.0, 5.0, 10.0})
         if (raw <= m * power)
             return std::max(1, int(m * power));
     return int(10 * power);
+}
+
+// A round step for an axis that reaches top in about four steps.
+int niceStep(int top) {
+    return roundUp(top / 4.0);
 }
 
 // Time steps a player reads at a glance: whole minutes and hours once past a minute.
@@ -42,7 +49,7 @@ int niceTimeStep(int top) {
     for (const int step : {1, 2, 5, 10, 15, 20, 30, 60, 120, 300, 600, 900, 1200, 1800, 3600})
         if (raw <= step)
             return step;
-    return (raw + 3599) / 3600 * 3600;
+    return roundUp((raw + 3599) / 3600) * 3600; // whole, round hours
 }
 
 // Times on the axis: seconds, minutes or hours as they grow.
@@ -51,6 +58,8 @@ QString shortTime(int seconds) {
         return QStringLiteral("%1s").arg(seconds);
     if (seconds < 3600)
         return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    if (seconds % 3600 == 0) // an axis of hours counts whole hours: "27000h"
+        return QStringLiteral("%1h").arg(seconds / 3600);
     return QStringLiteral("%1h%2")
         .arg(seconds / 3600)
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
@@ -68,27 +77,35 @@ void star(QPainter& painter, QPointF centre, qreal radius, const QColor& colour)
     painter.drawPolygon(points);
 }
 
-// A mark's name on a patch of the panel's colour, so a line behind it does not cross it.
-// Kept inside the chart's area, clear of the scales.
-void markName(QPainter& painter, const QRect& area, QPointF centre, const QString& text,
-              const QColor& colour) {
-    const QFontMetricsF metrics(painter.font());
-    const qreal half = metrics.horizontalAdvance(text) / 2 + 3;
-    centre.setX(std::clamp(centre.x(), area.left() + half, area.right() - half));
-    const QRectF box(centre.x() - half, centre.y() - metrics.height() / 2,
-                     metrics.horizontalAdvance(text) + 6, metrics.height());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(kPanel.red(), kPanel.green(), kPanel.blue(), 210));
-    painter.drawRoundedRect(box, 4, 4);
-    painter.setPen(colour);
-    painter.drawText(box, Qt::AlignCenter, text);
+// A text's box in its font, centred on a point.
+QRectF boxAround(QPointF centre, const QString& text, int pixelSize) {
+    const QFontMetricsF metrics(StatusPanel::font(pixelSize));
+    const QSizeF size(metrics.horizontalAdvance(text) + 6, metrics.height());
+    return {centre - QPointF(size.width() / 2, size.height() / 2), size};
 }
 
 } // namespace
 
 SolveChart::SolveChart(QWidget* parent) : QWidget(parent) {
-    setMinimumSize(kWidth, kHeight);
-    setAccessibleName(QStringLiteral("Statistics chart"));
+    setMinimumSize(sizeHint());
+    // Tab reaches it, so that a screen reader reads its figures.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+// A zoomed dialog tells its widgets of their new measures with a style change.
+void SolveChart::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        setMinimumSize(sizeHint());
+    QWidget::changeEvent(event);
+}
+
+QSize SolveChart::sizeHint() const {
+    return QSize(kWidth, kHeight) * DialogZoom::zoomOf(this);
+}
+
+QRect SolveChart::chartRoom() const {
+    const QSize whole = size() / DialogZoom::zoomOf(this);
+    return {16, 116, whole.width() - 32, whole.height() - 150};
 }
 
 void SolveChart::setFigures(const QString& title, const SolveStatistics& figures,
@@ -96,10 +113,34 @@ void SolveChart::setFigures(const QString& title, const SolveStatistics& figures
     title_ = title;
     extra_ = extra;
     figures_ = figures;
-    const QString empty = emptyText();
-    setAccessibleDescription(
-        empty.isEmpty() ? QStringLiteral("%1 solves charted").arg(figures.solves.size()) : empty);
+    setAccessibleName(QStringLiteral("Statistics of %1").arg(title));
+    setAccessibleDescription(spokenText());
     update();
+}
+
+QString SolveChart::spokenText() const {
+    const SolveStatistics& f = figures_;
+    const QString none = QStringLiteral("none");
+    QStringList sentences{QStringLiteral("%1.").arg(title_)};
+    if (!extra_.isEmpty())
+        sentences << extra_ + QLatin1Char('.');
+    sentences << QStringLiteral("Played %1, solved %2, without help %3.")
+                     .arg(f.played)
+                     .arg(f.solved)
+                     .arg(f.unaided);
+    sentences << QStringLiteral("Best time %1, median %2, fewest moves %3.")
+                     .arg(f.bestSeconds ? clock(*f.bestSeconds) : none,
+                          f.medianSeconds ? clock(*f.medianSeconds) : none,
+                          f.fewestMoves ? QString::number(*f.fewestMoves) : none);
+    const QString empty = emptyText();
+    if (!empty.isEmpty())
+        sentences << empty;
+    else
+        sentences << (f.solves.size() == 1
+                          ? QStringLiteral("The chart shows 1 solve.")
+                          : QStringLiteral("The chart shows %1 solves, oldest first.")
+                                .arg(f.solves.size()));
+    return sentences.join(QLatin1Char(' '));
 }
 
 QString SolveChart::emptyText() const {
@@ -110,26 +151,35 @@ QString SolveChart::emptyText() const {
     return {};
 }
 
+// Drawn in pixels of 1×, scaled to the zoom of the dialog it stands in.
 void SolveChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const int zoom = DialogZoom::zoomOf(this);
+    painter.scale(zoom, zoom);
+    const QRect whole(QPoint(0, 0), size() / zoom);
     QPainterPath panel;
-    panel.addRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 12, 12);
+    panel.addRoundedRect(QRectF(whole).adjusted(1.5, 1.5, -1.5, -1.5), 12, 12);
     painter.fillPath(panel, kPanel);
     painter.setPen(QPen(kRim, 2));
     painter.drawPath(panel);
 
+    const QRect heading(16, 10, whole.width() - 32, 24);
     painter.setFont(StatusPanel::font(16));
     painter.setPen(kGold);
-    painter.drawText(QRect(16, 10, width() - 32, 24), Qt::AlignLeft | Qt::AlignVCenter, title_);
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, title_);
     if (!extra_.isEmpty()) {
         painter.setFont(StatusPanel::font(12));
         painter.setPen(kText);
-        painter.drawText(QRect(16, 10, width() - 32, 24), Qt::AlignRight | Qt::AlignVCenter,
-                         extra_);
+        painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, extra_);
     }
-    paintFigures(painter, QRect(16, 38, width() - 32, 44));
-    paintChart(painter, QRect(56, 116, width() - 112, height() - 150));
+    paintFigures(painter, QRect(16, 38, whole.width() - 32, 44));
+    paintChart(painter, chartRoom());
+    if (hasFocus()) {
+        painter.setPen(QPen(kRim, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(whole).adjusted(5.5, 5.5, -5.5, -5.5), 9, 9);
+    }
 }
 
 void SolveChart::paintFigures(QPainter& painter, const QRect& area) const {
@@ -155,14 +205,10 @@ void SolveChart::paintFigures(QPainter& painter, const QRect& area) const {
     }
 }
 
-void SolveChart::paintChart(QPainter& painter, const QRect& area) const {
-    const QString empty = emptyText();
-    if (!empty.isEmpty()) {
-        painter.setFont(StatusPanel::font(18));
-        painter.setPen(kMuted);
-        painter.drawText(area, Qt::AlignCenter, empty);
-        return;
-    }
+// Within `room`: the plot, with the time's scale to its left, the moves' to its
+// right and the count of solves beneath; each best marked and named.
+SolveChart::Plan SolveChart::plan(const QRect& room) const {
+    Plan out;
     const std::vector<SolveStatistics::Point>& solves = figures_.solves;
     const int n = int(solves.size());
     int mostSeconds = 1;
@@ -177,65 +223,126 @@ void SolveChart::paintChart(QPainter& painter, const QRect& area) const {
     const int timeTop = lines * timeStep;
     const int moveStep = niceStep((mostMoves + mostMoves / 10 + lines) / lines * 4);
     const int moveTop = lines * moveStep;
+
+    // The scales as wide as their longest figures, however large those grow.
+    const QFontMetricsF scaleMetrics(StatusPanel::font(kScaleFont));
+    qreal left = 36;
+    qreal right = 36;
+    for (int k = 0; k <= lines; ++k) {
+        left = std::max(left, scaleMetrics.horizontalAdvance(shortTime(k * timeStep)));
+        right = std::max(right, scaleMetrics.horizontalAdvance(QString::number(k * moveStep)));
+    }
+    const int leftRoom = int(std::ceil(left)) + 8;
+    const int rightRoom = int(std::ceil(right)) + 8;
+    const QRect area = room.adjusted(leftRoom, 0, -rightRoom, 0);
+    out.plot = area;
+    for (int k = 0; k <= lines; ++k) {
+        const qreal y = area.bottom() - qreal(k) * area.height() / lines;
+        out.gridLines.push_back(y);
+        out.timeScale.push_back(
+            {QRectF(room.left(), y - 8, leftRoom - 4, 16), shortTime(k * timeStep)});
+        out.moveScale.push_back(
+            {QRectF(area.right() + 4, y - 8, rightRoom - 4, 16), QString::number(k * moveStep)});
+    }
+    out.caption = {QRectF(area.left(), area.bottom() + 4, area.width(), 16),
+                   n == 1 ? QStringLiteral("1 solve")
+                          : QStringLiteral("%1 solves, oldest first").arg(n)};
+
     const auto x = [&](int i) {
         return n == 1 ? area.center().x()
                       : area.left() + 8 + qreal(i) * (area.width() - 16) / qreal(n - 1);
     };
-    const auto yTime = [&](int s) { return area.bottom() - qreal(s) * area.height() / timeTop; };
-    const auto yMoves = [&](int m) { return area.bottom() - qreal(m) * area.height() / moveTop; };
+    for (int i = 0; i < n; ++i) {
+        const auto& s = solves[size_t(i)];
+        out.times << QPointF(x(i), area.bottom() - qreal(s.seconds) * area.height() / timeTop);
+        out.moves << QPointF(x(i), area.bottom() - qreal(s.moves) * area.height() / moveTop);
+    }
+    // The fewest moves named below its mark, the best time above, unless there
+    // is no room in the plot there.
+    if (const int i = figures_.fewestMovesIndex; i >= 0 && i < n)
+        out.fewestMoves = markName(area, out.moves[i], 17, QStringLiteral("fewest moves"));
+    if (const int i = figures_.bestTimeIndex; i >= 0 && i < n) {
+        out.bestTime = markName(area, out.times[i], -18, QStringLiteral("best time"));
+        // Where the two names would meet, the best time's goes below its mark.
+        if (out.fewestMoves && out.fewestMoves->box.intersects(out.bestTime->box))
+            out.bestTime = markName(area, out.times[i], 18, QStringLiteral("best time"));
+    }
+    return out;
+}
 
-    // The grid, with the time's scale on the left and the moves' on the right.
-    painter.setFont(StatusPanel::font(10));
-    for (int k = 0; k <= lines; ++k) {
-        const qreal y = area.bottom() - qreal(k) * area.height() / lines;
+// A mark's name `drop` below its mark (above for a negative drop), inside the
+// plot, clear of the scales and of the caption: where there is no room on one
+// side of the mark, it goes on the other.
+SolveChart::Text SolveChart::markName(const QRect& area, QPointF mark, qreal drop,
+                                      const QString& text) {
+    QRectF box = boxAround(mark + QPointF(0, drop), text, kMarkFont);
+    if (box.bottom() > area.bottom() || box.top() < area.top())
+        box = boxAround(mark - QPointF(0, drop), text, kMarkFont);
+    box.moveLeft(std::clamp(box.left(), qreal(area.left()), area.right() - box.width()));
+    return {box, text};
+}
+
+void SolveChart::paintChart(QPainter& painter, const QRect& room) const {
+    const QString empty = emptyText();
+    if (!empty.isEmpty()) {
+        painter.setFont(StatusPanel::font(18));
+        painter.setPen(kMuted);
+        painter.drawText(room, Qt::AlignCenter, empty);
+        return;
+    }
+    const Plan p = plan(room);
+    const QRect& area = p.plot;
+    painter.setFont(StatusPanel::font(kScaleFont));
+    for (size_t k = 0; k < p.gridLines.size(); ++k) {
         painter.setPen(QPen(kGrid, 1));
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter.drawLine(QPointF(area.left(), p.gridLines[k]),
+                         QPointF(area.right(), p.gridLines[k]));
         painter.setPen(kGold);
-        painter.drawText(QRectF(area.left() - 48, y - 8, 44, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         shortTime(k * timeStep));
+        painter.drawText(p.timeScale[k].box, Qt::AlignRight | Qt::AlignVCenter,
+                         p.timeScale[k].text);
         painter.setPen(kMovesColour);
-        painter.drawText(QRectF(area.right() + 4, y - 8, 48, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(k * moveStep));
+        painter.drawText(p.moveScale[k].box, Qt::AlignLeft | Qt::AlignVCenter, p.moveScale[k].text);
     }
     painter.setPen(kMuted);
-    painter.drawText(QRectF(area.left(), area.bottom() + 4, area.width(), 16), Qt::AlignCenter,
-                     n == 1 ? QStringLiteral("1 solve")
-                            : QStringLiteral("%1 solves, oldest first").arg(n));
+    painter.drawText(p.caption.box, Qt::AlignCenter, p.caption.text);
     painter.setPen(kGold);
-    painter.drawText(QRectF(area.left() - 48, area.top() - 24, 90, 16), Qt::AlignLeft,
+    painter.drawText(QRectF(room.left(), area.top() - 24, 90, 16), Qt::AlignLeft,
                      QStringLiteral("time"));
     painter.setPen(kMovesColour);
-    painter.drawText(QRectF(area.right() - 40, area.top() - 24, 88, 16), Qt::AlignRight,
+    painter.drawText(QRectF(room.right() - 90, area.top() - 24, 90, 16), Qt::AlignRight,
                      QStringLiteral("moves"));
 
     // The two series: a line through the solves, a dot on each (hollow when helped).
-    const auto series = [&](const QColor& colour, auto yOf, auto valueOf) {
-        QPolygonF line;
-        for (int i = 0; i < n; ++i)
-            line << QPointF(x(i), yOf(valueOf(solves[size_t(i)])));
+    const auto series = [&](const QColor& colour, const QPolygonF& line) {
         painter.setPen(QPen(colour, 1.6));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(line);
-        if (n > kMostDots)
+        if (line.size() > kMostDots)
             return;
-        for (int i = 0; i < n; ++i) {
-            painter.setBrush(solves[size_t(i)].helped ? QBrush(kPanel) : QBrush(colour));
+        for (int i = 0; i < line.size(); ++i) {
+            painter.setBrush(figures_.solves[size_t(i)].helped ? QBrush(kPanel) : QBrush(colour));
             painter.drawEllipse(line[i], 3.2, 3.2);
         }
     };
-    series(kMovesColour, yMoves, [](const auto& s) { return s.moves; });
-    series(kGold, yTime, [](const auto& s) { return s.seconds; });
+    series(kMovesColour, p.moves);
+    series(kGold, p.times);
 
-    // The bests: a star on each, named.
-    painter.setFont(StatusPanel::font(11));
-    if (const int i = figures_.fewestMovesIndex; i >= 0) {
-        const QPointF at(x(i), yMoves(solves[size_t(i)].moves));
-        star(painter, at, 8, kMovesColour);
-        markName(painter, area, at + QPointF(0, 17), QStringLiteral("fewest moves"), kMovesColour);
-    }
-    if (const int i = figures_.bestTimeIndex; i >= 0) {
-        const QPointF at(x(i), yTime(solves[size_t(i)].seconds));
-        star(painter, at, 9, kGold);
-        markName(painter, area, at - QPointF(0, 18), QStringLiteral("best time"), kGold);
-    }
+    // The bests: a star on each, named on a patch of the panel's colour, so a
+    // line behind the name does not cross it.
+    painter.setFont(StatusPanel::font(kMarkFont));
+    const auto named = [&](const std::optional<Text>& name, QPointF mark, qreal radius,
+                           const QColor& colour) {
+        if (!name)
+            return;
+        star(painter, mark, radius, colour);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(kPanel.red(), kPanel.green(), kPanel.blue(), 210));
+        painter.drawRoundedRect(name->box, 4, 4);
+        painter.setPen(colour);
+        painter.drawText(name->box, Qt::AlignCenter, name->text);
+    };
+    if (p.fewestMoves)
+        named(p.fewestMoves, p.moves[figures_.fewestMovesIndex], 8, kMovesColour);
+    if (p.bestTime)
+        named(p.bestTime, p.times[figures_.bestTimeIndex], 9, kGold);
 }

@@ -1,10 +1,11 @@
 #include "screens/StatisticsDialog.h"
 
+#include "game/PictureLibrary.h"
 #include "game/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
-#include "screens/CustomChoiceNames.h"
+#include "screens/LevelNames.h"
 #include "screens/SolveChart.h"
 #include "store/Settings.h"
 #include "store/SolveStatistics.h"
@@ -15,34 +16,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
 #include <set>
 
 namespace {
-
-bool isCustomKey(const std::string& key, int* shape = nullptr, int* background = nullptr,
-                 int* size = nullptr) {
-    int s = -1, b = -1, z = -1, end = 0;
-    if (std::sscanf(key.c_str(), "Custom-s%d-b%d-z%d%n", &s, &b, &z, &end) != 3 ||
-        size_t(end) != key.size() || s < 0 || s > 2 || b < 0 || b > 8 || z < 0 || z > 3)
-        return false;
-    if (shape)
-        *shape = s;
-    if (background)
-        *background = b;
-    if (size)
-        *size = z;
-    return true;
-}
-
-bool isTableKey(const std::string& key) {
-    for (int i = 0; i < kLevelCount; ++i)
-        if (Records::levelKey(i) == key)
-            return true;
-    return false;
-}
 
 // The records name a history line counts under.
 std::string recordsKeyOf(const std::string& historyKey) {
@@ -50,21 +26,6 @@ std::string recordsKeyOf(const std::string& historyKey) {
 }
 
 } // namespace
-
-QString StatisticsDialog::levelName(const std::string& key) {
-    for (int i = 0; i < kLevelCount; ++i)
-        if (Records::levelKey(i) == key)
-            return QString::fromLatin1(levelTable[size_t(i)].label) + "  " +
-                   QString::fromLatin1(levelTable[size_t(i)].name);
-    if (key == DayPuzzle::kRecordsKey)
-        return QStringLiteral("Puzzle of the day");
-    int shape = 0, background = 0, size = 0;
-    if (isCustomKey(key, &shape, &background, &size))
-        return QStringLiteral("Custom: %1, %2, %3")
-            .arg(kShapeNames[size_t(shape)], kBackgroundNames[size_t(background)],
-                 kTileSizeNames[size_t(size)]);
-    return QString::fromLatin1(key.c_str());
-}
 
 StatisticsDialog::StatisticsDialog(Settings& settings, const std::string& recordsKey,
                                    QWidget* owner)
@@ -103,31 +64,31 @@ StatisticsDialog::StatisticsDialog(Settings& settings, const std::string& record
 StatisticsDialog::~StatisticsDialog() = default;
 
 // The table's levels and the day's puzzle always; then each custom choice and
-// each other level (a picture of the player's own) that has a record or a line.
+// each picture of the player's own that has a record or a line. A line of a
+// level this game does not make (a hand-written one) is left out.
 void StatisticsDialog::listLevels(const Settings& settings) {
+    const PictureLibrary library;
+    const LevelNames names(library);
     for (int i = 0; i < kLevelCount; ++i)
-        choices_.push_back({Records::levelKey(i), false});
-    choices_.push_back({DayPuzzle::kRecordsKey, true});
+        choices_.push_back({Records::levelKey(i), names.of(Records::levelKey(i)), false});
+    choices_.push_back({DayPuzzle::kRecordsKey, names.of(DayPuzzle::kRecordsKey), true});
     std::set<std::string> customs;
-    std::set<std::string> others;
-    for (const SolveEntry& entry : entries_) {
-        const std::string key = recordsKeyOf(entry.key);
-        if (isCustomKey(key))
+    std::set<std::string> pictures;
+    const auto consider = [&](const std::string& key) {
+        if (LevelNames::customLevelOf(key))
             customs.insert(key);
-        else if (!isTableKey(key) && key != DayPuzzle::kRecordsKey)
-            others.insert(key);
-    }
-    for (const auto& [name, value] : settings.records()) {
-        const std::string key = name.substr(0, name.find('/'));
-        if (isCustomKey(key))
-            customs.insert(key);
-    }
-    for (const std::string& key : customs)
-        choices_.push_back({key, false});
-    for (const std::string& key : others)
-        choices_.push_back({key, false});
+        else if (LevelNames::pictureLevelOf(key))
+            pictures.insert(key);
+    };
+    for (const SolveEntry& entry : entries_)
+        consider(recordsKeyOf(entry.key));
+    for (const auto& [name, value] : settings.records())
+        consider(name.substr(0, name.find('/')));
+    for (const std::set<std::string>* keys : {&customs, &pictures})
+        for (const std::string& key : *keys)
+            choices_.push_back({key, names.of(key), false});
     for (const Choice& choice : choices_)
-        list_->addItem(levelName(choice.recordsKey));
+        list_->addItem(choice.name);
 }
 
 void StatisticsDialog::showChoice(int index) {
@@ -140,13 +101,8 @@ void StatisticsDialog::showChoice(int index) {
         });
     QString extra;
     if (choice.day) {
-        std::set<int> days;
-        for (const SolveEntry& entry : entries_)
-            if (entry.isSolve())
-                if (const int day = DayPuzzle::dateOfKey(entry.key))
-                    days.insert(day);
-        const int inRow = DayPuzzle::daysInRow(days, DayPuzzle::today());
+        const int inRow = DayPuzzle::daysInRow(SolveLog::solvedDays(entries_), DayPuzzle::today());
         extra = QStringLiteral("%1 %2 in a row").arg(inRow).arg(inRow == 1 ? "day" : "days");
     }
-    chart_->setFigures(levelName(choice.recordsKey), figures, extra);
+    chart_->setFigures(choice.name, figures, extra);
 }

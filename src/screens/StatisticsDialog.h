@@ -1,7 +1,8 @@
 #pragma once
 // Statistics of one level at a time, opened from the records: a list of the
 // levels (the table's, the puzzle of the day, every custom choice and picture
-// the history or the records know) over the chart of the chosen one. Up and
+// of the player's own the history or the records know, named as the records
+// name them) over the chart of the chosen one. Up and
 // Down in the list go through the levels; Escape closes.
 #include <QDialog>
 
@@ -22,12 +23,10 @@ class StatisticsDialog : public QDialog {
     QComboBox* levelList() const { return list_; }
     SolveChart* chart() const { return chart_; }
 
-    // "12  Med Square Image", "Custom: Square, Ruins, Large", "Puzzle of the day".
-    static QString levelName(const std::string& recordsKey);
-
   private:
     struct Choice {
         std::string recordsKey;
+        QString name;
         bool day = false; // every day's puzzle together
     };
     void listLevels(const Settings& settings);

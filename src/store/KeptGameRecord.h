@@ -22,6 +22,8 @@ struct KeptGameRecord {
     // A custom level on the player's own picture: the picture's id; empty otherwise.
     std::string pictureId;
     int day = 0; // the date (yyyymmdd) of a puzzle of the day; 0 for any other game
+    // The game code of the level's scramble ("1EMS-1TVS-MAZ4"); empty when it has none.
+    std::string code;
 
     bool operator==(const KeptGameRecord&) const = default;
 };

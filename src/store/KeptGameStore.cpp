@@ -61,6 +61,7 @@ QByteArray checkOf(QSettings& store) {
 }
 
 constexpr int kMaxPictureIdChars = 64;
+constexpr int kMaxCodeChars = 32;
 
 struct NumberField {
     const char* name;
@@ -117,6 +118,10 @@ std::optional<KeptGameRecord> recordIn(QSettings& store) {
     if (store.contains(QStringLiteral("PictureId")) &&
         !readText(store, "PictureId", kMaxPictureIdChars, record.pictureId))
         return std::nullopt;
+    // Only a level scrambled from a code's seed has one; older records have none.
+    if (store.contains(QStringLiteral("Code")) &&
+        !readText(store, "Code", kMaxCodeChars, record.code))
+        return std::nullopt;
     // Only a puzzle of the day has one.
     if (store.contains(QStringLiteral("Day"))) {
         const auto day = wholeNumber(store.value(QStringLiteral("Day")).toString());
@@ -158,6 +163,8 @@ void KeptGameStore::writeTo(QSettings& store, const KeptGameRecord& record) {
         store.setValue(QStringLiteral("PictureId"), QString::fromStdString(record.pictureId));
     if (record.day)
         store.setValue(QStringLiteral("Day"), QString::number(record.day));
+    if (!record.code.empty())
+        store.setValue(QStringLiteral("Code"), QString::fromStdString(record.code));
     store.setValue(kCheck, QString::fromLatin1(checkOf(store)));
     store.endGroup();
 }

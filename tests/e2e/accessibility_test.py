@@ -132,17 +132,21 @@ game = wait_for("the cursor's cell was not told",
 show(game, "the game screen")
 
 # A keyboard move: take the tile, light a line (right, else left), make it.
+# Return either makes the move or, with no line lit, puts the tile back; the
+# bus shows which, however long the program takes.
+def taken(nodes):
+    return any(x[2].startswith("Board, taken: ") for x in nodes if x[1] == "image")
+
+
 for direction in ("Right", "Left"):
     key("space")
-    wait_for("the taken tile was not told",
-             lambda n: any(x[2].startswith("Board, taken: ") for x in n if x[1] == "image"))
+    wait_for("the taken tile was not told", taken)
     key(direction)
     key("Return")
-    try:
-        wait_for("no move", lambda n: text_starting(n, "Moves: ") == "Moves: 1", 5)
+    nodes = wait_for("Return neither made a move nor put the tile back",
+                     lambda n: text_starting(n, "Moves: ") != "Moves: 0" or not taken(n))
+    if text_starting(nodes, "Moves: ") != "Moves: 0":
         break
-    except SystemExit:
-        if direction == "Left":
-            raise
-print("a keyboard move: " + text_starting(tree(), "Moves: "))
+moves = wait_for("no move", lambda n: text_starting(n, "Moves: ") not in (None, "Moves: 0"))
+print("a keyboard move: " + text_starting(moves, "Moves: "))
 print("PASS")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Game codes in the real program: `zelvo --game CODE` goes straight to the
 # code's game, and two runs of one code show the same board, pixel for pixel,
-# once scrambled; another code shows another board. A bad code is refused
-# with one line and exit status 2, before any window.
+# once scrambled, and so does the code written with en dashes; another code
+# shows another board. A bad code is refused with one line, worded for what
+# was typed, and exit status 2, before any window.
 set -uo pipefail
 zelvo=$1
 
@@ -30,6 +31,8 @@ board_of second "$(tr 'A-Z' 'a-z' <<<"$code")" # typed in lower case: the same c
 same_play_area first second || fail "one code showed two boards"
 board_of third "$other"
 same_play_area first third && fail "two codes showed one board"
+board_of fourth "${code//-/$'\xe2\x80\x93'}" # with the en dashes a copy may give
+same_play_area first fourth || fail "a code with en dashes showed another board"
 
 out=$("$zelvo" --game 1EMS-1TVS-MAZ5 2>"$work/err")
 status=$?
@@ -37,6 +40,10 @@ status=$?
 [ -z "$out" ] || fail "a bad code wrote to standard output: $out"
 [ "$(wc -l <"$work/err")" -eq 1 ] || fail "a bad code gave more than one line: $(cat "$work/err")"
 grep -q '^zelvo: bad game code: .*mistyped' "$work/err" || fail "unclear message: $(cat "$work/err")"
+"$zelvo" --game 1EMS-1TVS-MAZU 2>"$work/err"
+[ $? -eq 2 ] || fail "a code with a U was taken"
+grep -q '^zelvo: bad game code: A game code never has the letter U\.$' "$work/err" ||
+  fail "a U was refused as: $(cat "$work/err")"
 "$zelvo" --game 2>/dev/null
 [ $? -eq 2 ] || fail "--game with no code did not end with 2"
 

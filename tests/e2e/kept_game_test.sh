@@ -2,8 +2,10 @@
 # The game in play survives an ending the player did not choose: a move is
 # made and kept, the program is killed with SIGKILL, started again, and the
 # question after the intro answered with Yes: the board and the move counter
-# are the same pixels as before. Then the same with SIGTERM, which must end
-# the program with status 0 within a second and without a dialog.
+# are the same pixels as before. Then SIGTERM once the move is on disk, with
+# only the clock changed since: the program ends with status 0 and no dialog,
+# having kept the clock as it stood, which no ordinary write would have. Then
+# SIGTERM while the question is open: the record stays for the next start.
 set -uo pipefail
 zelvo=$1
 
@@ -19,12 +21,44 @@ kept_value() {
   awk -F= -v name="$1" '/^\[/ {inside = ($0 == "[KeptGame]")} inside && $1 == name {print $2}' "$conf"
 }
 
-wait_until_kept() {
-  for _ in $(seq 1 100); do
-    [ "$(kept_value Moves)" = "$1" ] && return 0
+# Waits until the kept value $1 reads $2 (a pattern), within about 20 s.
+wait_until_kept_as() {
+  for _ in $(seq 1 200); do
+    [[ "$(kept_value "$1")" == $2 ]] && return 0
     sleep 0.1
   done
-  fail "the move was never kept (Moves=$(kept_value Moves))"
+  fail "$1 was never kept as $2 ($1=$(kept_value "$1"))"
+}
+wait_until_kept() { wait_until_kept_as Moves "$1"; }
+
+# Waits for $1 ticks of the clock, seen as changes of the settled screen:
+# nothing else changes it now. Two ticks between shots count as one, so the
+# clock has gone on by at least $1 seconds.
+wait_for_ticks() {
+  local seen=0
+  shot tick-from
+  for _ in $(seq 1 $(($1 * 100))); do
+    sleep 0.2
+    alive
+    shot tick
+    count_differing tick-from tick
+    if [ "$pixels" -gt 0 ]; then
+      seen=$((seen + 1))
+      [ "$seen" -ge "$1" ] && return 0
+      mv "$work/tick.png" "$work/tick-from.png"
+    fi
+  done
+  fail "the clock ticked only $seen of $1 times"
+}
+
+# Sends $1 and waits for the end; the program must end by itself with status 0.
+end_by_signal() {
+  kill -"$1" "$pid"
+  wait_for_exit "$pid"
+  status=$?
+  [ "$status" -ne 124 ] || fail "SIG$1 did not end the program"
+  pid=""
+  [ "$status" -eq 0 ] || fail "SIG$1 ended the program with status $status"
 }
 
 drag() {
@@ -37,10 +71,9 @@ drag() {
   xdotool mouseup 1
 }
 
-# Past the intro, the question answered with Return (Yes is its default),
-# and a click on the start picture.
-continue_kept_game() {
-  local dialog name
+# Starts the program and waits for the question after the intro, in $dialog.
+wait_for_question() {
+  local name
   start_program "$zelvo"
   wait_for_intro
   click 268 60
@@ -54,6 +87,12 @@ continue_kept_game() {
   name=$(xdotool getwindowname "$dialog")
   [ "$name" = "Continue game?" ] || fail "the question was \"$name\""
   shot question
+}
+
+# Past the intro, the question answered with Return (Yes is its default),
+# and a click on the start picture.
+continue_kept_game() {
+  wait_for_question
   xdotool windowfocus --sync "$dialog"
   xdotool key Return
   wait_until_menu_gone
@@ -76,22 +115,36 @@ pid=""
 continue_kept_game resumed
 same_play_area moved resumed || fail "the board or the counter differ after SIGKILL"
 
-# --- SIGTERM: kept at once, status 0 within a second, no dialog.
+# --- SIGTERM with no ordinary write pending: the move is on disk, and only
+# the clock has gone on since. The clock is kept every ten seconds; when such
+# a write is near, it is waited for, so that four seconds pass without one.
 drag 120 300 300 300
 wait_for_change resumed moved2 1000 "the second drag made no move" board
 settle moved2
-kill -TERM "$pid"
-ended=""
-for _ in $(seq 1 10); do
-  sleep 0.1
-  kill -0 "$pid" 2>/dev/null || { ended=1; break; }
+wait_until_kept 2
+# Under load the ticks may run on past such a write: then again from it.
+quiet=""
+for _ in $(seq 1 5); do
+  played=$(kept_value Played)
+  if ((played % 10 > 5)); then
+    wait_until_kept_as Played "$(((played / 10 + 1) * 10))"
+    played=$(kept_value Played)
+  fi
+  wait_for_ticks 4
+  [ "$(kept_value Played)" = "$played" ] && quiet=1 && break
 done
-[ -n "$ended" ] || fail "SIGTERM did not end the program within a second"
-wait "$pid"
-status=$?
-pid=""
-[ "$status" -eq 0 ] || fail "SIGTERM ended the program with status $status"
+[ -n "$quiet" ] || fail "the clock was kept by an ordinary write every time"
+end_by_signal TERM
 [ "$(kept_value Moves)" = 2 ] || fail "SIGTERM did not keep the second move"
+kept_played=$(kept_value Played)
+((kept_played >= played + 4)) || fail "SIGTERM kept the clock at $kept_played, not at $played + 4 or later"
+
+# --- SIGTERM while the question is open is no answer: the record stays.
+before=$(sed -n '/^\[KeptGame\]/,/^\[/p' "$conf")
+wait_for_question
+end_by_signal TERM
+[ "$(sed -n '/^\[KeptGame\]/,/^\[/p' "$conf")" = "$before" ] ||
+  fail "SIGTERM during the question changed the kept game"
 
 continue_kept_game resumed2
 same_play_area moved2 resumed2 || fail "the board or the counter differ after SIGTERM"

@@ -10,6 +10,7 @@
 #include "play/GameCode.h"
 #include "play/Records.h"
 #include "store/KeptGameStore.h"
+#include "support/ShotReference.h"
 #include "support/ShotsFolder.h"
 
 #include <QClipboard>
@@ -35,9 +36,18 @@ class CodedGame : public GameScreenTest {
         ASSERT_TRUE(view().isSolved());
     }
     std::vector<SolveEntry> history() { return SolveLog(settings()).entries(); }
+    // The day's boards change with the date: those are kept for looking at only.
     void shoot(const char* name) {
         paint();
         EXPECT_TRUE(app_->backBuffer().image().save(shotsFolder() + "/" + name + ".png"));
+    }
+    // The board, with the completion picture and its notes, against a kept reference.
+    void shootAndCompare(const char* name) {
+        paint();
+        const QRect board(view().boardOrigin().x, view().boardOrigin().y, PuzzleView::kBoardSize,
+                          PuzzleView::kBoardSize);
+        EXPECT_TRUE(matchesReference(app_->backBuffer().image(), board, 21,
+                                     ZELVO_TEST_SOURCE_DIR "/shots", name));
     }
 };
 
@@ -87,7 +97,7 @@ TEST_F(CodedGame, ASolveIsWrittenToTheHistoryAndTheCodeShown) {
     EXPECT_EQ(entries[0].outcome, SolveEntry::Outcome::Helped);
     EXPECT_EQ(entries[0].moves, view().moveCount());
     EXPECT_EQ(view().completionFooter(), "Game code " + code.text());
-    shoot("game-code-completion");
+    shootAndCompare("game-code-completion");
 }
 
 // A level counts as played once its clock has started; leaving it before

@@ -5,11 +5,21 @@
 
 #include "game/KeptRun.h"
 #include "game/PictureLibrary.h"
+#include "game/RunSettings.h"
+#include "game/SolveLog.h"
+#include "play/DayPuzzle.h"
+#include "play/GameCode.h"
+#include "play/Records.h"
 #include "screens/KeptGameOffer.h"
 #include "store/KeptGameStore.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QStandardPaths>
+#include <QThread>
 
 class KeptGameTest : public GameScreenTest {
   protected:
@@ -18,6 +28,12 @@ class KeptGameTest : public GameScreenTest {
         view().keeper().flush();
         return store().read();
     }
+    // What the disk holds once the writer is idle, without hurrying what is due later.
+    std::optional<KeptGameRecord> onDisk() {
+        view().keeper().waitForDisk();
+        return store().read();
+    }
+    std::vector<SolveEntry> history() { return SolveLog(settings()).entries(); }
     // The program ends without a word and starts again on the same settings.
     void startAgain() {
         controller_.reset();
@@ -174,13 +190,15 @@ TEST_F(KeptGameTest, NoForgetsTheKeptGame) {
     EXPECT_TRUE(captions().empty());
 }
 
-// The leave button and the window's close box, with either answer to the save question.
+// The leave button and the window's close box, with either answer to the save
+// question: the game is forgotten, and a level left unsaved is noted as left.
 TEST_F(KeptGameTest, ALeaveThePlayerChoseForgetsTheKeptGame) {
     for (const bool closeBox : {false, true}) {
         for (const int save : {MessageBox::IdYes, MessageBox::IdNo}) {
             SCOPED_TRACE(testing::Message() << closeBox << " " << save);
             playedRecord();
             ASSERT_TRUE(store().present());
+            const size_t lines = history().size();
             answer({MessageBox::IdYes, save});
             if (closeBox)
                 ASSERT_TRUE(controller_->onClose());
@@ -188,8 +206,14 @@ TEST_F(KeptGameTest, ALeaveThePlayerChoseForgetsTheKeptGame) {
                 command(PuzzleView::kLeaveCommand);
             EXPECT_FALSE(kept());
             EXPECT_FALSE(store().present());
+            const std::vector<SolveEntry> after = history();
             if (save == MessageBox::IdYes) {
                 EXPECT_EQ(settings().moves(), 1);
+                EXPECT_EQ(after.size(), lines); // the saved game goes on later
+            } else {
+                ASSERT_EQ(after.size(), lines + 1);
+                EXPECT_EQ(after.back().outcome, SolveEntry::Outcome::Left);
+                EXPECT_EQ(after.back().moves, 1);
             }
             if (closeBox)
                 startAgain();
@@ -247,6 +271,22 @@ TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
     const KeptGameRecord good = playedRecord();
     ASSERT_TRUE(KeptRun::startOf(good));
     auto homeOf = [](int level) { return Level::create(levelTable[size_t(level)])->layout(); };
+    // Home, by a scramble that undid itself: a path that holds, so that only
+    // the solved board is wrong.
+    auto solve = [&](KeptGameRecord& r) {
+        const std::string first = r.scramble.substr(0, r.scramble.find(';'));
+        r.layout = homeOf(0);
+        r.scramble = first + ";" + first;
+        r.history.clear();
+        r.moves = 0;
+        r.code.clear();
+    };
+    const std::optional<GameCode> code = KeptRun::codeOf(good);
+    ASSERT_TRUE(code);
+    auto withCode = [](GameCode other, auto change) {
+        change(other);
+        return [text = other.text()](KeptGameRecord& r) { r.code = text; };
+    };
     struct Case {
         const char* what;
         std::function<void(KeptGameRecord&)> change;
@@ -255,7 +295,7 @@ TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
         {"another level's board", [](KeptGameRecord& r) { r.level = 2; }},
         {"a board the table does not have", [](KeptGameRecord& r) { r.shape = 2; }},
         {"a level past the table", [](KeptGameRecord& r) { r.level = 24; }},
-        {"a solved position", [&](KeptGameRecord& r) { r.layout = homeOf(0); }},
+        {"a solved position", solve},
         {"a layout one cell short", [](KeptGameRecord& r) { r.layout.pop_back(); }},
         {"a layout one cell long", [](KeptGameRecord& r) { r.layout.push_back(-1); }},
         {"two tiles swapped", [](KeptGameRecord& r) { std::swap(r.layout[0], r.layout[2]); }},
@@ -266,6 +306,9 @@ TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
          [](KeptGameRecord& r) { r.table = false, r.level = 0, r.tileSize = 7; }},
         {"a custom level of no picture",
          [](KeptGameRecord& r) { r.table = false, r.level = 0, r.background = 9; }},
+        {"a code that does not read", [](KeptGameRecord& r) { r.code = "NOT-A-CODE"; }},
+        {"a code of another board", withCode(*code, [](GameCode& c) { c.shape = 1; })},
+        {"a code of another scramble", withCode(*code, [](GameCode& c) { ++c.seed; })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,7 +317,7 @@ TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
         EXPECT_FALSE(KeptRun::startOf(record));
     }
     KeptGameRecord solved = good;
-    solved.layout = homeOf(0);
+    solve(solved);
     ASSERT_TRUE(store().write(solved));
     startAgain();
     EXPECT_FALSE(offer(MessageBox::IdYes));
@@ -325,4 +368,182 @@ TEST_F(KeptGameTest, RestartGoesBackToTheScrambledStartWithTheClockRunning) {
     controller_->onKeyDown('R', 0);
     EXPECT_TRUE(captions().empty());
     EXPECT_FALSE(view().toolbarButton(PuzzleView::kRestartCommand).isEnabled());
+}
+
+// Until the continued level is set up, an ending finds the record exactly as
+// it was; afterwards it is the continued game, with the code it was played on.
+TEST_F(KeptGameTest, AContinuedGameIsKeptAsItWasThroughItsFadeIn) {
+    const KeptGameRecord played = playedRecord();
+    const std::string code = view().gameCodeText();
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(played.code, code);
+
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    ASSERT_TRUE(view().isBusy()); // fading in
+    EXPECT_EQ(kept(), played);
+    view().keeper().endingNow();
+    EXPECT_EQ(store().read(), played);
+
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    prepare();
+    EXPECT_EQ(kept(), played);
+    EXPECT_EQ(view().gameCodeText(), code);
+    QGuiApplication::clipboard()->clear();
+    controller_->onKeyDown('C', MouseKeys::Control);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), code);
+
+    // A record kept before codes were kept goes on without one.
+    KeptGameRecord older = played;
+    older.code.clear();
+    ASSERT_TRUE(store().write(older));
+    startAgain();
+    ASSERT_TRUE(offer(MessageBox::IdYes));
+    prepare();
+    EXPECT_EQ(layout(), played.layout);
+    EXPECT_EQ(view().gameCodeText(), "");
+}
+
+// Cut short in its scramble, a level comes back as the same level from its
+// start: the board its code makes, its name and its day.
+TEST_F(KeptGameTest, ALevelCutShortInItsScrambleComesBackAsTheSameLevel) {
+    const int today = DayPuzzle::today();
+    struct Case {
+        const char* what;
+        std::function<void()> begin;
+        const char* name;
+        int day;
+    };
+    const std::vector<Case> cases = {
+        {"a game code",
+         [] {
+             RunSettings::chooseCode(GameSetup::instance(), GameCode{2, 2, 4, 33, 20261215});
+         },
+         "Custom Level", 0},
+        {"the day's puzzle",
+         [&] { RunSettings::chooseCode(GameSetup::instance(), DayPuzzle::forDate(today), today); },
+         "Puzzle of the Day", today},
+        {"a level of the table", [&] { GameSetup::instance().startGame(settings(), false); },
+         levelTable[0].name, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRandom::shared().next(); // as after other games: the next start draws anew
+        c.begin();
+        showGame();
+        for (int i = 0; i < 5; ++i)
+            tick(PuzzleView::kFadeTimer);
+        ASSERT_GT(view().scrambleLeft(), 0);
+        const std::string code = view().gameCodeText();
+        view().keeper().endingNow();
+
+        startAgain();
+        GameRandom::shared().restart();
+        ASSERT_TRUE(offer(MessageBox::IdYes));
+        prepare();
+        EXPECT_EQ(view().gameCodeText(), code);
+        EXPECT_STREQ(view().currentEntry()->name, c.name);
+        EXPECT_EQ(kept().value_or(KeptGameRecord()).day, c.day);
+        const std::vector<int> board = layout();
+        const auto reading = GameCode::read(code);
+        ASSERT_TRUE(reading.code);
+        RunSettings::chooseCode(GameSetup::instance(), *reading.code);
+        showGame();
+        prepare();
+        EXPECT_EQ(layout(), board);
+    }
+}
+
+// The solve counts the moment the rules say so, with the move still in flight.
+TEST_F(KeptGameTest, ASolveIsNotedAndKeptBeforeItsMoveLands) {
+    loadOneMoveFromHome(1, {2, 0}, Directions::Up);
+    prepareAndStart();
+    dragMove({2, 0}, {2, 5});
+    ASSERT_TRUE(view().isMoveAnimating());
+    view().keeper().endingNow();
+    const std::vector<SolveEntry> lines = history();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].outcome, SolveEntry::Outcome::Solved);
+    EXPECT_EQ(lines[0].moves, 1);
+    EXPECT_TRUE(Records(settings().records()).fewestMoves(Records::levelKey(1)));
+    const auto record = store().read();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->level, 2);
+    EXPECT_TRUE(record->layout.empty());
+
+    animate();
+    EXPECT_TRUE(view().isSolved());
+    EXPECT_EQ(history().size(), 1u);
+    EXPECT_FALSE(view().completionNotes().empty());
+}
+
+// A move, an undo, a restart and help are on the disk once the writer has
+// written, with no wait for anything to come due.
+TEST_F(KeptGameTest, MovesAndHelpAreKeptAtOnce) {
+    playLevels();
+    prepareAndStart();
+    view().keeper().flush();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int moves;
+        bool assisted;
+    };
+    const std::vector<Step> steps = {
+        {"a move",
+         [&] {
+             dragMove({0, 0}, otherEndOfALine({0, 0}));
+         },
+         1, false},
+        {"a second move",
+         [&] {
+             dragMove({2, 1}, otherEndOfALine({2, 1}));
+         },
+         2, false},
+        {"an undo", [&] { command(PuzzleView::kUndoCommand); }, 1, false},
+        {"a restart",
+         [&] {
+             answer({MessageBox::IdYes});
+             command(PuzzleView::kRestartCommand);
+         },
+         0, false},
+        {"a hint",
+         [&] {
+             answer({MessageBox::IdYes});
+             command(PuzzleView::kHintCommand);
+         },
+         0, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        const auto record = onDisk();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->moves, step.moves);
+        EXPECT_EQ(record->assisted, step.assisted);
+        animate();
+    }
+}
+
+// Every ten seconds of clock, once the write's short delay has passed.
+TEST_F(KeptGameTest, TheClockIsKeptEveryTenSeconds) {
+    playLevels();
+    prepareAndStart();
+    view().keeper().flush();
+    for (const int seconds : {10, 20, 30}) {
+        SCOPED_TRACE(seconds);
+        while (view().elapsedSeconds() < seconds)
+            tick(PuzzleView::kClockTimer);
+        std::optional<KeptGameRecord> record;
+        // Events run until the delayed write is on the disk, within a generous bound.
+        for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QThread::msleep(10)) {
+            QCoreApplication::processEvents();
+            record = onDisk();
+            if (record && record->played == seconds)
+                break;
+        }
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->played, seconds);
+    }
 }

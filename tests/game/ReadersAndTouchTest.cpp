@@ -4,6 +4,8 @@
 #include "GameScreenFixture.h"
 #include "game/GameReadouts.h"
 #include "game/OptionsDialog.h"
+#include "game/RunSettings.h"
+#include "play/GameCode.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -110,6 +112,36 @@ TEST_F(ReadersTest, PauseAndHintAreTold) {
         << readout(GameReadouts::kNotice).toStdString();
     tick(PuzzleView::kHintTimer);
     EXPECT_EQ(readout(GameReadouts::kNotice), "");
+}
+
+// A board scrambled by one move has one hint, the line that undoes it: the
+// reader hears both of its ends, rows from the top and columns from the left.
+TEST_F(ReadersTest, TheHintNamesBothEndsOfItsLine) {
+    for (const GameCode& code : {GameCode{1, 2, 0, 1, 4242}, GameCode{2, 3, 0, 1, 777}}) {
+        SCOPED_TRACE(code.text());
+        RunSettings::chooseCode(GameSetup::instance(), code);
+        showGame();
+        prepareAndStart();
+        ASSERT_EQ(view().level()->scramble().size(), 1u);
+        std::array<CellPos, Level::kLineCapacity> line{};
+        const int count = view().level()->lineOf(view().level()->scramble()[0], line);
+        ASSERT_GT(count, 1);
+        const auto named = [this](CellPos cell) {
+            return QStringLiteral("row %1, column %2")
+                .arg(puzzle().rows() - cell.row)
+                .arg(cell.column + 1);
+        };
+        const QString start = named(line[0]);
+        const QString end = named(line[size_t(count - 1)]);
+        answer({MessageBox::IdYes});
+        command(PuzzleView::kHintCommand);
+        ASSERT_TRUE(view().isHintLit());
+        const QString told = readout(GameReadouts::kNotice);
+        const QString told1 = QStringLiteral("Hint: reverse the line from %1 to %2.");
+        EXPECT_TRUE(told == told1.arg(start, end) || told == told1.arg(end, start))
+            << told.toStdString() << " (the ends: " << start.toStdString() << "; "
+            << end.toStdString() << ")";
+    }
 }
 
 TEST_F(ReadersTest, CompletionIsToldAndTheMenuHasNoneOfIt) {

@@ -1,86 +1,24 @@
 // Pictures of the game screen, painted by the real paint path: written to
 // build-dir/shots for looking at, and each one's board held against a
-// reference kept in tests/game/shots/. A reference is the board's mean colour
-// in 16 × 16 blocks of 21 × 21 pixels, so a tile out of place, a wrong picture
-// or colour, a missing outline, dimming or completion picture shows, while the
-// small differences another Qt or JPEG build makes in antialiasing stay within
-// the tolerance. ZELVO_WRITE_SHOT_REFERENCES=1 writes the references anew
-// (look at the shots first).
+// reference kept in tests/game/shots/ (its mean colour in 16 × 16 blocks of
+// 21 × 21 pixels, see support/ShotReference.h), so a tile out of place, a
+// wrong picture or colour, a missing outline, dimming or completion picture
+// shows.
 #include "GameScreenFixture.h"
-#include "support/ShotsFolder.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-#include <cstdlib>
-#include <string>
+#include "support/ShotReference.h"
 
 namespace {
-constexpr int kBoardSize = 336;
-constexpr int kBlock = 21;
-constexpr int kBlocks = kBoardSize / kBlock;
-// Per channel and block, out of 255.
-constexpr int kTolerance = 6;
-
-// build-dir/shots, found from the test program's place in the build tree.
-QString referenceFile(const char* name) {
-    return QString::fromUtf8(ZELVO_TEST_SOURCE_DIR) + "/shots/" + name + ".png";
-}
-
-// The mean colour of each block of the board, one pixel a block.
-QImage boardBlocks(const QImage& frame, Point origin) {
-    QImage blocks(kBlocks, kBlocks, QImage::Format_RGB32);
-    for (int by = 0; by < kBlocks; ++by)
-        for (int bx = 0; bx < kBlocks; ++bx) {
-            int sum[3] = {0, 0, 0};
-            for (int y = 0; y < kBlock; ++y)
-                for (int x = 0; x < kBlock; ++x) {
-                    const QRgb p =
-                        frame.pixel(origin.x + bx * kBlock + x, origin.y + by * kBlock + y);
-                    sum[0] += qRed(p);
-                    sum[1] += qGreen(p);
-                    sum[2] += qBlue(p);
-                }
-            const int n = kBlock * kBlock;
-            blocks.setPixel(bx, by,
-                            qRgb((sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n));
-        }
-    return blocks;
-}
-
-// The blocks that differ from the reference by more than the tolerance.
-int blocksOff(const QImage& blocks, const QImage& reference) {
-    int off = 0;
-    for (int y = 0; y < kBlocks; ++y)
-        for (int x = 0; x < kBlocks; ++x) {
-            const QRgb a = blocks.pixel(x, y);
-            const QRgb b = reference.pixel(x, y);
-            off += std::abs(qRed(a) - qRed(b)) > kTolerance ||
-                   std::abs(qGreen(a) - qGreen(b)) > kTolerance ||
-                   std::abs(qBlue(a) - qBlue(b)) > kTolerance;
-        }
-    return off;
-}
+constexpr int kBlock = 21; // 16 × 16 blocks of the board
 } // namespace
 
 class ScreenshotTest : public GameScreenTest {
   protected:
     void shoot(const char* name) {
         paint();
-        const QImage& frame = app_->backBuffer().image();
-        const QString file = shotsFolder() + "/" + name + ".png";
-        ASSERT_TRUE(frame.save(file)) << file.toStdString();
-        const QImage blocks = boardBlocks(frame, view().boardOrigin());
-        const QString reference = referenceFile(name);
-        if (std::getenv("ZELVO_WRITE_SHOT_REFERENCES")) {
-            ASSERT_TRUE(blocks.save(reference)) << reference.toStdString();
-            return;
-        }
-        const QImage expected(reference);
-        ASSERT_EQ(expected.size(), blocks.size()) << "no reference " << reference.toStdString();
-        EXPECT_EQ(blocksOff(blocks, expected.convertToFormat(QImage::Format_RGB32)), 0)
-            << name << ": see " << file.toStdString();
+        const QRect board(view().boardOrigin().x, view().boardOrigin().y, PuzzleView::kBoardSize,
+                          PuzzleView::kBoardSize);
+        EXPECT_TRUE(matchesReference(app_->backBuffer().image(), board, kBlock,
+                                     ZELVO_TEST_SOURCE_DIR "/shots", name));
     }
     void startAt(int level) {
         GameSetup::instance().startGame(settings(), false);

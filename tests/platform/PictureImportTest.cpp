@@ -3,10 +3,36 @@
 #include "platform/SquareFrame.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <future>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELVO_WATCHES_ALLOCATIONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELVO_WATCHES_ALLOCATIONS 1
+#endif
+#endif
+#ifdef ZELVO_WATCHES_ALLOCATIONS
+// The sanitizers' runtime has it; GCC ships no header that declares it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*,
+                                                                             std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
 
 namespace {
 
@@ -155,6 +181,255 @@ TEST(SquareFrame, StartsCentredAndStaysInside) {
     // A picture smaller than the least frame is framed whole; none frames nothing.
     EXPECT_EQ(SquareFrame(QSize(10, 20)).rect(), QRect(0, 5, 10, 10));
     EXPECT_TRUE(SquareFrame(QSize()).isEmpty());
+}
+
+// ---- a camera's orientation ---------------------------------------------------
+
+// The JPEG with an Exif block in front whose orientation tag is the given one.
+QByteArray withOrientation(const QByteArray& jpeg, int orientation) {
+    QByteArray exif("Exif\0\0MM\0\x2a\0\0\0\x08", 14); // big-endian, first directory at 8
+    exif += QByteArray("\0\x01", 2);                   // one entry:
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01", 8); // orientation, one SHORT
+    exif += char(0);
+    exif += char(orientation);
+    exif += QByteArray(6, '\0'); // the value's padding, no next directory
+    const int length = int(exif.size()) + 2;
+    const QByteArray segment = QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length) + exif;
+    return QByteArray(jpeg).insert(2, segment);
+}
+
+enum class Side { Top, Bottom, Left, Right };
+
+// How a camera stored the picture: its first row runs along the visual side
+// `row`, its first column along the visual side `column`.
+QImage storedAs(const QImage& upright, Side row, Side column) {
+    const int w = upright.width();
+    const int h = upright.height();
+    const bool across = row == Side::Left || row == Side::Right;
+    QImage stored(across ? h : w, across ? w : h, QImage::Format_RGB32);
+    for (int r = 0; r < stored.height(); ++r)
+        for (int c = 0; c < stored.width(); ++c) {
+            const int x = across ? (row == Side::Left ? r : w - 1 - r)
+                                 : (column == Side::Left ? c : w - 1 - c);
+            const int y =
+                across ? (column == Side::Top ? c : h - 1 - c) : (row == Side::Top ? r : h - 1 - r);
+            stored.setPixel(c, r, upright.pixel(x, y));
+        }
+    return stored;
+}
+
+// A phone's photo in each of the eight orientations comes out upright.
+TEST(PictureImport, JpegOrientationIsApplied) {
+    struct Case {
+        int tag;
+        Side row;
+        Side column;
+    };
+    const Case cases[] = {
+        {1, Side::Top, Side::Left},     {2, Side::Top, Side::Right},
+        {3, Side::Bottom, Side::Right}, {4, Side::Bottom, Side::Left},
+        {5, Side::Left, Side::Top},     {6, Side::Right, Side::Top},
+        {7, Side::Right, Side::Bottom}, {8, Side::Left, Side::Bottom},
+    };
+    // Four quarters of four colours, wider than high.
+    const QRgb colours[2][2] = {{qRgb(220, 20, 20), qRgb(20, 200, 20)},
+                                {qRgb(20, 20, 220), qRgb(230, 230, 20)}};
+    QImage upright(96, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x)
+            upright.setPixel(x, y, colours[y / 32][x / 48]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const QByteArray jpeg = TestEncoder::jpeg(storedAs(upright, c.row, c.column));
+        const ImportedPicture picture = PictureImport::decode(withOrientation(jpeg, c.tag));
+        ASSERT_TRUE(picture.ok()) << picture.problem.toStdString();
+        ASSERT_EQ(picture.image.size(), upright.size());
+        for (int qy = 0; qy < 2; ++qy)
+            for (int qx = 0; qx < 2; ++qx)
+                expectNear(picture.image.pixel(24 + 48 * qx, 16 + 32 * qy), colours[qy][qx], 30);
+    }
+}
+
+// ---- hostile files ----------------------------------------------------------
+
+QByteArray bigEndian(quint32 value) {
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+quint32 crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data, quint32 claimed) {
+    const QByteArray typed = QByteArray(type) + data;
+    return bigEndian(claimed) + typed + bigEndian(crc32(typed));
+}
+
+// A good 64 × 64 PNG with one more chunk after its header.
+QByteArray pngWith(const QByteArray& chunk) {
+    QByteArray png = encoded(halves(64, 64), "PNG");
+    return png.insert(8 + 12 + 13, chunk);
+}
+
+// A chunk that claims far more than the file holds, like the 381-byte file
+// whose text chunk claimed 2 GB.
+QByteArray claimingChunk(const char* type, const QByteArray& start) {
+    return pngChunk(type, start, 2113929253u);
+}
+
+// A chunk that holds what it claims: zlib data that inflates to 24 MB.
+QByteArray textBomb() {
+    const QByteArray zeros(24 << 20, '\0');
+    const QByteArray packed = qCompress(zeros, 9).mid(4); // qCompress puts the length first
+    const QByteArray data = QByteArray("Comment\0\0", 9) + packed;
+    return pngChunk("zTXt", data, quint32(data.size()));
+}
+
+// A good TIFF whose orientation entry is made a description claiming 2 GB.
+QByteArray tiffClaimingText() {
+    QByteArray tiff = TestEncoder::tiff(halves(64, 64));
+    const QByteArray orientation("\x12\x01\x03\x00\x01\x00\x00\x00", 8); // 274, SHORT, 1
+    const qsizetype at = tiff.indexOf(orientation);
+    EXPECT_GT(at, 0);
+    const QByteArray description("\x0e\x01\x02\x00\xf0\xff\xff\x7f\x08\x00\x00\x00", 12);
+    return tiff.replace(at, 12, description);
+}
+
+#ifdef ZELVO_WATCHES_ALLOCATIONS
+std::atomic<bool> watching{false};
+std::atomic<std::size_t> largest{0};
+
+void noteAllocation(const volatile void*, std::size_t size) {
+    if (!watching.load(std::memory_order_relaxed))
+        return;
+    std::size_t seen = largest.load(std::memory_order_relaxed);
+    while (size > seen && !largest.compare_exchange_weak(seen, size))
+        ;
+}
+void noteFree(const volatile void*) {}
+#endif
+
+// The largest single allocation made while decoding, as the sanitizer's
+// allocator sees it.
+std::size_t largestAllocationDecoding(const QByteArray& bytes, ImportedPicture* picture) {
+#ifdef ZELVO_WATCHES_ALLOCATIONS
+    static const bool hooked = __sanitizer_install_malloc_and_free_hooks(noteAllocation, noteFree);
+    EXPECT_TRUE(hooked);
+    largest = 0;
+    watching = true;
+    *picture = PictureImport::decode(bytes);
+    watching = false;
+    return largest;
+#else
+    *picture = PictureImport::decode(bytes);
+    return 0;
+#endif
+}
+
+// Whatever a chunk, tag or marker claims, decoding takes memory in proportion
+// to the picture and the file, never to the claim.
+TEST(PictureImport, ClaimsInAFileDoNotDriveAllocation) {
+#ifndef ZELVO_WATCHES_ALLOCATIONS
+    GTEST_SKIP() << "allocations are watched in the sanitizer build";
+#endif
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"tEXt", pngWith(claimingChunk("tEXt", "Comment\0hello"))},
+        {"zTXt", pngWith(claimingChunk("zTXt", QByteArray("Comment\0\0\x78\x9c", 11)))},
+        {"iTXt", pngWith(claimingChunk("iTXt", QByteArray("Comment\0\0\0\0\0hello", 18)))},
+        {"iCCP", pngWith(claimingChunk("iCCP", QByteArray("icc\0\0\x78\x9c", 7)))},
+        {"eXIf", pngWith(claimingChunk("eXIf", "MM"))},
+        {"unknown", pngWith(claimingChunk("ruSt", "abc"))},
+        {"zTXt inflating to 24 MB", pngWith(textBomb())},
+        {"TIFF description", tiffClaimingText()},
+    };
+    constexpr std::size_t kBound = 16 << 20; // a 64 × 64 picture needs a few kilobytes
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportedPicture picture;
+        EXPECT_LT(largestAllocationDecoding(c.bytes, &picture), kBound);
+        EXPECT_TRUE(picture.ok() || !picture.problem.isEmpty());
+    }
+}
+
+// ---- what a file is ----------------------------------------------------------
+
+bool makeSocketFile(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// A pipe, a socket or a device is refused without being read: reading a pipe
+// nobody writes to would wait for ever.
+TEST(PictureImport, RefusesWhatIsNoOrdinaryFile) {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString socket = folder.filePath("socket.png");
+    ASSERT_TRUE(makeSocketFile(socket));
+    for (const QString& path : {pipe, socket, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        auto reading =
+            std::async(std::launch::async, [&path] { return PictureImport::readFile(path); });
+        if (reading.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            ADD_FAILURE() << "still waiting on the file";
+            // A writer that comes and goes lets the blocked open return.
+            ::close(::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK));
+        }
+        const ImportedPicture picture = reading.get();
+        EXPECT_FALSE(picture.ok());
+        EXPECT_TRUE(picture.problem.contains(QStringLiteral("not an ordinary file")))
+            << picture.problem.toStdString();
+    }
+}
+
+// Too small or too thin a picture would make a board of one colour.
+TEST(PictureImport, RefusesPicturesTooSmallOrThinForABoard) {
+    QTemporaryDir folder;
+    struct Case {
+        QSize size;
+        const char* says; // nullptr: accepted
+    };
+    const Case cases[] = {
+        {{1, 1}, "at least 64 pixels"},
+        {{5000, 1}, "at least 64 pixels"},
+        {{63, 200}, "at least 64 pixels"},
+        {{64, 64}, nullptr},
+        {{512, 64}, nullptr},
+        {{64, 512}, nullptr},
+        {{520, 64}, "long side at most 8 times"},
+        {{2000, 240}, "long side at most 8 times"},
+    };
+    for (const Case& c : cases) {
+        const QString path =
+            folder.filePath(QStringLiteral("%1x%2.png").arg(c.size.width()).arg(c.size.height()));
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(halves(c.size.width(), c.size.height()).save(path, "PNG"));
+        const ImportedPicture picture = PictureImport::readFile(path);
+        if (!c.says) {
+            EXPECT_TRUE(picture.ok()) << picture.problem.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(picture.ok());
+        EXPECT_TRUE(picture.problem.contains(QLatin1String(c.says)))
+            << picture.problem.toStdString();
+    }
 }
 
 } // namespace

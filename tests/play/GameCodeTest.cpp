@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
 namespace {
 
 // The board a code makes once its scramble has run.
@@ -109,7 +113,13 @@ TEST(GameCode, TypedFormsAreForgiven) {
     std::string misheard = text;
     for (char& c : misheard)
         c = c == '0' ? 'O' : c == '1' ? 'l' : c;
-    for (const std::string& typed : {lower, spaced, "  " + text + "\t", misheard}) {
+    // The dashes and spaces a word processor, a web page or another keyboard gives.
+    std::string copied = text;
+    copied.replace(9, 1, "\u2014");
+    copied.replace(4, 1, "\u2013");
+    const std::string pasted = "\u00a0" + text.substr(0, 4) + "\u2212" + text.substr(5, 4) +
+                               "\u2011\u200b" + text.substr(10) + "\u202f";
+    for (const std::string& typed : {lower, spaced, "  " + text + "\t", misheard, copied, pasted}) {
         const auto reading = GameCode::read(typed);
         ASSERT_TRUE(reading.code) << typed << ": " << reading.error;
         EXPECT_EQ(*reading.code, code) << typed;
@@ -133,9 +143,20 @@ TEST(GameCode, BadCodesAreRefusedWithAReason) {
         {" - - ", "No game code"},
         {"1K7Q", "12 letters and digits; this one has 4"},
         {good + "7", "this one has more"},
-        {good.substr(0, 5) + "U" + good.substr(6), "never 'U'"},
-        {good.substr(0, 5) + "!" + good.substr(6), "never '!'"},
-        {good.substr(0, 5) + "\n" + good.substr(6), "only letters and digits"},
+        // Each refusal names what was typed, and says nothing untrue of it.
+        {good.substr(0, 5) + "U" + good.substr(6), "never has the letter U."},
+        {good.substr(0, 5) + "u" + good.substr(6), "never has the letter U."},
+        {good.substr(0, 5) + "!" + good.substr(6), "digits 0 to 9, never '!'."},
+        {good.substr(0, 5) + "?" + good.substr(6), "digits 0 to 9, never '?'."},
+        {good.substr(0, 5) + "\u00c9" + good.substr(6), "never '\u00c9'."},
+        {good.substr(0, 5) + "\u20ac" + good.substr(6), "never '\u20ac'."},
+        {good.substr(0, 4) + "\u2026" + good.substr(5), "never '\u2026'."},
+        // Nothing that could break the line or turn the text is repeated.
+        {good.substr(0, 5) + "\n" + good.substr(6), "the digits 0 to 9."},
+        {good.substr(0, 5) + "\u2028" + good.substr(6), "the digits 0 to 9."},
+        {good.substr(0, 5) + "\u202e" + good.substr(6), "the digits 0 to 9."},
+        {good.substr(0, 5) + "\xff" + good.substr(6), "the digits 0 to 9."},
+        {good.substr(0, 5) + "\xe2\x80" + good.substr(6), "the digits 0 to 9."},
         {"2" + good.substr(1), "version 2"},
         {"Z" + good.substr(1), "version 31"},
         {oneWrong, "mistyped"},
@@ -147,6 +168,8 @@ TEST(GameCode, BadCodesAreRefusedWithAReason) {
         EXPECT_NE(reading.error.find(c.reason), std::string::npos)
             << c.typed << ": " << reading.error;
         EXPECT_EQ(reading.error.find('\n'), std::string::npos) << c.typed;
+        EXPECT_EQ(reading.error.find("\u2028"), std::string::npos) << c.typed;
+        EXPECT_EQ(reading.error.find("\xff"), std::string::npos) << c.typed;
     }
 }
 
@@ -230,4 +253,31 @@ TEST(DayPuzzle, DaysInARow) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DayPuzzle::daysInRow(c.solved, c.today), c.expected) << c.today;
+}
+
+// The day turns at the player's own midnight. Places 26 hours apart are never
+// on the same date, whatever the hour: fourteen hours ahead of UTC and twelve
+// behind, each gets its own clock's date.
+TEST(DayPuzzle, TodayIsThePlayersLocalDate) {
+    const char* const before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    const auto inZone = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        const int clock = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+        return std::pair{DayPuzzle::today(), clock};
+    };
+    const auto east = inZone("<+14>-14");
+    const auto west = inZone("<-12>12");
+    if (before)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(east.first, east.second);
+    EXPECT_EQ(west.first, west.second);
+    EXPECT_NE(east.first, west.first);
 }

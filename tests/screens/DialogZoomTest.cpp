@@ -5,20 +5,32 @@
 #include "ScreensFixture.h"
 #include "app/GameApp.h"
 #include "game/OptionsDialog.h"
+#include "game/StoredRecords.h"
 #include "platform/CentredMessageBox.h"
+#include "play/Records.h"
+#include "screens/FrameDialog.h"
 #include "screens/NewGameDialog.h"
 #include "screens/RecordsDialog.h"
+#include "screens/SolveChart.h"
+#include "screens/StatisticsDialog.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 // ZELVO_SHOTS=folder keeps the pictures of the zoomed dialogs for looking at.
@@ -117,21 +129,130 @@ TEST_F(DialogZoomTest, ADialogWithALayoutAndAMessageBoxGrow) {
     const QPoint centre = app_->window()->mapToGlobal(app_->window()->rect().center());
     EXPECT_LE((box.geometry().center() - centre).manhattanLength(), 4);
     keepShot(box, "question-2x.png");
+}
 
-    RecordsDialog records(settings(), app_->window());
-    auto* table = records.findChild<QTableWidget*>();
-    ASSERT_NE(table, nullptr);
-    const int firstColumn = table->horizontalHeader()->sectionSize(0);
-    const int rowHeight = table->verticalHeader()->defaultSectionSize();
-    const QSize recordsAtOne = records.size();
-    records.show();
-    EXPECT_GT(records.width(), recordsAtOne.width());
-    EXPECT_GT(records.height(), recordsAtOne.height());
-    // Its columns, sized to their texts at 1×, hold them at 2× too.
-    EXPECT_EQ(table->horizontalHeader()->sectionSize(0), 2 * firstColumn);
-    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), 2 * rowHeight);
-    EXPECT_LE(QFontMetrics(table->font()).horizontalAdvance(table->item(0, 0)->text()),
-              table->horizontalHeader()->sectionSize(0));
+// The records at 2×, with a long name among them: on the screen, nothing
+// scrolls sideways, every time and date is whole, a row is as tall as its
+// text, and Ctrl+End goes to the last row with the level names in view.
+TEST_F(DialogZoomTest, TheRecordsAtTwiceTheSizeShowEveryColumnWhole) {
+    StoredRecords stored(settings());
+    for (int level = 0; level < 24; level += 3)
+        stored.submit(Records::levelKey(level), 3600 + level, 100 + level, 20261201 + level);
+    stored.submit("Picture-0123456789abcdef-s2-z3", 80, 20, 20261215);
+    RecordsDialog atOne(settings(), app_->window());
+    const int rowHeightAtOne = atOne.table()->verticalHeader()->defaultSectionSize();
+    for (int zoom : {1, 2}) {
+        SCOPED_TRACE(zoom);
+        ASSERT_TRUE(app_->setZoom(zoom));
+        RecordsDialog records(settings(), app_->window());
+        records.show();
+        QApplication::setActiveWindow(&records);
+        QCoreApplication::processEvents();
+        QTableWidget* table = records.table();
+        const QRect area = records.screen()->availableGeometry();
+        EXPECT_LE(records.width(), area.width());
+        EXPECT_LE(records.height(), area.height());
+        EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), zoom * rowHeightAtOne);
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+        const QFontMetrics cells(table->font());
+        const QFontMetrics headers(table->horizontalHeader()->font());
+        for (int column = 1; column < table->columnCount(); ++column) {
+            EXPECT_LE(headers.horizontalAdvance(table->horizontalHeaderItem(column)->text()),
+                      table->columnWidth(column))
+                << column;
+            for (int row = 0; row < table->rowCount(); ++row)
+                EXPECT_LE(cells.horizontalAdvance(table->item(row, column)->text()),
+                          table->columnWidth(column))
+                    << row << ", " << column;
+        }
+        // The level's names take the width the others leave, and no more.
+        EXPECT_EQ(table->horizontalHeader()->length(), table->viewport()->width());
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(table->currentRow(), table->rowCount() - 1);
+        EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(table->columnViewportPosition(0), 0);
+        EXPECT_TRUE(table->viewport()->rect().contains(
+            table->visualItemRect(table->item(table->rowCount() - 1, 0))));
+        if (zoom == 2)
+            keepShot(records, "records-2x.png");
+    }
+}
+
+// A dialog or a box opened from a dialog over the zoomed window (the framing
+// of a picture, the file dialog, a picture refused, the question before one is
+// removed, the statistics over the records) is at the window's zoom too.
+TEST_F(DialogZoomTest, DialogsOpenedFromADialogFollowTheZoom) {
+    QImage wide(600, 300, QImage::Format_RGB32);
+    wide.fill(qRgb(90, 140, 60));
+    using Make =
+        std::function<std::unique_ptr<QWidget>(QWidget & newGame, RecordsDialog & records)>;
+    const auto box = [](const char* text, QMessageBox::Icon icon, QMessageBox::StandardButtons b) {
+        return [=](QWidget& owner, RecordsDialog&) -> std::unique_ptr<QWidget> {
+            return std::make_unique<QMessageBox>(icon, "Your picture", text, b, &owner);
+        };
+    };
+    const struct {
+        const char* what;
+        Make make;
+    } cases[] = {
+        {"framing",
+         [&](QWidget& owner, RecordsDialog&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<FrameDialog>(wide, "tall.png", &owner);
+         }},
+        {"file dialog",
+         [](QWidget& owner, RecordsDialog&) -> std::unique_ptr<QWidget> {
+             return std::make_unique<QFileDialog>(&owner, "Your picture");
+         }},
+        {"refusal", box("This file is no picture.", QMessageBox::Warning, QMessageBox::Ok)},
+        {"removal", box("Remove “tall.png” from your pictures?", QMessageBox::Question,
+                        QMessageBox::Yes | QMessageBox::No)},
+        {"statistics",
+         [this](QWidget&, RecordsDialog& records) -> std::unique_ptr<QWidget> {
+             return std::make_unique<StatisticsDialog>(settings(), "Level01", &records);
+         }},
+    };
+    const auto fontOf = [](const QWidget& w) { return QFontInfo(w.font()).pixelSize(); };
+    std::vector<int> fontsAtOne;
+    for (int zoom : {1, 2}) {
+        ASSERT_TRUE(app_->setZoom(zoom));
+        NewGameDialog newGame(app_->window());
+        newGame.show();
+        RecordsDialog records(settings(), app_->window());
+        records.show();
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].what);
+            const std::unique_ptr<QWidget> dialog = cases[i].make(newGame, records);
+            dialog->show();
+            EXPECT_EQ(DialogZoom::zoomOf(dialog.get()), zoom);
+            if (zoom == 1)
+                fontsAtOne.push_back(fontOf(*dialog));
+            else
+                EXPECT_EQ(fontOf(*dialog), 2 * fontsAtOne[i]);
+            // Over its owner: on the screen, and its middle within the owner.
+            const QWidget& owner =
+                i + 1 == std::size(cases) ? static_cast<QWidget&>(records) : newGame;
+            EXPECT_TRUE(owner.frameGeometry().contains(dialog->frameGeometry().center()) ||
+                        !dialog->screen()->availableGeometry().contains(owner.frameGeometry()))
+                << dialog->pos().x() << "," << dialog->pos().y();
+            // The chart is drawn at the zoom, not at 1× in a corner.
+            if (const auto* statistics = dynamic_cast<StatisticsDialog*>(dialog.get()))
+                EXPECT_GE(statistics->chart()->width(), 560 * zoom);
+            if (zoom == 2)
+                keepShot(*dialog, (std::string(cases[i].what) + "-2x.png").c_str());
+        }
+        // The reason a typed code is refused, in red under the box, as large as the rest.
+        newGame.control<QLineEdit>(NewGameDialog::kCodeEdit)->setText("1K7Q-M2XD");
+        QTest::mouseClick(newGame.control(1), Qt::LeftButton);
+        auto* error = newGame.control<QLabel>(NewGameDialog::kCodeError);
+        ASSERT_FALSE(error->text().isEmpty());
+        if (zoom == 1)
+            fontsAtOne.push_back(fontOf(*error));
+        else
+            EXPECT_EQ(fontOf(*error), 2 * fontsAtOne.back());
+        if (zoom == 2)
+            keepShot(newGame, "code-refused-2x.png");
+    }
 }
 
 // As far from the window's centre as at 1×, times the zoom, unless that is

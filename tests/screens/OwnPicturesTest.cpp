@@ -13,6 +13,7 @@
 #include "screens/OwnPictures.h"
 #include "screens/RecordsDialog.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -123,6 +125,13 @@ class OwnPicturesTest : public ScreensTest {
         EXPECT_TRUE(image.save(path, format));
         return path;
     }
+    // Chooses the file in PLAY LEVEL and plays it: the picture is kept.
+    QString keep(const QString& name, const QImage& image) {
+        NewGameDialog dialog(app_->window(), &prompter_);
+        EXPECT_TRUE(dialog.ownPictures().usePictureFile(writeImage(name, image)));
+        QTest::mouseClick(dialog.control(kPlay), Qt::LeftButton);
+        return dialog.ownPictures().chosenId();
+    }
     const ScriptedPrompter::Box* lastBox() const {
         return prompter_.boxes.empty() ? nullptr : &prompter_.boxes.back();
     }
@@ -143,15 +152,15 @@ TEST_F(OwnPicturesTest, ListOffersKeptPicturesThenYourPicture) {
     EXPECT_EQ(prompter_.dialogsRun, 0);
     EXPECT_EQ(list->currentText(), QStringLiteral("square.png"));
     const QString id = dialog.ownPictures().chosenId();
+
+    QTest::mouseClick(dialog.control(kPlay), Qt::LeftButton);
+    EXPECT_EQ(GameSetup::instance().customChoice().background, kOwnPictureBackground);
+    EXPECT_EQ(GameSetup::instance().customChoice().pictureId, id.toStdString());
     const QImage stored(PictureLibrary().folder() + "/" + id + ".png");
     ASSERT_EQ(stored.size(), QSize(336, 336));
     EXPECT_EQ(PictureLibrary::idOf(stored), id);
     EXPECT_EQ(stored.pixel(10, 10), qRgb(250, 0, 0));
     EXPECT_EQ(stored.pixel(325, 325), qRgb(0, 0, 250));
-
-    QTest::mouseClick(dialog.control(kPlay), Qt::LeftButton);
-    EXPECT_EQ(GameSetup::instance().customChoice().background, kOwnPictureBackground);
-    EXPECT_EQ(GameSetup::instance().customChoice().pictureId, id.toStdString());
 
     // The next dialog offers it again, with its picture.
     NewGameDialog again(app_->window(), &prompter_);
@@ -162,11 +171,10 @@ TEST_F(OwnPicturesTest, ListOffersKeptPicturesThenYourPicture) {
 }
 
 TEST_F(OwnPicturesTest, DeleteRemovesTheChosenPictureAfterAsking) {
+    const QString id = keep("one.png", halves(64, 64, qRgb(9, 9, 9), qRgb(9, 9, 9)));
     NewGameDialog dialog(app_->window(), &prompter_);
-    ASSERT_TRUE(dialog.ownPictures().usePictureFile(
-        writeImage("one.png", halves(64, 64, qRgb(9, 9, 9), qRgb(9, 9, 9)))));
-    const QString id = dialog.ownPictures().chosenId();
     QComboBox* list = dialog.list(NewGameDialog::kBackgroundList);
+    list->setCurrentIndex(list->findData(id));
     prompter_.answers = {MessageBox::IdNo, MessageBox::IdYes};
     QTest::keyClick(list, Qt::Key_Delete);
     EXPECT_EQ(list->currentText(), QStringLiteral("one.png")); // No keeps it
@@ -191,7 +199,8 @@ TEST_F(OwnPicturesTest, FramingKeysMoveAndSizeTheSquare) {
     EXPECT_EQ(dialog.frame(), QRect(202, 0, 400, 400));
     QTest::keyClick(preview, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(dialog.frame(), QRect(222, 0, 400, 400));
-    QTest::keyClick(preview, Qt::Key_Minus, Qt::ShiftModifier);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(preview, Qt::Key_Minus);
     EXPECT_EQ(dialog.frame(), QRect(242, 20, 360, 360));
     QTest::keyClick(preview, Qt::Key_Down);
     EXPECT_EQ(dialog.frame(), QRect(242, 22, 360, 360));
@@ -211,6 +220,121 @@ TEST_F(OwnPicturesTest, FramingKeysMoveAndSizeTheSquare) {
     // Return keeps the square.
     QTest::keyClick(preview, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Growing and shrinking take the same step whatever modifier a layout needs to
+// type the key: "+" is Shift+= on many, and the keypad's keys carry their own.
+TEST_F(OwnPicturesTest, FramingSizeKeysTakeOneStepHoweverTyped) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int perSide; // in the picture's pixels
+    };
+    const Case cases[] = {
+        {Qt::Key_Plus, Qt::ShiftModifier, 2},    {Qt::Key_Plus, Qt::NoModifier, 2},
+        {Qt::Key_Plus, Qt::KeypadModifier, 2},   {Qt::Key_Equal, Qt::NoModifier, 2},
+        {Qt::Key_Minus, Qt::NoModifier, -2},     {Qt::Key_Minus, Qt::ShiftModifier, -2},
+        {Qt::Key_Minus, Qt::KeypadModifier, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers.toInt());
+        // 840 × 420, shown at half size: a step is two of the picture's pixels.
+        FrameDialog dialog(halves(840, 420, qRgb(200, 0, 0), qRgb(0, 200, 0)), "wide.png", nullptr);
+        for (int i = 0; i < 10; ++i) // room to grow
+            QTest::keyClick(dialog.preview(), Qt::Key_Minus);
+        ASSERT_EQ(dialog.frame(), QRect(230, 20, 380, 380));
+        QTest::keyClick(dialog.preview(), c.key, c.modifiers);
+        EXPECT_EQ(dialog.frame(),
+                  QRect(230, 20, 380, 380).adjusted(-c.perSide, -c.perSide, c.perSide, c.perSide));
+    }
+}
+
+void turnWheel(QWidget* widget, int angle) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent event(at, widget->mapToGlobal(at), {}, QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The wheel sizes the frame about its centre, eight steps a notch; a press
+// outside the frame centres it there, across and down.
+TEST_F(OwnPicturesTest, FramingWheelSizesAndPressCentres) {
+    FrameDialog dialog(halves(840, 420, qRgb(200, 0, 0), qRgb(0, 200, 0)), "wide.png", nullptr);
+    dialog.show();
+    FramePreview* preview = dialog.preview();
+    turnWheel(preview, -5 * 120);
+    EXPECT_EQ(dialog.frame(), QRect(290, 80, 260, 260));
+    QTest::mousePress(preview, Qt::LeftButton, {}, QPoint(100, 75));
+    QTest::mouseRelease(preview, Qt::LeftButton, {}, QPoint(100, 75));
+    EXPECT_EQ(dialog.frame(), QRect(70, 20, 260, 260)); // its centre on (200, 150)
+    turnWheel(preview, 120);
+    EXPECT_EQ(dialog.frame(), QRect(54, 4, 292, 292));
+    turnWheel(preview, 60); // less than a notch
+    EXPECT_EQ(dialog.frame(), QRect(54, 4, 292, 292));
+}
+
+// A picture is kept only when it is played: files opened in a dialog that is
+// then cancelled push no kept picture out, least of all one with records.
+TEST_F(OwnPicturesTest, PicturesAreKeptOnlyWhenPlayed) {
+    QString keptId;
+    {
+        NewGameDialog dialog(app_->window(), &prompter_);
+        ASSERT_TRUE(dialog.ownPictures().usePictureFile(
+            writeImage("kept.png", halves(64, 64, qRgb(1, 2, 3), qRgb(4, 5, 6)))));
+        keptId = dialog.ownPictures().chosenId();
+        QTest::mouseClick(dialog.control(kPlay), Qt::LeftButton);
+    }
+    ASSERT_FALSE(PictureLibrary().load(keptId).isNull());
+    QString lastId;
+    {
+        NewGameDialog dialog(app_->window(), &prompter_);
+        for (int i = 0; i < PictureLibrary::kKept + 1; ++i)
+            ASSERT_TRUE(dialog.ownPictures().usePictureFile(writeImage(
+                QStringLiteral("%1.png").arg(i), halves(64, 64, qRgb(i, 0, 0), qRgb(0, i, 0)))));
+        lastId = dialog.ownPictures().chosenId();
+        dialog.reject();
+    }
+    EXPECT_FALSE(PictureLibrary().load(keptId).isNull());
+    ASSERT_EQ(PictureLibrary().pictures().size(), 1u);
+    EXPECT_TRUE(PictureLibrary().load(lastId).isNull());
+
+    // Play keeps the chosen picture, and only that one.
+    NewGameDialog dialog(app_->window(), &prompter_);
+    for (const char* name : {"a.png", "b.png"})
+        ASSERT_TRUE(dialog.ownPictures().usePictureFile(
+            writeImage(name, halves(64, 64, qRgb(name[0], 7, 7), qRgb(7, 7, 7)))));
+    const QString playedId = dialog.ownPictures().chosenId();
+    QTest::mouseClick(dialog.control(kPlay), Qt::LeftButton);
+    EXPECT_EQ(GameSetup::instance().customChoice().pictureId, playedId.toStdString());
+    const std::vector<OwnPicture> kept = PictureLibrary().pictures();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].id, playedId);
+    EXPECT_EQ(kept[0].name, QStringLiteral("b.png"));
+    EXPECT_EQ(kept[1].id, keptId);
+}
+
+// Two running copies of the game each add a picture: neither loses the other's.
+TEST(PictureLibraryTest, TwoCopiesKeepEachOthersPictures) {
+    QTemporaryDir folder;
+    PictureLibrary first(folder.path());
+    PictureLibrary second(folder.path());
+    QImage board(PictureLibrary::kSide, PictureLibrary::kSide, QImage::Format_RGB32);
+    board.fill(qRgb(10, 20, 30));
+    const QString one = first.add(board, "one.png");
+    board.fill(qRgb(30, 20, 10));
+    const QString two = second.add(board, "two.png");
+    board.fill(qRgb(90, 90, 90));
+    const QString three = first.add(board, "three.png");
+    ASSERT_TRUE(second.remove(one));
+
+    const PictureLibrary after(folder.path());
+    std::vector<QString> ids;
+    for (const OwnPicture& picture : after.pictures())
+        ids.push_back(picture.id);
+    EXPECT_EQ(ids, (std::vector<QString>{three, two}));
+    EXPECT_EQ(after.nameOf(one), QStringLiteral("one.png"));
+    EXPECT_EQ(after.nameOf(two), QStringLiteral("two.png"));
+    EXPECT_EQ(after.nameOf(three), QStringLiteral("three.png"));
 }
 
 // A picture dropped on the menu opens PLAY LEVEL with it chosen, after the
@@ -257,11 +381,11 @@ TEST_F(OwnPicturesTest, DropOnTheMenuOpensPlayLevelWithThePicture) {
 // Files that are no usable picture: a message each that says why, and the
 // kept pictures and the choice stay as they were.
 TEST_F(OwnPicturesTest, HostileFilesGiveAMessageAndLoseNothing) {
+    const QString keptId = keep("kept.png", halves(64, 64, 1, 2));
     NewGameDialog dialog(app_->window(), &prompter_);
     OwnPictures& own = dialog.ownPictures();
-    ASSERT_TRUE(own.usePictureFile(writeImage("kept.png", halves(40, 40, 1, 2))));
-    const QString keptId = own.chosenId();
     QComboBox* list = dialog.list(NewGameDialog::kBackgroundList);
+    list->setCurrentIndex(list->findData(keptId));
     const int count = list->count();
 
     QByteArray jpeg;
@@ -289,7 +413,7 @@ TEST_F(OwnPicturesTest, HostileFilesGiveAMessageAndLoseNothing) {
         {write("claims.jpg", hugeJpeg()), "too large"},
         {write("empty.gif", gifWithoutFrame()), "holds no picture"},
         {write("nothing.bmp", {}), "is empty"},
-        {socketPath, "may not read"},
+        {socketPath, "not an ordinary file"},
         {sparse, "2048 MB"},
         {files_.filePath("gone.png"), "not there"},
         {files_.path(), "folder"},
@@ -310,10 +434,8 @@ TEST_F(OwnPicturesTest, HostileFilesGiveAMessageAndLoseNothing) {
 }
 
 TEST_F(OwnPicturesTest, RecordsShowThePictureAndItsName) {
-    NewGameDialog dialog(app_->window(), &prompter_);
-    ASSERT_TRUE(dialog.ownPictures().usePictureFile(
-        writeImage("beach.png", halves(64, 64, qRgb(0, 90, 200), qRgb(240, 220, 160)))));
-    const std::string id = dialog.ownPictures().chosenId().toStdString();
+    const std::string id =
+        keep("beach.png", halves(64, 64, qRgb(0, 90, 200), qRgb(240, 220, 160))).toStdString();
     const LevelEntry square{"--", "Custom Level", 1, 2, kOwnPictureBackground, 0};
     Records records(settings().records());
     records.submit(Records::pictureKey(square, id), 75, 12, 20261215);

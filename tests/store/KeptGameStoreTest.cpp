@@ -139,6 +139,28 @@ TEST_F(KeptGameStoreTest, FreshLevelAndCustomLevelComeBack) {
     }
 }
 
+// Each write replaces the whole group: after a day's puzzle on the player's
+// own picture, a plain custom level and then a fresh one carry no value of it.
+TEST_F(KeptGameStoreTest, AWriteLeavesNothingOfTheRecordBefore) {
+    KeptGameRecord day = sampleRecord();
+    day.table = false;
+    day.level = 0;
+    day.pictureId = "d3adbeef";
+    day.day = 20261215;
+    KeptGameRecord custom = day;
+    custom.pictureId.clear();
+    custom.day = 0;
+    KeptGameRecord fresh;
+    fresh.level = 5;
+    ASSERT_TRUE(store().write(day));
+    for (const KeptGameRecord& record : {custom, fresh}) {
+        ASSERT_TRUE(store().write(record));
+        EXPECT_EQ(store().read(), record);
+        EXPECT_FALSE(bytes().contains("\nDay=")) << bytes().toStdString();
+        EXPECT_FALSE(bytes().contains("\nPictureId=")) << bytes().toStdString();
+    }
+}
+
 // Whatever was done to the group, no record comes back and the rest of the
 // settings reads as before.
 TEST_F(KeptGameStoreTest, DamagedRecordsAreNoRecord) {
