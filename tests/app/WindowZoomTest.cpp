@@ -142,7 +142,7 @@ TEST(CommandLineTest, GameCodes) {
          "zelvo: bad game code: This game code has a mistyped"},
         {{"zelvo", "--game", "1EMS\n1TVS-MAZ4"},
          CommandLine::Action::Error,
-         "zelvo: bad game code: A game code has only letters and digits."},
+         "zelvo: bad game code: A game code has only the letters A to Z and the digits 0 to 9."},
         {{"zelvo", "--game=", "--help"},
          CommandLine::Action::Error,
          "zelvo: bad game code: No game code"},
