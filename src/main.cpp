@@ -11,6 +11,7 @@
 #include "game/RunSettings.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
+#include "screens/KeptGameOffer.h"
 #include "screens/MenuScreen.h"
 #include "store/GameSetup.h"
 
@@ -20,12 +21,18 @@
 #include <memory>
 
 namespace {
-std::unique_ptr<Screen> makeScreen(ScreenId id, ScreenController& controller, GameApp& app) {
+// gameAfterOffer: the command line's game starts once an interrupted game has been asked about.
+std::unique_ptr<Screen> makeScreen(ScreenId id, ScreenController& controller, GameApp& app,
+                                   bool gameAfterOffer) {
     switch (id) {
     case ScreenId::Intro:
         return std::make_unique<IntroScreen>(controller, app);
-    case ScreenId::Menu:
-        return std::make_unique<MenuScreen>(controller, app);
+    case ScreenId::Menu: {
+        auto menu = std::make_unique<MenuScreen>(controller, app);
+        if (gameAfterOffer)
+            menu->startGameAfterOffer();
+        return menu;
+    }
     case ScreenId::Help:
         return std::make_unique<HelpScreen>(controller, app);
     case ScreenId::Game:
@@ -55,11 +62,19 @@ int main(int argc, char** argv) {
     DesktopSession::describeApplication();
     auto game = std::make_unique<GameApp>();
     game->watchForEnding();
-    auto controller = std::make_unique<ScreenController>(makeScreen);
+    // An interrupted game is asked about before the game the command line chose
+    // takes its place: the usual start, then the coded game on No.
+    bool gameAfterOffer = false;
     if (const auto& code = commandLine.gameCode()) {
         RunSettings::chooseCode(GameSetup::instance(), *code);
-        controller->startWithGame();
+        gameAfterOffer = KeptGameOffer::waiting(*game);
     }
+    auto controller = std::make_unique<ScreenController>(
+        [gameAfterOffer](ScreenId id, ScreenController& controller, GameApp& app) {
+            return makeScreen(id, controller, app, gameAfterOffer);
+        });
+    if (commandLine.gameCode() && !gameAfterOffer)
+        controller->startWithGame();
     MessageLoop loop;
     loop.run(*game, *controller);
     const int exitCode = loop.exitCode();

@@ -2,11 +2,15 @@
 
 #include "app/EndingWatcher.h"
 #include "app/WindowZoom.h"
+#include "core/FileLock.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtSoundPlayerModule.h"
+#include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
@@ -30,6 +34,17 @@ GameApp::GameApp(GameAppOptions options)
     setStyle(kGameWindowStyle);
     settings_ = std::make_unique<Settings>(prompter_, options.settingsFile);
     settings_->beginLoad(); // finished once the window is made, before it shows
+    const QString ownerLock = KeptGameStore::ownerLockFile(settings_->filePath());
+    QDir().mkpath(QFileInfo(ownerLock).absolutePath());
+    keptGameOwner_ = std::make_unique<FileLock>(ownerLock, 0);
+}
+
+bool GameApp::ownsKeptGame() const {
+    return keptGameOwner_->held();
+}
+
+KeptGameStore GameApp::keptGameStore() const {
+    return ownsKeptGame() ? KeptGameStore(settings_->filePath()) : KeptGameStore::notOwned();
 }
 
 GameApp::~GameApp() = default;

@@ -9,6 +9,8 @@
 #include <memory>
 
 class EndingWatcher;
+class FileLock;
+class KeptGameStore;
 class Prompter;
 class Settings;
 class SoundPlayer;
@@ -43,6 +45,12 @@ class GameApp : public AppFrame {
     int largestZoom() const override;
 
     Settings& settings() { return *settings_; }
+    // The kept game of the settings, owned by the first copy of the game that
+    // runs on them: it alone offers, keeps and clears it, until it ends (in any
+    // way: the system drops the lock of a killed copy). Another copy started
+    // meanwhile plays with a store that reads and changes nothing.
+    KeptGameStore keptGameStore() const;
+    bool ownsKeptGame() const;
     Prompter& prompter() { return *prompter_; }
     // Mute: plays nothing and returns true. Otherwise plays WAVE resource id.
     bool playSound(int resourceId, unsigned flags, bool mute);
@@ -67,6 +75,7 @@ class GameApp : public AppFrame {
 
     std::function<QSize()> screenArea_;
     std::unique_ptr<Settings> settings_;
+    std::unique_ptr<FileLock> keptGameOwner_;
     std::function<void()> endingKeeper_;
     bool endingWithoutPlayer_ = false;
     std::unique_ptr<EndingWatcher> endingWatcher_;

@@ -100,7 +100,7 @@ constexpr int kHintMilliseconds = 2000;
 
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
     : Screen(ScreenId::Game, controller, app), settings_(app.settings()),
-      keeper_(KeptGameStore(settings_.filePath()), [this] { return keptRecord(); }) {
+      keeper_(app.keptGameStore(), [this] { return keptRecord(); }) {
     app.setEndingKeeper([this] { keeper_.endingNow(); });
     muted_ = settings_.muteSoundEffects();
     painter_.setOrigin(kDefaultOrigin);

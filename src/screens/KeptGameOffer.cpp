@@ -6,22 +6,14 @@
 #include "game/KeptRun.h"
 #include "store/GameSetup.h"
 #include "store/KeptGameStore.h"
-#include "store/Settings.h"
 
-#include <QTimer>
-#include <QWidget>
-
-void KeptGameOffer::askSoon(ScreenController& controller, GameApp& app) {
-    if (!app.window())
-        return;
-    QTimer::singleShot(0, app.window(), [&controller, &app] {
-        if (controller.current() == ScreenId::Menu)
-            ask(controller, app);
-    });
+bool KeptGameOffer::waiting(GameApp& app) {
+    const std::optional<KeptGameRecord> record = app.keptGameStore().read();
+    return record && KeptRun::startOf(*record);
 }
 
 bool KeptGameOffer::ask(ScreenController& controller, GameApp& app) {
-    const KeptGameStore store(app.settings().filePath());
+    const KeptGameStore store = app.keptGameStore();
     const std::optional<KeptGameRecord> record = store.read();
     if (!record || !KeptRun::startOf(*record))
         return false;

@@ -8,8 +8,8 @@ class ScreenController;
 
 class KeptGameOffer {
   public:
-    // Asks once the menu has been shown, while it is still the screen.
-    static void askSoon(ScreenController& controller, GameApp& app);
+    // Whether there is a game to ask about.
+    static bool waiting(GameApp& app);
     // The question itself; true when the kept game has started.
     static bool ask(ScreenController& controller, GameApp& app);
 };

@@ -2,9 +2,9 @@
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "platform/Blit.h"
 #include "core/Prompter.h"
 #include "game/RunSettings.h"
+#include "platform/Blit.h"
 #include "platform/Resources.h"
 #include "play/DayPuzzle.h"
 #include "screens/KeptGameOffer.h"
@@ -16,6 +16,7 @@
 
 #include <QPolygon>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <utility>
@@ -102,6 +103,10 @@ void MenuScreen::buildButtons() {
 bool MenuScreen::activate() {
     prepare();
     setActive(true);
+    if (!keptGameOffered_) {
+        keptGameOffered_ = true;
+        offerKeptGameSoon();
+    }
     if (const QString picture = GameSetup::instance().takePictureFile(); !picture.isEmpty())
         openPictureSoon(picture);
     setButtonsVisible(true);
@@ -110,11 +115,39 @@ bool MenuScreen::activate() {
     tellKeyboardFocus(true);
     const Rect whole{0, 0, app().clientWidth(), app().clientHeight()};
     app().invalidate(&whole);
-    if (!keptGameOffered_) {
-        keptGameOffered_ = true;
-        KeptGameOffer::askSoon(controller(), app());
-    }
     return true;
+}
+
+// Once the menu has been shown, while it is still the screen.
+void MenuScreen::offerKeptGameSoon() {
+    if (!KeptGameOffer::waiting(app()))
+        return;
+    offerPending_ = true;
+    QTimer::singleShot(0, app().window(), [this] {
+        if (isActive())
+            offerKeptGame();
+    });
+}
+
+void MenuScreen::offerKeptGame() {
+    const bool continued = KeptGameOffer::ask(controller(), app());
+    offerPending_ = false;
+    if (continued || app().isEndingWithoutPlayer()) {
+        pictureToOpen_.clear();
+        startGameAfterOffer_ = false;
+        return;
+    }
+    openWhatWasAskedFor();
+}
+
+void MenuScreen::openWhatWasAskedFor() {
+    if (std::exchange(startGameAfterOffer_, false)) {
+        pictureToOpen_.clear();
+        controller().next(ScreenId::Menu);
+    } else if (!pictureToOpen_.isEmpty() &&
+               showNewGameDialog(std::exchange(pictureToOpen_, QString()))) {
+        controller().next(ScreenId::Menu);
+    }
 }
 
 bool MenuScreen::deactivate() {
@@ -164,7 +197,7 @@ bool MenuScreen::onCommand(int id, int, std::intptr_t) {
         startDayPuzzle();
         return true;
     case kOpenPicture:
-        if (isActive() && !pictureToOpen_.isEmpty() &&
+        if (isActive() && !offerPending_ && !pictureToOpen_.isEmpty() &&
             showNewGameDialog(std::exchange(pictureToOpen_, QString())))
             controller().next(ScreenId::Menu);
         return true;
@@ -199,6 +232,8 @@ bool MenuScreen::showNewGameDialog(const QString& pictureFile) {
 // After the event that asked, so that no dialog runs inside a drop.
 void MenuScreen::openPictureSoon(const QString& path) {
     pictureToOpen_ = path;
+    if (offerPending_)
+        return; // opened once the question is answered
     GameApp* frame = &app();
     QMetaObject::invokeMethod(
         frame->window(), [frame] { frame->dispatchCommand(kOpenPicture, 0, 0); },

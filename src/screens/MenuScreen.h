@@ -38,11 +38,15 @@ class MenuScreen : public Screen {
     // (after a message) when it cannot be used.
     bool showNewGameDialog(const QString& pictureFile = {});
     // A picture file dropped on the menu opens PLAY LEVEL with it, as the command line's does.
+    // Until the interrupted game's question is answered, it waits.
     bool onFileDrop(const QString& path, bool onlyAsk) override;
     // The table of best times and fewest moves.
     void showRecords();
     // Starts today's puzzle of the day.
     void startDayPuzzle();
+    // The game the command line chose (already in the game set-up) starts once
+    // the question about an interrupted game is answered No.
+    void startGameAfterOffer() { startGameAfterOffer_ = true; }
 
     // In creation and focus order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, records, quit,
     // the puzzle of the day.
@@ -62,11 +66,19 @@ class MenuScreen : public Screen {
     // Screen readers hear which button the ring is on.
     void tellKeyboardFocus(bool shown);
     void openPictureSoon(const QString& path);
+    // The first time the menu shows: the interrupted game is asked about
+    // first, then what the command line or a drop asked for opens, unless the
+    // player went on with the interrupted game.
+    void offerKeptGameSoon();
+    void offerKeptGame();
+    void openWhatWasAskedFor();
 
     Canvas background_;
     std::array<ShapedButton, 7> buttons_;
     size_t focus_ = 0;
     bool prepared_ = false;
     bool keptGameOffered_ = false; // once, after the intro
+    bool offerPending_ = false;    // asked for, not yet answered
+    bool startGameAfterOffer_ = false;
     QString pictureToOpen_;
 };

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -139,6 +140,14 @@ constexpr bool kRegistryPossible = false;
 
 } // namespace
 
+QString KeptGameStore::ownerLockFile(const QString& settingsFile) {
+    if (!settingsFile.isEmpty())
+        return settingsFile + QStringLiteral(".kept.lock");
+    // The registry key has no file to sit beside.
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/kept.lock");
+}
+
 void KeptGameStore::writeTo(QSettings& store, const KeptGameRecord& record) {
     store.remove(kGroup); // no value of an older record stays behind
     store.beginGroup(kGroup);
@@ -174,6 +183,8 @@ void KeptGameStore::removeFrom(QSettings& store) {
 // The file's bytes are parsed under a name of their own: QSettings may answer
 // for a file it has seen from what it read before.
 std::optional<KeptGameRecord> KeptGameStore::read() const {
+    if (!owned_)
+        return std::nullopt;
     if (settingsFile_.isEmpty()) {
         if (!kRegistryPossible)
             return std::nullopt;
@@ -200,6 +211,8 @@ std::optional<KeptGameRecord> KeptGameStore::read() const {
 }
 
 bool KeptGameStore::present() const {
+    if (!owned_)
+        return false;
     if (settingsFile_.isEmpty())
         return read().has_value();
     QFile in(settingsFile_);
@@ -220,6 +233,8 @@ bool KeptGameStore::clear() const {
 
 bool KeptGameStore::change(void (*apply)(QSettings&, const KeptGameRecord*),
                            const KeptGameRecord* record) const {
+    if (!owned_)
+        return false;
     if (!settingsFile_.isEmpty())
         return CheckedIniWrite::apply(settingsFile_,
                                       [&](QSettings& store) { apply(store, record); });

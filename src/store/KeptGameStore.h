@@ -25,6 +25,14 @@ class KeptGameStore {
     // settingsFile: the settings file (Settings::filePath()); empty for the
     // registry key where the system keeps settings there.
     explicit KeptGameStore(QString settingsFile) : settingsFile_(std::move(settingsFile)) {}
+    // The store of a copy that does not own the kept game: it reads nothing,
+    // and its writes and clears leave the disk alone.
+    static KeptGameStore notOwned() { return KeptGameStore(); }
+    bool owned() const { return owned_; }
+
+    // The lock a running copy holds for as long as it owns the kept game of
+    // this settings file (empty: the registry key's).
+    static QString ownerLockFile(const QString& settingsFile);
 
     std::optional<KeptGameRecord> read() const;
     bool write(const KeptGameRecord& record) const; // false when the file was not replaced
@@ -38,8 +46,10 @@ class KeptGameStore {
     static void removeFrom(QSettings& store);
 
   private:
+    KeptGameStore() : owned_(false) {}
     bool change(void (*apply)(QSettings&, const KeptGameRecord*),
                 const KeptGameRecord* record) const;
 
     QString settingsFile_;
+    bool owned_ = true;
 };

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -169,13 +170,13 @@ class ZoomedWindow : public ::testing::Test {
   protected:
     void start(const QByteArray& settingsContent = {}) {
         if (!settingsContent.isEmpty()) {
-            QDir().mkpath(QFileInfo(settingsFile.path()).absolutePath());
-            QFile file(settingsFile.path());
+            QDir().mkpath(QFileInfo(settingsFile->path()).absolutePath());
+            QFile file(settingsFile->path());
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(settingsContent);
         }
         app = std::make_unique<GameApp>(
-            GameAppOptions{settingsFile.path(), &prompter, &sound, [this] { return screen; }});
+            GameAppOptions{settingsFile->path(), &prompter, &sound, [this] { return screen; }});
         app->addListener(&listener);
         app->createWindow();
         app->show();
@@ -183,10 +184,13 @@ class ZoomedWindow : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
     QVariant storedZoom() const {
-        return QSettings(settingsFile.path(), QSettings::IniFormat).value("WindowZoom");
+        return QSettings(settingsFile->path(), QSettings::IniFormat).value("WindowZoom");
     }
 
-    TempSettingsFile settingsFile;
+    // A file of its own for each start: QSettings keeps what it read of a file
+    // and reads it again only when its size or time changed, and two values of
+    // one length written within the file system's time step look alike.
+    std::unique_ptr<TempSettingsFile> settingsFile = std::make_unique<TempSettingsFile>();
     ScriptedPrompter prompter;
     RecordingSoundPlayer sound;
     QSize screen{800, 600}; // the free area of the window's screen, asked each time
@@ -221,6 +225,7 @@ TEST_F(ZoomedWindow, OpensAtTheStoredZoomOrFallsBackToWhatFits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toStdString() + " on " + std::to_string(c.screen.width()));
         screen = c.screen;
+        settingsFile = std::make_unique<TempSettingsFile>();
         start("[General]\nWindowZoom=" + c.stored + "\n");
         EXPECT_EQ(app->zoom(), c.zoom);
         EXPECT_EQ(app->window()->size(), kClient * c.zoom);
@@ -300,7 +305,7 @@ TEST_F(ZoomedWindow, KeepingTheZoomWritesNothingElse) {
     start("[General]\nLevel=7\nAlwaysShowHelp=2\nWindowZoom=1\n");
     app->settings().setLevel(12); // not saved by anyone
     QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
-    const QSettings onDisk(settingsFile.path(), QSettings::IniFormat);
+    const QSettings onDisk(settingsFile->path(), QSettings::IniFormat);
     EXPECT_EQ(onDisk.value("Level").toInt(), 7);
     EXPECT_EQ(onDisk.value("AlwaysShowHelp").toInt(), 2);
     EXPECT_EQ(onDisk.value("WindowZoom").toInt(), 2);
