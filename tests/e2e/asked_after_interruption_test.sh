@@ -15,11 +15,7 @@ code=1EMS-1TVS-MAZ4
 picture=$work/picture.png
 convert -size 64x64 xc:'#e01ea0' "$picture" || fail "no picture made"
 
-kept_value() {
-  awk -F= -v name="$1" '/^\[/ {inside = ($0 == "[KeptGame]")} inside && $1 == name {print $2}' "$conf"
-}
 
-other_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid"; }
 
 # A level-table game started and killed: kept on disk, the first level. The
 # settings start afresh, so that no earlier kept game is asked about.

@@ -16,10 +16,6 @@ begin_session
 write_settings AlwaysShowHelp=0 Animation=0
 conf=$XDG_CONFIG_HOME/Vantrope/Zelvo.conf
 
-# A value of the kept game's group in the settings file, or nothing.
-kept_value() {
-  awk -F= -v name="$1" '/^\[/ {inside = ($0 == "[KeptGame]")} inside && $1 == name {print $2}' "$conf"
-}
 
 # Waits until the kept value $1 reads $2 (a pattern), within about 20 s.
 wait_until_kept_as() {
@@ -61,31 +57,9 @@ end_by_signal() {
   [ "$status" -eq 0 ] || fail "SIG$1 ended the program with status $status"
 }
 
-drag() {
-  xdotool mousemove --window "$wid" "$1" "$2" mousedown 1
-  sleep 0.3
-  xdotool mousemove --window "$wid" $(((${1} + ${3}) / 2)) $(((${2} + ${4}) / 2))
-  sleep 0.3
-  xdotool mousemove --window "$wid" "$3" "$4"
-  sleep 0.3
-  xdotool mouseup 1
-}
-
 # Starts the program and waits for the question after the intro, in $dialog.
 wait_for_question() {
-  local name
-  start_program "$zelvo"
-  wait_for_intro
-  click 268 60
-  for _ in $(seq 1 100); do
-    alive
-    dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" | head -n 1)
-    [ -n "$dialog" ] && break
-    sleep 0.2
-  done
-  [ -n "$dialog" ] || fail "no question after the intro"
-  name=$(xdotool getwindowname "$dialog")
-  [ "$name" = "Continue game?" ] || fail "the question was \"$name\""
+  wait_for_kept_question
   shot question
 }
 

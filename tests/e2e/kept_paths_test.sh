@@ -17,12 +17,6 @@ conf=$XDG_CONFIG_HOME/Vantrope/Zelvo.conf
 history=$HOME/.local/share/Vantrope/Zelvo/history.txt
 code=1EMS-1TVS-MAZ4 # Extra Large squares on Ruins
 
-kept_group() {
-  awk '/^\[/ {inside = ($0 == "[KeptGame]")} inside' "$conf"
-}
-kept_value() {
-  kept_group | awk -F= -v name="$1" '$1 == name {print substr($0, length(name) + 2)}'
-}
 # Waits until the kept value $1 reads $2 (a whole-line extended pattern).
 wait_for_kept() {
   for _ in $(seq 1 150); do
@@ -37,28 +31,9 @@ kill_now() {
   wait "$pid" 2>/dev/null
   pid=""
 }
-drag() {
-  xdotool mousemove --window "$wid" "$1" "$2" mousedown 1
-  sleep 0.3
-  xdotool mousemove --window "$wid" "$3" "$4"
-  sleep 0.3
-  xdotool mouseup 1
-}
 # Past the intro, Yes (Return) to the question after it; the game screen shows.
 continue_kept_game() {
-  local dialog="" name
-  start_program "$zelvo"
-  wait_for_intro
-  click 268 60
-  for _ in $(seq 1 100); do
-    alive
-    dialog=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid" | head -n 1)
-    [ -n "$dialog" ] && break
-    sleep 0.2
-  done
-  [ -n "$dialog" ] || fail "no question after the intro"
-  name=$(xdotool getwindowname "$dialog")
-  [ "$name" = "Continue game?" ] || fail "the question was \"$name\""
+  wait_for_kept_question
   xdotool windowfocus --sync "$dialog"
   xdotool key Return
   wait_until_menu_gone

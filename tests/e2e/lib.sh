@@ -212,3 +212,45 @@ end_program() {
   wait "$pid" 2>/dev/null
   pid=""
 }
+
+# --- The kept game, read from the settings file in $conf.
+
+kept_group() {
+  awk '/^\[/ {inside = ($0 == "[KeptGame]")} inside' "$conf"
+}
+# A value of the kept group, whole even when it holds "=".
+kept_value() {
+  kept_group | awk -F= -v name="$1" '$1 == name {print substr($0, length(name) + 2)}'
+}
+
+# A drag from ($1, $2) to ($3, $4) through the middle, slow enough to be seen as one.
+drag() {
+  xdotool mousemove --window "$wid" "$1" "$2" mousedown 1
+  sleep 0.3
+  xdotool mousemove --window "$wid" $(((${1} + ${3}) / 2)) $(((${2} + ${4}) / 2))
+  sleep 0.3
+  xdotool mousemove --window "$wid" "$3" "$4"
+  sleep 0.3
+  xdotool mouseup 1
+}
+
+# The program's visible windows besides the game's: its dialogs and boxes.
+other_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid"; }
+
+# Starts the program and waits for the question after the intro, in $dialog.
+wait_for_kept_question() {
+  local name
+  dialog=""
+  start_program "$zelvo"
+  wait_for_intro
+  click 268 60
+  for _ in $(seq 1 100); do
+    alive
+    dialog=$(other_windows | head -n 1)
+    [ -n "$dialog" ] && break
+    sleep 0.2
+  done
+  [ -n "$dialog" ] || fail "no question after the intro"
+  name=$(xdotool getwindowname "$dialog")
+  [ "$name" = "Continue game?" ] || fail "the question was \"$name\""
+}

@@ -16,22 +16,8 @@ conf=$XDG_CONFIG_HOME/Vantrope/Zelvo.conf
 first=""
 trap '[ -n "$first" ] && kill "$first" 2>/dev/null; [ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "${ZELVO_E2E_KEEP:-}" ] && cp "$work"/*.png "$ZELVO_E2E_KEEP"/; rm -rf "$work"' EXIT
 
-kept_value() {
-  awk -F= -v name="$1" '/^\[/ {inside = ($0 == "[KeptGame]")} inside && $1 == name {print $2}' "$conf"
-}
 
-drag() {
-  xdotool mousemove --window "$wid" "$1" "$2" mousedown 1
-  sleep 0.3
-  xdotool mousemove --window "$wid" $(((${1} + ${3}) / 2)) $(((${2} + ${4}) / 2))
-  sleep 0.3
-  xdotool mousemove --window "$wid" "$3" "$4"
-  sleep 0.3
-  xdotool mouseup 1
-}
 
-# Windows of the copy $pid other than its game window.
-other_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$wid"; }
 
 # The copy started last is on top, so its window is found by its process.
 start_another() {

@@ -1,6 +1,7 @@
 #include "platform/PictureImport.h"
 #include "TestEncoder.h"
 #include "platform/SquareFrame.h"
+#include "support/SocketFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,9 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -363,17 +362,6 @@ TEST(PictureImport, ClaimsInAFileDoNotDriveAllocation) {
 }
 
 // ---- what a file is ----------------------------------------------------------
-
-bool makeSocketFile(const QString& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return bound;
-}
 
 // A pipe, a socket or a device is refused without being read: reading a pipe
 // nobody writes to would wait for ever.

@@ -2,6 +2,7 @@
 // framed with the keys and the mouse, kept, removed; hostile files refused
 // with a message and nothing lost; their records in the records table.
 #include "ScreensFixture.h"
+#include "support/SocketFile.h"
 
 #include "game/PictureLibrary.h"
 #include "platform/PictureImport.h"
@@ -24,10 +25,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <cstring>
 
@@ -89,18 +86,6 @@ QByteArray gifWithoutFrame() {
     return QByteArray("GIF89a\x08\x00\x08\x00\x80\x00\x00"
                       "\x00\x00\x00\xff\xff\xff\x3b",
                       20);
-}
-
-// Anyone, root too, is refused reading a socket as a file.
-bool makeSocketFile(const QString& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray name = QFile::encodeName(path);
-    std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return bound;
 }
 
 class OwnPicturesTest : public ScreensTest {
