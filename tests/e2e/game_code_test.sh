@@ -14,10 +14,12 @@ code=1EMS-1TVS-MAZ4  # Extra Large squares on Ruins, kept by the play tests too
 other=1E05-0000-C4GP # Extra Large squares in colour
 
 begin_session
-write_settings AlwaysShowHelp=0 Animation=0
 
 # The scrambled board of a code with its start picture clicked away, in $1.
+# Each run starts from fresh settings: the game an ended run keeps would be
+# asked about first.
 board_of() {
+  write_settings AlwaysShowHelp=0 Animation=0
   start_program "$zelvo" --game "$2"
   settle "$1-waiting"
   menu_showing && fail "--game showed the menu"

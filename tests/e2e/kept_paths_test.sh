@@ -26,6 +26,9 @@ wait_for_kept() {
   done
   fail "the kept $1 never read $2 (it reads \"$(kept_value "$1")\")"
 }
+forget_kept_game() {
+  awk '/^\[/ {inside = ($0 == "[KeptGame]")} !inside' "$conf" >"$conf.new" && mv "$conf.new" "$conf"
+}
 kill_now() {
   kill -9 "$pid"
   wait "$pid" 2>/dev/null
@@ -72,14 +75,18 @@ $before
 $after"
 
 # --- A coded game killed before its scramble is done comes back on its board.
+# Each coded start begins with no kept game: one would be asked about first.
+forget_kept_game
 start_program "$zelvo" --game "$code"
-wait_for_kept Code "$code" # this game's record, not the last one's
+wait_for_kept Code "$code"
 wait_for_kept Layout '.+'
 board=$(kept_value Layout)
 end_program
 
+forget_kept_game
 start_program "$zelvo" --game "$code"
-wait_for_kept Layout '' # kept afresh, fading in
+wait_for_kept Code "$code" # this run's record
+wait_for_kept Layout ''    # kept afresh, fading in
 kill_now
 
 continue_kept_game
