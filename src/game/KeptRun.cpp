@@ -154,10 +154,13 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
     return start;
 }
 
-std::optional<KeptGameRecord> KeptRun::takeRecord(GameSetup& setup) {
+std::optional<KeptRun::Continued> KeptRun::takeContinued(GameSetup& setup) {
     std::optional<KeptGameRecord> record = setup.keptGame();
     setup.setKeptGame(std::nullopt);
-    if (!record || !startOf(*record))
+    if (!record)
         return std::nullopt;
-    return record;
+    std::optional<RunStart> start = startOf(*record);
+    if (!start)
+        return std::nullopt;
+    return Continued{std::move(*record), std::move(*start)};
 }

@@ -24,8 +24,13 @@ class KeptRun {
     // The start that goes on with the record; none for a record that is no
     // game of ours.
     static std::optional<RunStart> startOf(const KeptGameRecord& record);
+    // A kept record with the start that goes on with it.
+    struct Continued {
+        KeptGameRecord record;
+        RunStart start;
+    };
     // The kept record the menus handed over, used up; none when it is no game of ours.
-    static std::optional<KeptGameRecord> takeRecord(GameSetup& setup);
+    static std::optional<Continued> takeContinued(GameSetup& setup);
     // The game code the record keeps; none for a record without one.
     static std::optional<GameCode> codeOf(const KeptGameRecord& record);
 };

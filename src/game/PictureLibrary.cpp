@@ -83,7 +83,7 @@ QString PictureLibrary::add(const QImage& board, const QString& name, QString* p
     if (!QDir().mkpath(folder_) || png.isEmpty() || !writeWhole(fileOf(id), png))
         return fail(QStringLiteral("zelvo could not store the picture in %1.")
                         .arg(QDir::toNativeSeparators(folder_)));
-    const FileLock lock(folder_ + QLatin1Char('/') + kLockName, kLockWaitMs);
+    const FileLock lock(indexLockFile(), kLockWaitMs);
     rereadIndex();
     std::erase_if(pictures_, [&id](const OwnPicture& p) { return p.id == id; });
     pictures_.insert(pictures_.begin(), OwnPicture{id, name});
@@ -111,7 +111,7 @@ QString PictureLibrary::nameOf(const QString& id) const {
 }
 
 bool PictureLibrary::remove(const QString& id) {
-    const FileLock lock(folder_ + QLatin1Char('/') + kLockName, kLockWaitMs);
+    const FileLock lock(indexLockFile(), kLockWaitMs);
     rereadIndex();
     const auto before = pictures_.size();
     std::erase_if(pictures_, [&id](const OwnPicture& p) { return p.id == id; });
@@ -120,6 +120,11 @@ bool PictureLibrary::remove(const QString& id) {
     QFile::remove(fileOf(id));
     writeIndex();
     return true;
+}
+
+// Held while the index is read again and changed.
+QString PictureLibrary::indexLockFile() const {
+    return folder_ + QLatin1Char('/') + kLockName;
 }
 
 // Another copy of the game may have changed the index since we read it.

@@ -46,6 +46,7 @@ class PictureLibrary {
     QString fileOf(const QString& id) const;
     void readIndex();
     void rereadIndex();
+    QString indexLockFile() const;
     void listFolder(); // when the index is missing or damaged
     bool writeIndex() const;
 

@@ -427,9 +427,10 @@ const char* PuzzleView::saveGame() {
 
 void PuzzleView::beginGame() {
     app().setBackgroundImage(backgroundPicture_);
-    nextContinued_ = KeptRun::takeRecord(GameSetup::instance());
-    run_.begin(nextContinued_ ? *KeptRun::startOf(*nextContinued_)
-                              : RunSettings::startOf(GameSetup::instance(), settings_));
+    std::optional<KeptRun::Continued> continued = KeptRun::takeContinued(GameSetup::instance());
+    nextContinued_ = continued ? std::optional(continued->record) : std::nullopt;
+    run_.begin(continued ? std::move(continued->start)
+                         : RunSettings::startOf(GameSetup::instance(), settings_));
     GameSetup::instance().setCodedScramble(std::nullopt); // one game's hand-over
     loadOwnPicture();
     gameInProgress_ = true;

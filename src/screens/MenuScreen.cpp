@@ -12,6 +12,7 @@
 #include "screens/OwnPictures.h"
 #include "screens/RecordsDialog.h"
 #include "store/GameSetup.h"
+#include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
 #include <QPolygon>
@@ -118,9 +119,10 @@ bool MenuScreen::activate() {
     return true;
 }
 
-// Once the menu has been shown, while it is still the screen.
+// Once the menu has been shown, while it is still the screen. Whether the
+// record is a game to go on with is checked once, by the question.
 void MenuScreen::offerKeptGameSoon() {
-    if (!KeptGameOffer::waiting(app()))
+    if (!app().keptGameStore().present())
         return;
     offerPending_ = true;
     QTimer::singleShot(0, app().window(), [this] {

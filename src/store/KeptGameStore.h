@@ -28,7 +28,6 @@ class KeptGameStore {
     // The store of a copy that does not own the kept game: it reads nothing,
     // and its writes and clears leave the disk alone.
     static KeptGameStore notOwned() { return KeptGameStore(); }
-    bool owned() const { return owned_; }
 
     // The lock a running copy holds for as long as it owns the kept game of
     // this settings file (empty: the registry key's).

@@ -1,6 +1,7 @@
 #include "platform/PictureImport.h"
 #include "TestEncoder.h"
 #include "platform/SquareFrame.h"
+#include "support/PngChunk.h"
 #include "support/SocketFile.h"
 
 #include <QBuffer>
@@ -250,26 +251,6 @@ TEST(PictureImport, JpegOrientationIsApplied) {
 }
 
 // ---- hostile files ----------------------------------------------------------
-
-QByteArray bigEndian(quint32 value) {
-    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    return QByteArray(bytes, 4);
-}
-
-quint32 crc32(const QByteArray& bytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const char* type, const QByteArray& data, quint32 claimed) {
-    const QByteArray typed = QByteArray(type) + data;
-    return bigEndian(claimed) + typed + bigEndian(crc32(typed));
-}
 
 // A good 64 × 64 PNG with one more chunk after its header.
 QByteArray pngWith(const QByteArray& chunk) {

@@ -2,6 +2,7 @@
 // framed with the keys and the mouse, kept, removed; hostile files refused
 // with a message and nothing lost; their records in the records table.
 #include "ScreensFixture.h"
+#include "support/PngChunk.h"
 #include "support/SocketFile.h"
 
 #include "game/PictureLibrary.h"
@@ -38,26 +39,6 @@ QImage halves(int width, int height, QRgb left, QRgb right) {
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, x < width / 2 ? left : right);
     return image;
-}
-
-quint32 crc32(const QByteArray& bytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray bigEndian(quint32 value) {
-    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    return QByteArray(bytes, 4);
-}
-
-QByteArray pngChunk(const char* type, const QByteArray& data) {
-    const QByteArray typed = QByteArray(type) + data;
-    return bigEndian(quint32(data.size())) + typed + bigEndian(crc32(typed));
 }
 
 // A well-formed PNG header claiming 60 000 × 60 000 pixels, with a scrap of data.
