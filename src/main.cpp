@@ -8,7 +8,7 @@
 #include "app/MessageLoop.h"
 #include "app/ScreenController.h"
 #include "game/PuzzleView.h"
-#include "game/RunSettings.h"
+#include "session/RunSettings.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/KeptGameOffer.h"

@@ -1,7 +1,7 @@
 #include "game/CompletionNotes.h"
 
 #include "game/StatusPanel.h"
-#include "game/StoredRecords.h"
+#include "session/StoredRecords.h"
 #include "platform/Canvas.h"
 
 #include <QDate>

@@ -4,11 +4,11 @@
 // and tells the status panel and the toolbar what to show, and runs the quit dialogue.
 #include "app/Screen.h"
 #include "core/Geometry.h"
-#include "game/Assist.h"
+#include "session/Assist.h"
 #include "game/BoardInput.h"
 #include "game/BoardPainter.h"
 #include "game/CompletionNotes.h"
-#include "game/GameKeeper.h"
+#include "session/GameKeeper.h"
 #include "game/GameReadouts.h"
 #include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"

@@ -3,7 +3,7 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
-#include "game/RunSettings.h"
+#include "session/RunSettings.h"
 #include "platform/Blit.h"
 #include "platform/Resources.h"
 #include "play/DayPuzzle.h"

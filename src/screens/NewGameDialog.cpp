@@ -1,6 +1,6 @@
 #include "screens/NewGameDialog.h"
 
-#include "game/RunSettings.h"
+#include "session/RunSettings.h"
 #include "play/GameCode.h"
 #include "play/LevelTable.h"
 #include "screens/CustomChoiceNames.h"

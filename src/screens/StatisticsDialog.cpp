@@ -1,7 +1,7 @@
 #include "screens/StatisticsDialog.h"
 
 #include "game/PictureLibrary.h"
-#include "game/SolveLog.h"
+#include "session/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
