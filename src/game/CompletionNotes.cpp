@@ -1,6 +1,6 @@
 #include "game/CompletionNotes.h"
 
-#include "game/StatusPanel.h"
+#include "app/PanelText.h"
 #include "game/StoredRecords.h"
 #include "platform/Canvas.h"
 
@@ -45,7 +45,7 @@ void CompletionNotes::recordSolve(Settings& settings, const std::string& key, in
         outcome = records.submit(key, seconds, moves, today());
     const auto time = records.bestTime(key);
     const auto fewest = records.fewestMoves(key);
-    lines_.push_back("Best time " + (time ? StatusPanel::formatClock(time->value) : "--:--:--") +
+    lines_.push_back("Best time " + (time ? PanelText::clock(time->value) : "--:--:--") +
                      "   Fewest moves " + (fewest ? std::to_string(fewest->value) : "--"));
     if (assisted) {
         lines_.push_back("Solved with help: no record.");
@@ -101,8 +101,8 @@ void CompletionNotes::draw(Canvas& dc, Point boardOrigin) const {
 // smaller size rather than losing its ends.
 QFont CompletionNotes::fittingFont(const std::string& text, int pixelSize, int width) {
     const QString line = QString::fromLatin1(text.data(), qsizetype(text.size()));
-    QFont font = StatusPanel::font(pixelSize);
+    QFont font = PanelText::font(pixelSize);
     while (pixelSize > kSmallestNoteSize && QFontMetrics(font).horizontalAdvance(line) > width)
-        font = StatusPanel::font(--pixelSize);
+        font = PanelText::font(--pixelSize);
     return font;
 }

@@ -2,11 +2,11 @@
 
 #include "app/EventListener.h"
 #include "app/GameApp.h"
+#include "app/PictureLibrary.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
+#include "dialogs/OptionsDialog.h"
 #include "game/KeptRun.h"
-#include "game/OptionsDialog.h"
-#include "game/PictureLibrary.h"
 #include "game/RunSettings.h"
 #include "game/SolveLog.h"
 #include "platform/Resources.h"

@@ -2,6 +2,7 @@
 // The game screen: sets up levels, fades them in and scrambles them, turns the
 // player's press, drag and release into animated line moves, keeps the clock
 // and tells the status panel and the toolbar what to show, and runs the quit dialogue.
+#include "app/PanelText.h"
 #include "app/Screen.h"
 #include "core/Geometry.h"
 #include "game/Assist.h"
@@ -88,7 +89,7 @@ class PuzzleView : public Screen {
     Point cellCentre(CellPos cell) const;
 
     // "hh:mm:ss", hours growing past two digits.
-    static std::string formatClock(int seconds) { return StatusPanel::formatClock(seconds); }
+    static std::string formatClock(int seconds) { return PanelText::clock(seconds); }
 
     // What the screen shows and holds, for the status display's readers and tests.
     // The rules' board, the one record of where each tile stands.

@@ -2,8 +2,8 @@
 // cursor's cell), colour marks that change as soon as the options close, and
 // a finger's drag playing a move.
 #include "GameScreenFixture.h"
+#include "dialogs/OptionsDialog.h"
 #include "game/GameReadouts.h"
-#include "game/OptionsDialog.h"
 #include "game/RunSettings.h"
 #include "play/GameCode.h"
 

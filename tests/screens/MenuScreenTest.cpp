@@ -2,7 +2,7 @@
 
 #include "core/Prompter.h"
 
-#include "screens/RecordsDialog.h"
+#include "dialogs/RecordsDialog.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "screens/KeptGameOffer.h"
+#include "dialogs/KeptGameOffer.h"
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
