@@ -1,8 +1,8 @@
 #include "dialogs/OwnPictures.h"
 
-#include "core/Prompter.h"
 #include "dialogs/FrameDialog.h"
 #include "platform/PictureImport.h"
+#include "platform/Prompter.h"
 #include "platform/QtPrompter.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "ScreensFixture.h"
 
-#include "core/Prompter.h"
+#include "platform/Prompter.h"
 
 #include "dialogs/RecordsDialog.h"
 
