@@ -304,7 +304,7 @@ void PuzzleView::showMarksAsSet() {
     status_.setLegendMarked(marked);
     if (!painter_.setUp(level_->board(), *entry, marked))
         return;
-    painter_.setAllTransparency(fadeLevel_);
+    painter_.setAllOpacity(fadeLevel_);
     status_.makePreview(painter_, level_->board(), painter_.origin());
     invalidateAll();
 }
@@ -524,7 +524,7 @@ bool PuzzleView::startLevel() {
         return false;
     }
     status_.makePreview(painter_, level_->board(), painter_.origin());
-    painter_.setAllTransparency(0.01f);
+    painter_.setAllOpacity(0.01f);
     shownMoves_ = level_->moveCount();
     fadeLevel_ = 0.0f;
     fadingIn_ = true;
@@ -607,7 +607,7 @@ void PuzzleView::fadeInTick() {
         fadeLevel_ += settings_.animation() ? kFadeInStep : 1.0f;
         if (fadeLevel_ >= 1.0f)
             fadeLevel_ = 1.0f;
-        painter_.setAllTransparency(fadeLevel_);
+        painter_.setAllOpacity(fadeLevel_);
     } else if (level_->phase() == Level::Phase::SettingUp) {
         level_->scrambleStep();
     }
@@ -636,7 +636,7 @@ void PuzzleView::endFade() {
         fading_ = false;
     }
     fadeLevel_ = 1.0f;
-    painter_.setAllTransparency(1.0f);
+    painter_.setAllOpacity(1.0f);
 }
 
 void PuzzleView::dimForPress(bool dim) {
@@ -687,12 +687,12 @@ void PuzzleView::fadeTick() {
             fadeLevel_ = fadeLevel_ <= kDimmed ? kDimmed : 1.0f;
         }
     }
-    painter_.setAllTransparency(fadeLevel_);
+    painter_.setAllOpacity(fadeLevel_);
     input_.choose(*level_, acceptsPlay());
     if (const auto& move = input_.chosenMove()) {
         lineCount_ = level_->lineOf(*move, lineCells_);
         for (int j = 0; j < lineCount_; ++j)
-            painter_.setTransparency(1.0f, lineCells_[size_t(j)]);
+            painter_.setOpacity(1.0f, lineCells_[size_t(j)]);
     }
     invalidateAll();
 }
@@ -720,7 +720,7 @@ bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
 // The rules have made the move already; the screen shows it happening.
 void PuzzleView::animateMove(const Move& move) {
     if (!settings_.animation())
-        painter_.setAllTransparency(1.0f);
+        painter_.setAllOpacity(1.0f);
     lineCount_ = level_->lineOf(move, lineCells_);
     flight_.start(level_->board(), painter_,
                   std::span<const CellPos>(lineCells_.data(), size_t(lineCount_)),
@@ -911,9 +911,9 @@ void PuzzleView::showHint() {
     if (line.empty())
         return;
     fadeLevel_ = kDimmed;
-    painter_.setAllTransparency(kDimmed);
+    painter_.setAllOpacity(kDimmed);
     for (const CellPos cell : line)
-        painter_.setTransparency(1.0f, cell);
+        painter_.setOpacity(1.0f, cell);
     app().addTimer(kHintTimer, kHintMilliseconds, &controller());
     invalidateAll();
 }
@@ -926,7 +926,7 @@ void PuzzleView::hideHint() {
     tellReaders();
     if (!fading_ && level_) {
         fadeLevel_ = 1.0f;
-        painter_.setAllTransparency(1.0f);
+        painter_.setAllOpacity(1.0f);
     }
     invalidateAll();
 }

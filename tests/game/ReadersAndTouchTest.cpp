@@ -230,7 +230,7 @@ TEST_F(MarksTest, MarksComeAndGoWhenTheOptionsClose) {
     EXPECT_NE(legend(), noLegend);
     EXPECT_EQ(layout(), position); // the same board, only drawn with marks
     EXPECT_TRUE(view().levelInPlay());
-    EXPECT_FLOAT_EQ(view().painter().transparency({0, 0}), 1.0f);
+    EXPECT_FLOAT_EQ(view().painter().opacity({0, 0}), 1.0f);
 
     chooseMarks(false);
     EXPECT_EQ(boardArt(), plainArt);
