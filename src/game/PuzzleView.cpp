@@ -7,6 +7,7 @@
 #include "dialogs/OptionsDialog.h"
 #include "game/KeptRun.h"
 #include "game/RunSettings.h"
+#include "game/Shortcuts.h"
 #include "game/SolveLog.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
@@ -39,27 +40,6 @@ constexpr float kPressStep = 0.025f;
 constexpr float kQuickPressStep = 0.6f;
 constexpr int kAnimatedSteps = 20;
 constexpr int kQuickSteps = 8;
-
-struct ToolbarKey {
-    unsigned key;
-    unsigned keys; // the modifiers that must be held, exactly
-    int commandId;
-};
-
-constexpr std::array<ToolbarKey, 12> kToolbarKeys{{
-    {'P', 0, PuzzleView::kPauseCommand},
-    {'M', 0, PuzzleView::kMuteCommand},
-    {VirtualKey::F1, 0, PuzzleView::kHelpCommand},
-    {'O', 0, PuzzleView::kOptionsCommand},
-    {'H', 0, PuzzleView::kHintCommand},
-    {'S', 0, PuzzleView::kSolutionCommand},
-    {'Z', MouseKeys::Control, PuzzleView::kUndoCommand},
-    {'Z', MouseKeys::Control | MouseKeys::Shift, PuzzleView::kRedoCommand},
-    {'Y', MouseKeys::Control, PuzzleView::kRedoCommand},
-    {'Q', MouseKeys::Control, PuzzleView::kLeaveCommand},
-    {VirtualKey::Escape, 0, PuzzleView::kLeaveCommand},
-    {'R', 0, PuzzleView::kRestartCommand},
-}};
 
 struct DirectionKey {
     unsigned key;
@@ -793,7 +773,7 @@ bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
 }
 
 bool PuzzleView::toolbarKey(unsigned key, unsigned keys) {
-    for (const ToolbarKey& entry : kToolbarKeys) {
+    for (const Shortcut& entry : Shortcuts::all()) {
         if (entry.key != key || entry.keys != (keys & kModifiers))
             continue;
         // The pause key also ends the pause, as a click on its picture does.
