@@ -3,14 +3,14 @@
 // player chose forgets it; a record that is no game of ours is passed over.
 #include "GameScreenFixture.h"
 
+#include "app/PictureLibrary.h"
+#include "dialogs/KeptGameOffer.h"
 #include "session/KeptRun.h"
-#include "game/PictureLibrary.h"
 #include "session/RunSettings.h"
 #include "session/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"
-#include "screens/KeptGameOffer.h"
 #include "store/KeptGameStore.h"
 
 #include <QClipboard>

@@ -3,7 +3,7 @@
 // is gone leaves the colours to play after a message.
 #include "GameScreenFixture.h"
 
-#include "game/PictureLibrary.h"
+#include "app/PictureLibrary.h"
 #include "session/SolveLog.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
