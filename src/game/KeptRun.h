@@ -33,4 +33,9 @@ class KeptRun {
     static std::optional<Continued> takeContinued(GameSetup& setup);
     // The game code the record keeps; none for a record without one.
     static std::optional<GameCode> codeOf(const KeptGameRecord& record);
+    // The level a record keeps, and a record of a level: the one place where
+    // the record's stored fields meet the level's description. The scramble
+    // comes from the record's game code, when it has one.
+    static LevelSpec specOf(const KeptGameRecord& record);
+    static void describe(KeptGameRecord& record, const LevelSpec& spec);
 };

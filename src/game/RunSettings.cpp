@@ -9,7 +9,7 @@ RunStart RunSettings::startOf(const GameSetup& setup, const Settings& settings) 
     RunStart start;
     if (setup.mode() == 0) {
         const CustomChoice& choice = setup.customChoice();
-        start.custom = CustomLevel{choice.shape, choice.size, choice.background, choice.pictureId};
+        start.custom = LevelSpec{choice.shape, choice.size, choice.background, choice.pictureId};
         if (const auto& coded = setup.codedScramble()) {
             start.custom->seed = coded->seed;
             start.custom->scrambleCount = coded->count;

@@ -22,9 +22,6 @@ constexpr int kCheckBits = 9;
 constexpr int kPayloadBits = kShapeBits + kSizeBits + kBackgroundBits + kCountBits + kSeedBits;
 static_assert(kPayloadBits + kCheckBits == (GameCode::kLength - 1) * kBitsPerChar);
 
-constexpr int kMaxCount = 100;
-constexpr std::uint32_t kSeedLimit = 0x7fffffffu; // minstd_rand's modulus
-
 int valueOf(char c) {
     const char upper = char(std::toupper(static_cast<unsigned char>(c)));
     if (upper == 'O')
@@ -127,9 +124,25 @@ GameCode::Reading refusedCharacter(std::string_view rest) {
 } // namespace
 
 bool GameCode::isValid() const {
-    return shape >= 0 && shape <= 2 && tileSize >= 0 && tileSize <= 3 && background >= 0 &&
-           background <= 8 && scrambleCount >= 1 && scrambleCount <= kMaxCount && seed >= 1 &&
-           seed < kSeedLimit;
+    return !spec().hasOwnPicture() && spec().isValid();
+}
+
+LevelSpec GameCode::spec(int day) const {
+    LevelSpec spec;
+    spec.shape = shape;
+    spec.tileSize = tileSize;
+    spec.background = background;
+    spec.seed = seed;
+    spec.scrambleCount = scrambleCount;
+    spec.day = day;
+    return spec;
+}
+
+std::optional<GameCode> GameCode::of(const LevelSpec& spec) {
+    if (!spec.seed)
+        return std::nullopt;
+    const GameCode code{spec.shape, spec.tileSize, spec.background, spec.scrambleCount, *spec.seed};
+    return code.isValid() ? std::optional(code) : std::nullopt;
 }
 
 std::string GameCode::text() const {
@@ -179,18 +192,8 @@ GameCode::Reading GameCode::read(const std::string& typed) {
 std::optional<GameCode> GameCode::ofLevel(const Level& level) {
     if (!level.scrambleSeed())
         return std::nullopt;
-    const LevelEntry& entry = level.entry();
-    GameCode code{entry.shape, entry.tileSize, entry.background, level.scrambleCount(),
-                  *level.scrambleSeed()};
-    if (!code.isValid())
-        return std::nullopt;
-    return code;
-}
-
-LevelEntry GameCode::entry() const {
-    LevelEntry custom = customTable[0];
-    custom.shape = shape;
-    custom.tileSize = tileSize;
-    custom.background = background;
-    return custom;
+    LevelSpec spec = LevelSpec::of(level.entry());
+    spec.seed = level.scrambleSeed();
+    spec.scrambleCount = level.scrambleCount();
+    return of(spec);
 }

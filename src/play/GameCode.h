@@ -4,7 +4,7 @@
 // check. "1EMS-1TVS-MAZ4": twelve letters and digits a player can read out
 // (no I, L, O or U; those typed are read as 1, 1, 0 or refused). The same code
 // makes the same board anywhere, and a code of version 1 stays readable.
-#include "play/LevelTable.h"
+#include "play/LevelSpec.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,8 +36,11 @@ struct GameCode {
     // The code of a level scrambled here on one of our backgrounds; none for
     // a resumed level or a picture of the player's own.
     static std::optional<GameCode> ofLevel(const Level& level);
-    // The custom level the code plays.
-    LevelEntry entry() const;
+    // The custom level the code plays (a puzzle of the day with its date).
+    LevelSpec spec(int day = 0) const;
+    // The code of a level scrambled by a code's seed on one of our backgrounds; none otherwise.
+    static std::optional<GameCode> of(const LevelSpec& spec);
+    LevelEntry entry() const { return spec().entry(); }
     bool isValid() const;
 };
 

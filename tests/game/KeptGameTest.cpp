@@ -306,6 +306,12 @@ TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
          [](KeptGameRecord& r) { r.table = false, r.level = 0, r.tileSize = 7; }},
         {"a custom level of no picture",
          [](KeptGameRecord& r) { r.table = false, r.level = 0, r.background = 9; }},
+        {"a custom level on a picture id that names no file of ours",
+         [](KeptGameRecord& r) {
+             r.table = false, r.level = 0, r.background = 9, r.pictureId = "../../notes.txt";
+         }},
+        {"a day's puzzle of no date",
+         [](KeptGameRecord& r) { r.table = false, r.level = 0, r.day = 20261341; }},
         {"a code that does not read", [](KeptGameRecord& r) { r.code = "NOT-A-CODE"; }},
         {"a code of another board", withCode(*code, [](GameCode& c) { c.shape = 1; })},
         {"a code of another scramble", withCode(*code, [](GameCode& c) { ++c.seed; })},

@@ -197,10 +197,7 @@ TEST(GameCode, AResumedLevelHasNone) {
 TEST(GameCode, ACodedRunIgnoresTheOptionsCounts) {
     const GameCode code{0, 2, 6, 17, 424242};
     LevelRun run;
-    CustomLevel custom{code.shape, code.tileSize, code.background};
-    custom.seed = code.seed;
-    custom.scrambleCount = code.scrambleCount;
-    run.begin({custom, std::nullopt});
+    run.begin({code.spec(), std::nullopt});
     auto level = run.startUpcoming({1, 1, 100, 1});
     ASSERT_TRUE(level);
     while (level->phase() == Level::Phase::SettingUp)
