@@ -5,6 +5,7 @@
 #include "core/FileLock.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtSoundPlayerModule.h"
+#include "store/GameFiles.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
@@ -34,7 +35,7 @@ GameApp::GameApp(GameAppOptions options)
     setStyle(kGameWindowStyle);
     settings_ = std::make_unique<Settings>(prompter_, options.settingsFile);
     settings_->beginLoad(); // finished once the window is made, before it shows
-    const QString ownerLock = KeptGameStore::ownerLockFile(settings_->filePath());
+    const QString ownerLock = GameFiles(settings_->filePath()).keptGameLock();
     QDir().mkpath(QFileInfo(ownerLock).absolutePath());
     keptGameOwner_ = std::make_unique<FileLock>(ownerLock, 0);
 }

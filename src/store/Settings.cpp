@@ -2,6 +2,7 @@
 
 #include "core/Prompter.h"
 #include "store/CheckedIniWrite.h"
+#include "store/GameFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,14 +23,6 @@ const char* const kWindowZoomName = "WindowZoom";
 const QString kRecordsGroup = QStringLiteral("Records");
 const char* const kMarkColoursName = "MarkColours";
 const char* const kSavedCheckName = "SavedCheck";
-
-QString standardFilePath() {
-#ifdef Q_OS_WIN
-    return {}; // the registry key: no file at all
-#else
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Vantrope", "Zelvo").fileName();
-#endif
-}
 
 #ifdef Q_OS_WIN
 // The key exists when its parent lists it; reading it alone would not tell.
@@ -91,7 +84,7 @@ QString savedGameCheck(int level, const std::optional<std::string>& savedGame) {
 } // namespace
 
 Settings::Settings(Prompter* prompter, QString filePath)
-    : prompter_(prompter), filePath_(filePath.isEmpty() ? standardFilePath() : filePath) {}
+    : prompter_(prompter), filePath_(GameFiles(filePath).settingsFile()) {}
 
 Settings::~Settings() = default;
 
