@@ -1,7 +1,7 @@
 #include "game/KeptRun.h"
 
+#include "game/GameStart.h"
 #include "play/GameCode.h"
-#include "store/GameSetup.h"
 
 #include <algorithm>
 
@@ -162,13 +162,11 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
     return start;
 }
 
-std::optional<KeptRun::Continued> KeptRun::takeContinued(GameSetup& setup) {
-    std::optional<KeptGameRecord> record = setup.keptGame();
-    setup.setKeptGame(std::nullopt);
-    if (!record)
+std::optional<KeptRun::Continued> KeptRun::continuedOf(const GameStart& start) {
+    if (start.kind != GameStart::Kind::KeptGame)
         return std::nullopt;
-    std::optional<RunStart> start = startOf(*record);
-    if (!start)
+    std::optional<RunStart> run = startOf(start.kept);
+    if (!run)
         return std::nullopt;
-    return Continued{std::move(*record), std::move(*start)};
+    return Continued{start.kept, std::move(*run)};
 }

@@ -13,7 +13,6 @@
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"
-#include "store/GameSetup.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
@@ -190,7 +189,7 @@ bool PuzzleView::activate() {
         syncPlayState();
         invalidateAll();
     } else {
-        beginGame();
+        beginGame(std::exchange(nextStart_, GameStart::table()));
     }
     toolbar_.setVisible(true);
     return true;
@@ -425,13 +424,11 @@ const char* PuzzleView::saveGame() {
     return "zelvo could not write your saved game.  Do you still wish to exit your game?";
 }
 
-void PuzzleView::beginGame() {
+void PuzzleView::beginGame(const GameStart& start) {
     app().setBackgroundImage(backgroundPicture_);
-    std::optional<KeptRun::Continued> continued = KeptRun::takeContinued(GameSetup::instance());
+    std::optional<KeptRun::Continued> continued = KeptRun::continuedOf(start);
     nextContinued_ = continued ? std::optional(continued->record) : std::nullopt;
-    run_.begin(continued ? std::move(continued->start)
-                         : RunSettings::startOf(GameSetup::instance(), settings_));
-    GameSetup::instance().setCodedScramble(std::nullopt); // one game's hand-over
+    run_.begin(continued ? std::move(continued->start) : RunSettings::startOf(start, settings_));
     loadOwnPicture();
     gameInProgress_ = true;
     startLevel();
@@ -517,7 +514,6 @@ bool PuzzleView::startLevel() {
     painter_.setOrigin(originFor(*entry));
     const LevelEntry shown = *entry;
     level_ = run_.startUpcoming(RunSettings::scrambleCounts(settings_), std::move(level_));
-    GameSetup::instance().setResume(false);
     if (!sized || !level_ || !painter_.setUp(level_->board(), shown, marked)) {
         level_.reset();
         painter_.clear();

@@ -10,6 +10,7 @@
 #include "game/CompletionNotes.h"
 #include "game/GameKeeper.h"
 #include "game/GameReadouts.h"
+#include "game/GameStart.h"
 #include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
@@ -69,8 +70,11 @@ class PuzzleView : public Screen {
     bool activate() override;
     bool deactivate() override;
 
+    // The game the menus chose, begun when the screen next shows.
+    void startNext(GameStart start) { nextStart_ = std::move(start); }
+
     // Level set-up.
-    void beginGame();
+    void beginGame(const GameStart& start);
     bool startLevel();
     void returnToMenu();
 
@@ -244,6 +248,7 @@ class PuzzleView : public Screen {
     // The kept game this run goes on with, until its level starts; then the
     // kept game of the level in play, while it is that level.
     std::optional<KeptGameRecord> nextContinued_;
+    GameStart nextStart_;
     std::optional<KeptGameRecord> continued_;
 
     // Press, drag and the move in flight.

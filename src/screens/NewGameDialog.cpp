@@ -1,11 +1,9 @@
 #include "screens/NewGameDialog.h"
 
-#include "game/RunSettings.h"
 #include "play/GameCode.h"
 #include "play/LevelTable.h"
 #include "screens/CustomChoiceNames.h"
 #include "screens/OwnPictures.h"
-#include "store/GameSetup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -80,19 +78,17 @@ void NewGameDialog::play() {
     }
     if (!ownPictures_->keepChosen())
         return;
-    GameSetup::instance().setCodedScramble(std::nullopt);
-    CustomChoice choice;
-    choice.size = list(kSizeList)->currentIndex();
-    if (choice.size < 4)
-        choice.size = 3 - choice.size;
+    LevelSpec choice;
+    choice.tileSize = list(kSizeList)->currentIndex();
+    if (choice.tileSize < 4)
+        choice.tileSize = 3 - choice.tileSize;
     choice.background = list(kBackgroundList)->currentIndex();
     choice.shape = list(kShapeList)->currentIndex();
     if (const QString id = ownPictures_->chosenId(); !id.isEmpty()) {
         choice.background = kOwnPictureBackground;
         choice.pictureId = id.toStdString();
     }
-    GameSetup::instance().setCustomChoice(choice);
-    GameSetup::instance().setMode(0);
+    chosen_ = std::move(choice);
     accept();
 }
 
@@ -105,6 +101,6 @@ bool NewGameDialog::takeTypedCode() {
         edit->selectAll();
         return false;
     }
-    RunSettings::chooseCode(GameSetup::instance(), *reading.code);
+    chosen_ = reading.code->spec();
     return true;
 }

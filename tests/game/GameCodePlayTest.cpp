@@ -4,7 +4,6 @@
 #include "GameScreenFixture.h"
 
 #include "game/KeptRun.h"
-#include "game/RunSettings.h"
 #include "game/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
@@ -22,10 +21,7 @@
 
 class CodedGame : public GameScreenTest {
   protected:
-    void playCode(const GameCode& code, int day = 0) {
-        RunSettings::chooseCode(GameSetup::instance(), code, day);
-        showGame();
-    }
+    void playCode(const GameCode& code, int day = 0) { play(GameStart::of(code.spec(day))); }
     // The solution, agreed to, played to the end.
     void solveWithHelp() {
         answer({MessageBox::IdYes});
