@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/EndingWatcher.h"
+#include "app/SaveWarning.h"
 #include "app/WindowZoom.h"
 #include "core/FileLock.h"
 #include "platform/QtPrompter.h"
@@ -33,7 +34,8 @@ GameApp::GameApp(GameAppOptions options)
       screenArea_(std::move(options.screenArea)) {
     setBackgroundColour(kBlack);
     setStyle(kGameWindowStyle);
-    settings_ = std::make_unique<Settings>(prompter_, options.settingsFile);
+    settings_ =
+        std::make_unique<Settings>([this] { SaveWarning::show(*prompter_); }, options.settingsFile);
     settings_->beginLoad(); // finished once the window is made, before it shows
     const QString ownerLock = GameFiles(settings_->filePath()).keptGameLock();
     QDir().mkpath(QFileInfo(ownerLock).absolutePath());

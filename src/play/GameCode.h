@@ -30,7 +30,7 @@ struct GameCode {
 
     using Reading = GameCodeReading;
     // Case, spaces and dashes do not matter (typed as UTF-8, so that the dashes
-    // and spaces a copy may give count as such).
+    // and spaces a copy may give count as such). The screens word a refusal.
     static Reading read(const std::string& typed);
 
     // The code of a level scrambled here on one of our backgrounds; none for
@@ -44,7 +44,22 @@ struct GameCode {
     bool isValid() const;
 };
 
+// A code, or why there is none, with what the reason needs to be worded for
+// what was typed.
 struct GameCodeReading {
+    enum class Refusal {
+        None,      // a code
+        Empty,     // nothing but dashes and spaces
+        LetterU,   // a U, which codes leave out
+        Character, // something that is no letter or digit: character
+        Version,   // a version this game does not read: version
+        Length,    // not kLength letters and digits: length (past kLength: more than a code has)
+        Mistyped,  // the check or a field does not hold
+    };
     std::optional<GameCode> code;
-    std::string error; // a sentence for the player when there is no code
+    Refusal refusal = Refusal::None;
+    int version = 0;
+    int length = 0;
+    // The character refused, when it can be shown on one line; empty otherwise.
+    std::string character;
 };

@@ -1,5 +1,6 @@
 #include "screens/NewGameDialog.h"
 
+#include "app/GameCodeWords.h"
 #include "play/GameCode.h"
 #include "play/LevelTable.h"
 #include "screens/CustomChoiceNames.h"
@@ -96,7 +97,8 @@ bool NewGameDialog::takeTypedCode() {
     auto* edit = control<QLineEdit>(kCodeEdit);
     const GameCode::Reading reading = GameCode::read(edit->text().toStdString());
     if (!reading.code) {
-        control<QLabel>(kCodeError)->setText(QString::fromStdString(reading.error));
+        control<QLabel>(kCodeError)
+            ->setText(QString::fromStdString(GameCodeWords::refusal(reading)));
         edit->setFocus();
         edit->selectAll();
         return false;

@@ -1,6 +1,5 @@
 #include "store/Settings.h"
 
-#include "core/Prompter.h"
 #include "store/CheckedIniWrite.h"
 #include "store/GameFiles.h"
 
@@ -83,8 +82,8 @@ QString savedGameCheck(int level, const std::optional<std::string>& savedGame) {
 
 } // namespace
 
-Settings::Settings(Prompter* prompter, QString filePath)
-    : prompter_(prompter), filePath_(GameFiles(filePath).settingsFile()) {}
+Settings::Settings(std::function<void()> unableToSave, QString filePath)
+    : unableToSave_(std::move(unableToSave)), filePath_(GameFiles(filePath).settingsFile()) {}
 
 Settings::~Settings() = default;
 
@@ -127,13 +126,10 @@ void Settings::finishLoad() {
 }
 
 void Settings::warnUnableToSave() {
-    if (warned_ || prompter_ == nullptr)
+    if (warned_ || !unableToSave_)
         return;
     warned_ = true;
-    prompter_->messageBox(nullptr,
-                          "You may play the game, but zelvo is unable to save your "
-                          "configuration information or game progress.",
-                          "Unable to save", MessageBox::Ok | MessageBox::IconWarning);
+    unableToSave_();
 }
 
 // A store that never opened was warned of at load; later saves stay quiet.

@@ -73,7 +73,7 @@ TEST_F(CodedGame, ALevelTableGameHasACodeToo) {
     playLevels();
     prepare();
     const auto reading = GameCode::read(view().gameCodeText());
-    ASSERT_TRUE(reading.code) << reading.error;
+    ASSERT_TRUE(reading.code) << int(reading.refusal);
     EXPECT_EQ(reading.code->shape, 0);
     EXPECT_EQ(reading.code->tileSize, 3);
     const std::vector<int> board = view().level()->layout();
