@@ -3,7 +3,7 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
-#include "game/KeptRun.h"
+#include "session/KeptRun.h"
 #include "store/KeptGameStore.h"
 
 bool KeptGameOffer::waiting(GameApp& app) {

@@ -3,7 +3,7 @@
 // once: "Your last game was interrupted. Continue it?". Yes goes straight on
 // with it; No forgets it. A record that is no game of ours is passed over
 // without a question and left for the next keep to replace.
-#include "game/GameStart.h"
+#include "session/GameStart.h"
 
 class GameApp;
 class ScreenController;

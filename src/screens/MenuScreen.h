@@ -7,8 +7,8 @@
 // decoded when it is first shown, not while the intro plays.
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
-#include "game/GameStart.h"
 #include "platform/Canvas.h"
+#include "session/GameStart.h"
 
 #include <array>
 #include <optional>

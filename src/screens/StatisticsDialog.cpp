@@ -1,12 +1,12 @@
 #include "screens/StatisticsDialog.h"
 
 #include "game/PictureLibrary.h"
-#include "game/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/RecordKey.h"
 #include "screens/LevelNames.h"
 #include "screens/SolveChart.h"
+#include "session/SolveLog.h"
 #include "store/Settings.h"
 #include "store/SolveStatistics.h"
 

@@ -3,8 +3,8 @@
 // picture shows it, and each level that ends leaves its line in the history.
 #include "GameScreenFixture.h"
 
-#include "game/KeptRun.h"
-#include "game/SolveLog.h"
+#include "session/KeptRun.h"
+#include "session/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"

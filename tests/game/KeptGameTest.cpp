@@ -3,9 +3,9 @@
 // player chose forgets it; a record that is no game of ours is passed over.
 #include "GameScreenFixture.h"
 
-#include "game/KeptRun.h"
+#include "session/KeptRun.h"
 #include "game/PictureLibrary.h"
-#include "game/SolveLog.h"
+#include "session/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"

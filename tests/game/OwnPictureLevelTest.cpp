@@ -4,7 +4,7 @@
 #include "GameScreenFixture.h"
 
 #include "game/PictureLibrary.h"
-#include "game/SolveLog.h"
+#include "session/SolveLog.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
 

@@ -1,4 +1,4 @@
-#include "game/RunSettings.h"
+#include "session/RunSettings.h"
 
 #include "store/SavedGameText.h"
 #include "store/Settings.h"

@@ -1,7 +1,7 @@
-#include "game/KeptRun.h"
+#include "session/KeptRun.h"
 
-#include "game/GameStart.h"
 #include "play/GameCode.h"
+#include "session/GameStart.h"
 
 #include <algorithm>
 

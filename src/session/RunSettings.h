@@ -2,8 +2,8 @@
 // The settings' side of a run: how a game the menus chose starts with the
 // saved game, the options' scramble counts, and what a save writes. The run
 // itself takes and gives values and reads no settings.
-#include "game/GameStart.h"
 #include "play/LevelRun.h"
+#include "session/GameStart.h"
 
 class Settings;
 
