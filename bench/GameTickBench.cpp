@@ -10,7 +10,6 @@
 #include "app/ScreenController.h"
 #include "game/PuzzleView.h"
 #include "platform/SoundPlayer.h"
-#include "store/GameSetup.h"
 
 #include <QTemporaryDir>
 #include <array>
@@ -30,8 +29,8 @@ struct Game {
         app.show();
         app.addListener(&controller);
         controller.onShow(5);
-        GameSetup::instance().setMode(0);
-        GameSetup::instance().setCustomChoice({0, 1, 2}); // Small, a picture, hexagons
+        // Small, a picture, hexagons.
+        view().startNext(GameStart::of(LevelSpec{2, 0, 1}));
         controller.switchTo(ScreenId::Game);
         for (int i = 0; i < 100000 && view().isBusy(); ++i)
             controller.onTimer(PuzzleView::kFadeTimer, 0);

@@ -21,7 +21,7 @@ struct PlayedRun {
     explicit PlayedRun(int moves) {
         GameRandom::shared().restart();
         RunStart start;
-        start.custom = CustomLevel{0, 0, 4};
+        start.custom = LevelSpec{0, 0, 4};
         run.begin(start);
         level = run.startUpcoming({100, 100, 100, 100});
         while (level->phase() == Level::Phase::SettingUp)

@@ -11,7 +11,6 @@
 #include "session/RunSettings.h"
 #include "play/Level.h"
 #include "play/LevelRun.h"
-#include "store/GameSetup.h"
 #include "store/Settings.h"
 
 #include <algorithm>
@@ -142,10 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.setMoves(in.moves);
     settings.setPlayed(int(unsigned(in.moves) * 7u)); // any value, without overflow
 
-    GameSetup& setup = GameSetup::instance();
-    setup.startGame(settings, true);
     LevelRun run;
-    run.begin(RunSettings::startOf(setup, settings));
+    run.begin(RunSettings::startOf(GameStart::savedGame(), settings));
     const bool resuming = settings.hasSavedGame() && in.level >= 0 && in.level < kLevelCount;
     require(run.nextLevel() == (resuming ? in.level : 0), "the run starts at the wrong level");
     // A level kept from an earlier input lends its board: cutting a board is

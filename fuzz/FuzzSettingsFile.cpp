@@ -4,7 +4,6 @@
 #include "FuzzRequire.h"
 #include "session/RunSettings.h"
 #include "play/LevelRun.h"
-#include "store/GameSetup.h"
 #include "store/Settings.h"
 
 #include <QDir>
@@ -60,10 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.load();
     const Values read = valuesOf(settings);
 
-    GameSetup& setup = GameSetup::instance();
-    setup.startGame(settings, true);
     LevelRun run;
-    run.begin(RunSettings::startOf(setup, settings));
+    run.begin(RunSettings::startOf(GameStart::savedGame(), settings));
     require(run.startUpcoming(RunSettings::scrambleCounts(settings)) != nullptr,
             "no level to play");
 

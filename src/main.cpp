@@ -9,34 +9,52 @@
 #include "app/ScreenController.h"
 #include "dialogs/KeptGameOffer.h"
 #include "game/PuzzleView.h"
-#include "session/RunSettings.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MenuScreen.h"
-#include "store/GameSetup.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
-// gameAfterOffer: the command line's game starts once an interrupted game has been asked about.
+// What the command line asked for, handed to the screens that make it happen.
+struct StartRequest {
+    std::optional<GameStart> coded; // a game code's game
+    bool afterOffer = false;        // ... once an interrupted game has been asked about
+    QString pictureFile;            // a picture to open in PLAY LEVEL
+};
+
+// The menu's choice goes to the game screen, which begins it when it shows.
+GameStarter starterFor(ScreenController& controller) {
+    return [&controller](GameStart start) {
+        if (auto* game = static_cast<PuzzleView*>(controller.screen(ScreenId::Game)))
+            game->startNext(std::move(start));
+    };
+}
+
 std::unique_ptr<Screen> makeScreen(ScreenId id, ScreenController& controller, GameApp& app,
-                                   bool gameAfterOffer) {
+                                   const StartRequest& request) {
     switch (id) {
     case ScreenId::Intro:
         return std::make_unique<IntroScreen>(controller, app);
     case ScreenId::Menu: {
-        auto menu = std::make_unique<MenuScreen>(controller, app);
-        if (gameAfterOffer)
-            menu->startGameAfterOffer();
+        auto menu = std::make_unique<MenuScreen>(controller, app, starterFor(controller));
+        if (request.coded && request.afterOffer)
+            menu->startGameAfterOffer(*request.coded);
+        menu->openPictureOnShow(request.pictureFile);
         return menu;
     }
     case ScreenId::Help:
         return std::make_unique<HelpScreen>(controller, app);
-    case ScreenId::Game:
-        return std::make_unique<PuzzleView>(controller, app);
+    case ScreenId::Game: {
+        auto game = std::make_unique<PuzzleView>(controller, app);
+        if (request.coded && !request.afterOffer)
+            game->startNext(*request.coded);
+        return game;
+    }
     default:
         return nullptr;
     }
@@ -56,24 +74,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
+    StartRequest request;
     if (!commandLine.pictureFile().empty())
-        GameSetup::instance().setPictureFile(
-            QFileInfo(QFile::decodeName(commandLine.pictureFile().c_str())).absoluteFilePath());
+        request.pictureFile =
+            QFileInfo(QFile::decodeName(commandLine.pictureFile().c_str())).absoluteFilePath();
     DesktopSession::describeApplication();
     auto game = std::make_unique<GameApp>();
     game->watchForEnding();
     // An interrupted game is asked about before the game the command line chose
     // takes its place: the usual start, then the coded game on No.
-    bool gameAfterOffer = false;
     if (const auto& code = commandLine.gameCode()) {
-        RunSettings::chooseCode(GameSetup::instance(), *code);
-        gameAfterOffer = KeptGameOffer::waiting(*game);
+        request.coded = GameStart::of(code->spec());
+        request.afterOffer = KeptGameOffer::waiting(*game);
     }
     auto controller = std::make_unique<ScreenController>(
-        [gameAfterOffer](ScreenId id, ScreenController& controller, GameApp& app) {
-            return makeScreen(id, controller, app, gameAfterOffer);
+        [request](ScreenId id, ScreenController& controller, GameApp& app) {
+            return makeScreen(id, controller, app, request);
         });
-    if (commandLine.gameCode() && !gameAfterOffer)
+    if (request.coded && !request.afterOffer)
         controller->startWithGame();
     MessageLoop loop;
     loop.run(*game, *controller);

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/GameCodeWords.h"
+
 #include <string_view>
 
 #ifndef ZELVO_VERSION
@@ -77,7 +79,7 @@ bool CommandLine::readGameCode(std::string_view argument, const char* next, int&
     if (!reading.code) {
         // The reason only: the code itself may hold anything, a line break too.
         action_ = Action::Error;
-        text_ = "zelvo: bad game code: " + reading.error + "\n";
+        text_ = "zelvo: bad game code: " + GameCodeWords::refusal(reading) + "\n";
         return false;
     }
     gameCode_ = reading.code;

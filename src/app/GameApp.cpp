@@ -1,10 +1,12 @@
 #include "app/GameApp.h"
 
 #include "app/EndingWatcher.h"
+#include "app/SaveWarning.h"
 #include "app/WindowZoom.h"
 #include "core/FileLock.h"
 #include "platform/QtPrompter.h"
 #include "platform/QtSoundPlayerModule.h"
+#include "store/GameFiles.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
@@ -32,9 +34,10 @@ GameApp::GameApp(GameAppOptions options)
       screenArea_(std::move(options.screenArea)) {
     setBackgroundColour(kBlack);
     setStyle(kGameWindowStyle);
-    settings_ = std::make_unique<Settings>(prompter_, options.settingsFile);
+    settings_ =
+        std::make_unique<Settings>([this] { SaveWarning::show(*prompter_); }, options.settingsFile);
     settings_->beginLoad(); // finished once the window is made, before it shows
-    const QString ownerLock = KeptGameStore::ownerLockFile(settings_->filePath());
+    const QString ownerLock = GameFiles(settings_->filePath()).keptGameLock();
     QDir().mkpath(QFileInfo(ownerLock).absolutePath());
     keptGameOwner_ = std::make_unique<FileLock>(ownerLock, 0);
 }

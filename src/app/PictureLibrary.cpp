@@ -1,6 +1,8 @@
 #include "app/PictureLibrary.h"
 
 #include "core/FileLock.h"
+#include "play/LevelSpec.h"
+#include "store/GameFiles.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -18,8 +20,6 @@
 namespace {
 
 constexpr int kIdLength = 16;
-const QString kIndexName = QStringLiteral("index.json");
-const QString kLockName = QStringLiteral("index.lock");
 // Another copy of the game writes the index in far less than this.
 constexpr int kLockWaitMs = 2000;
 // An index larger than this is no index of ours.
@@ -37,11 +37,8 @@ PictureLibrary::PictureLibrary(QString folder)
     readIndex();
 }
 
-// What AppDataLocation is for organisation Vantrope and application Zelvo,
-// whatever names the running program was given.
 QString PictureLibrary::defaultFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Vantrope/Zelvo/pictures");
+    return GameFiles::picturesFolder();
 }
 
 QString PictureLibrary::idOf(const QImage& board) {
@@ -55,10 +52,7 @@ QString PictureLibrary::idOf(const QImage& board) {
 
 // Ids become file names: nothing but lower-case hexadecimal digits passes.
 bool PictureLibrary::isId(const QString& text) {
-    return text.size() == kIdLength && std::all_of(text.begin(), text.end(), [](QChar c) {
-               return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                      (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
-           });
+    return text.size() == kIdLength && LevelSpec::isPictureId(text.toStdString());
 }
 
 QString PictureLibrary::fileOf(const QString& id) const {
@@ -124,7 +118,7 @@ bool PictureLibrary::remove(const QString& id) {
 
 // Held while the index is read again and changed.
 QString PictureLibrary::indexLockFile() const {
-    return folder_ + QLatin1Char('/') + kLockName;
+    return GameFiles::pictureIndexLock(folder_);
 }
 
 // Another copy of the game may have changed the index since we read it.
@@ -134,7 +128,7 @@ void PictureLibrary::rereadIndex() {
 }
 
 void PictureLibrary::readIndex() {
-    QFile file(folder_ + QLatin1Char('/') + kIndexName);
+    QFile file(GameFiles::pictureIndex(folder_));
     QJsonParseError error{};
     const QJsonDocument document = file.open(QIODevice::ReadOnly) && file.size() <= kMaxIndexBytes
                                        ? QJsonDocument::fromJson(file.readAll(), &error)
@@ -172,5 +166,5 @@ bool PictureLibrary::writeIndex() const {
     for (const auto& [id, name] : names_)
         names.insert(id, name);
     const QJsonObject index{{QStringLiteral("recent"), recent}, {QStringLiteral("names"), names}};
-    return writeWhole(folder_ + QLatin1Char('/') + kIndexName, QJsonDocument(index).toJson());
+    return writeWhole(GameFiles::pictureIndex(folder_), QJsonDocument(index).toJson());
 }

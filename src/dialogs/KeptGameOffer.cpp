@@ -4,7 +4,6 @@
 #include "app/ScreenController.h"
 #include "platform/Prompter.h"
 #include "session/KeptRun.h"
-#include "store/GameSetup.h"
 #include "store/KeptGameStore.h"
 
 bool KeptGameOffer::waiting(GameApp& app) {
@@ -12,7 +11,7 @@ bool KeptGameOffer::waiting(GameApp& app) {
     return record && KeptRun::startOf(*record);
 }
 
-bool KeptGameOffer::ask(ScreenController& controller, GameApp& app) {
+bool KeptGameOffer::ask(ScreenController& controller, GameApp& app, const GameStarter& starter) {
     const KeptGameStore store = app.keptGameStore();
     const std::optional<KeptGameRecord> record = store.read();
     if (!record || !KeptRun::startOf(*record))
@@ -27,7 +26,7 @@ bool KeptGameOffer::ask(ScreenController& controller, GameApp& app) {
         store.clear();
         return false;
     }
-    GameSetup::instance().setKeptGame(*record);
+    starter(GameStart::keptGame(*record));
     controller.switchTo(ScreenId::Game);
     return true;
 }

@@ -3,6 +3,8 @@
 // once: "Your last game was interrupted. Continue it?". Yes goes straight on
 // with it; No forgets it. A record that is no game of ours is passed over
 // without a question and left for the next keep to replace.
+#include "session/GameStart.h"
+
 class GameApp;
 class ScreenController;
 
@@ -10,6 +12,7 @@ class KeptGameOffer {
   public:
     // Whether there is a game to ask about.
     static bool waiting(GameApp& app);
-    // The question itself; true when the kept game has started.
-    static bool ask(ScreenController& controller, GameApp& app);
+    // The question itself; true when the kept game has started, handed to
+    // the game screen by starter.
+    static bool ask(ScreenController& controller, GameApp& app, const GameStarter& starter);
 };

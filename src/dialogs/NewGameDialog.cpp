@@ -1,11 +1,10 @@
 #include "dialogs/NewGameDialog.h"
 
+#include "app/GameCodeWords.h"
 #include "dialogs/CustomChoiceNames.h"
 #include "dialogs/OwnPictures.h"
-#include "session/RunSettings.h"
 #include "play/GameCode.h"
 #include "play/LevelTable.h"
-#include "store/GameSetup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -80,19 +79,17 @@ void NewGameDialog::play() {
     }
     if (!ownPictures_->keepChosen())
         return;
-    GameSetup::instance().setCodedScramble(std::nullopt);
-    CustomChoice choice;
-    choice.size = list(kSizeList)->currentIndex();
-    if (choice.size < 4)
-        choice.size = 3 - choice.size;
+    LevelSpec choice;
+    choice.tileSize = list(kSizeList)->currentIndex();
+    if (choice.tileSize < 4)
+        choice.tileSize = 3 - choice.tileSize;
     choice.background = list(kBackgroundList)->currentIndex();
     choice.shape = list(kShapeList)->currentIndex();
     if (const QString id = ownPictures_->chosenId(); !id.isEmpty()) {
         choice.background = kOwnPictureBackground;
         choice.pictureId = id.toStdString();
     }
-    GameSetup::instance().setCustomChoice(choice);
-    GameSetup::instance().setMode(0);
+    chosen_ = std::move(choice);
     accept();
 }
 
@@ -100,11 +97,12 @@ bool NewGameDialog::takeTypedCode() {
     auto* edit = control<QLineEdit>(kCodeEdit);
     const GameCode::Reading reading = GameCode::read(edit->text().toStdString());
     if (!reading.code) {
-        control<QLabel>(kCodeError)->setText(QString::fromStdString(reading.error));
+        control<QLabel>(kCodeError)
+            ->setText(QString::fromStdString(GameCodeWords::refusal(reading)));
         edit->setFocus();
         edit->selectAll();
         return false;
     }
-    RunSettings::chooseCode(GameSetup::instance(), *reading.code);
+    chosen_ = reading.code->spec();
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The new game dialog: tile shape, background and tile size. Play stores the
-// choice in GameSetup as a custom level (mode 0), or the game of a typed
-// game code; Cancel changes nothing.
+// The new game dialog: tile shape, background and tile size. Play chooses
+// that level, or the game of a typed game code; Cancel chooses nothing.
 #include "platform/TemplateDialog.h"
+#include "play/LevelSpec.h"
 
 #include <functional>
 #include <memory>
@@ -28,9 +28,12 @@ class NewGameDialog : public TemplateDialog {
     QComboBox* list(int id) const;
     // The player's own pictures in the background list (see OwnPictures).
     OwnPictures& ownPictures() const { return *ownPictures_; }
+    // The level Play chose; meaningful once the dialog is accepted.
+    const LevelSpec& chosenLevel() const { return chosen_; }
 
   private:
     std::unique_ptr<OwnPictures> ownPictures_;
+    LevelSpec chosen_;
     void fillLists();
     void play();
     // False, with the reason shown, for a code that names no game.

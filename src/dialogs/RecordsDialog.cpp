@@ -6,6 +6,7 @@
 #include "dialogs/StatisticsDialog.h"
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
+#include "play/RecordKey.h"
 #include "play/Records.h"
 #include "store/Settings.h"
 
@@ -48,11 +49,12 @@ void addOwnPictureRows(const Records& records, const LevelNames& names,
         if (name.find('/') != std::string::npos)
             keys.insert(name.substr(0, name.find('/')));
     for (const std::string& key : keys) {
-        const auto level = LevelNames::pictureLevelOf(key);
-        if (!level || (!records.bestTime(key) && !records.fewestMoves(key)))
+        const auto parts = RecordKey::read(key);
+        if (!parts || parts->kind != RecordKey::Kind::Picture ||
+            (!records.bestTime(key) && !records.fewestMoves(key)))
             continue;
-        const QImage picture = library.load(level->id);
-        rows.push_back({names.of(key), key,
+        const QImage picture = library.load(QString::fromStdString(parts->pictureId));
+        rows.push_back({names.of(*parts), key,
                         picture.isNull() ? QIcon()
                                          : QIcon(QPixmap::fromImage(picture.scaled(
                                                kThumbnail, kThumbnail, Qt::IgnoreAspectRatio,
@@ -64,16 +66,16 @@ std::vector<Row> rowsWithRecords(const Records& records) {
     const PictureLibrary library;
     const LevelNames names(library);
     std::vector<Row> rows;
+    const auto addRow = [&](const RecordKey& key) { rows.push_back({names.of(key), key.text()}); };
     for (int i = 0; i < kLevelCount; ++i)
-        rows.push_back({names.of(Records::levelKey(i)), Records::levelKey(i)});
-    rows.push_back({names.of(DayPuzzle::kRecordsKey), DayPuzzle::kRecordsKey});
-    for (int shape = 0; shape < 3; ++shape) {
-        for (int background = 0; background < 9; ++background) {
-            for (int size = 0; size < 4; ++size) {
-                const LevelEntry entry{"--", "Custom Level", shape, size, background, 0};
-                const std::string key = Records::customKey(entry);
-                if (records.bestTime(key) || records.fewestMoves(key))
-                    rows.push_back({names.of(key), key});
+        addRow(RecordKey::ofTableLevel(i));
+    addRow(RecordKey::ofDayPuzzle());
+    for (int shape = 0; shape < LevelSpec::kShapeCount; ++shape) {
+        for (int background = 0; background < LevelSpec::kOurBackgroundCount; ++background) {
+            for (int size = 0; size < LevelSpec::kTileSizeCount; ++size) {
+                const RecordKey key = RecordKey::ofCustom({shape, size, background});
+                if (records.bestTime(key.text()) || records.fewestMoves(key.text()))
+                    addRow(key);
             }
         }
     }

@@ -3,10 +3,10 @@
 #include "app/PictureLibrary.h"
 #include "dialogs/LevelNames.h"
 #include "dialogs/SolveChart.h"
-#include "session/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
-#include "play/Records.h"
+#include "play/RecordKey.h"
+#include "session/SolveLog.h"
 #include "store/Settings.h"
 #include "store/SolveStatistics.h"
 
@@ -69,15 +69,18 @@ StatisticsDialog::~StatisticsDialog() = default;
 void StatisticsDialog::listLevels(const Settings& settings) {
     const PictureLibrary library;
     const LevelNames names(library);
-    for (int i = 0; i < kLevelCount; ++i)
-        choices_.push_back({Records::levelKey(i), names.of(Records::levelKey(i)), false});
-    choices_.push_back({DayPuzzle::kRecordsKey, names.of(DayPuzzle::kRecordsKey), true});
+    for (int i = 0; i < kLevelCount; ++i) {
+        const RecordKey key = RecordKey::ofTableLevel(i);
+        choices_.push_back({key.text(), names.of(key), false});
+    }
+    choices_.push_back({RecordKey::ofDayPuzzle().text(), names.of(RecordKey::ofDayPuzzle()), true});
     std::set<std::string> customs;
     std::set<std::string> pictures;
     const auto consider = [&](const std::string& key) {
-        if (LevelNames::customLevelOf(key))
+        const std::optional<RecordKey> parts = RecordKey::read(key);
+        if (parts && parts->kind == RecordKey::Kind::Custom)
             customs.insert(key);
-        else if (LevelNames::pictureLevelOf(key))
+        else if (parts && parts->kind == RecordKey::Kind::Picture)
             pictures.insert(key);
     };
     for (const SolveEntry& entry : entries_)

@@ -12,7 +12,6 @@
 #include "platform/Resources.h"
 #include "session/KeptRun.h"
 #include "session/RunSettings.h"
-#include "store/GameSetup.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
@@ -106,7 +105,7 @@ bool PuzzleView::activate() {
         syncPlayState();
         invalidateAll();
     } else {
-        beginGame();
+        beginGame(std::exchange(nextStart_, GameStart::table()));
     }
     toolbar_.setVisible(true);
     return true;
@@ -313,19 +312,18 @@ bool PuzzleView::ask(GameSession::Question question) {
     return messages().ask(question);
 }
 
-void PuzzleView::beginGame() {
+void PuzzleView::beginGame(const GameStart& start) {
     app().setBackgroundImage(backgroundPicture_);
-    std::optional<KeptRun::Continued> continued = KeptRun::takeContinued(GameSetup::instance());
+    std::optional<KeptRun::Continued> continued = KeptRun::continuedOf(start);
     std::optional<KeptGameRecord> record;
-    RunStart start;
+    RunStart run;
     if (continued) {
         record = std::move(continued->record);
-        start = std::move(continued->start);
+        run = std::move(continued->start);
     } else {
-        start = RunSettings::startOf(GameSetup::instance(), settings_);
+        run = RunSettings::startOf(start, settings_);
     }
-    GameSetup::instance().setCodedScramble(std::nullopt); // one game's hand-over
-    session_.begin(start, std::move(record));
+    session_.begin(run, std::move(record));
     loadOwnPicture();
     startLevel();
     syncPlayState();
@@ -385,7 +383,6 @@ bool PuzzleView::showStartedLevel() {
     const bool marked = entry.background == 0 && settings_.markColours();
     status_.setLegendMarked(marked);
     painter_.setOrigin(originFor(entry));
-    GameSetup::instance().setResume(false);
     if (!painter_.setUp(level()->board(), entry, marked)) {
         session_.dropLevel();
         painter_.clear();

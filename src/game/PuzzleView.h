@@ -23,6 +23,7 @@
 #include "puzzle/Puzzle.h"
 #include "session/GameKeeper.h"
 #include "session/GameSession.h"
+#include "session/GameStart.h"
 #include "session/SettingsRecordBook.h"
 #include "session/SettingsShelf.h"
 #include "session/SolveLog.h"
@@ -73,8 +74,11 @@ class PuzzleView : public Screen, private GameSession::Listener {
     bool activate() override;
     bool deactivate() override;
 
+    // The game the menus chose, begun when the screen next shows.
+    void startNext(GameStart start) { nextStart_ = std::move(start); }
+
     // Level set-up.
-    void beginGame();
+    void beginGame(const GameStart& start);
     bool startLevel();
     void returnToMenu();
 
@@ -238,6 +242,7 @@ class PuzzleView : public Screen, private GameSession::Listener {
     CompletionNotes notes_;
     std::unique_ptr<QObject> solutionKeyStop_;
     GameReadouts readouts_;
+    GameStart nextStart_;
 
     // Press, drag and the move in flight.
     BoardInput input_;

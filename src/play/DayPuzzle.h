@@ -3,6 +3,7 @@
 // local date), picked from the date alone, and the count of days in a row on
 // which it was solved.
 #include "play/GameCode.h"
+#include "play/RecordKey.h"
 
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@ class DayPuzzle {
   public:
     // The day's board, for a date as yyyymmdd.
     static GameCode forDate(int yyyymmdd);
+    // The day's level: its board, scramble and date.
+    static LevelSpec specFor(int yyyymmdd) { return forDate(yyyymmdd).spec(yyyymmdd); }
     // The name a day's solve is kept under in the history: "Day-20261215".
     static std::string historyKey(int yyyymmdd);
     // The date of a history key; 0 when the key names no day.
@@ -21,5 +24,5 @@ class DayPuzzle {
     // Today as yyyymmdd, on the player's clock.
     static int today();
     // The records of the day's puzzles, beside those of the levels.
-    static constexpr const char* kRecordsKey = "DayPuzzle";
+    static constexpr const char* kRecordsKey = RecordKey::kDayPuzzle;
 };

@@ -22,9 +22,6 @@ constexpr int kCheckBits = 9;
 constexpr int kPayloadBits = kShapeBits + kSizeBits + kBackgroundBits + kCountBits + kSeedBits;
 static_assert(kPayloadBits + kCheckBits == (GameCode::kLength - 1) * kBitsPerChar);
 
-constexpr int kMaxCount = 100;
-constexpr std::uint32_t kSeedLimit = 0x7fffffffu; // minstd_rand's modulus
-
 int valueOf(char c) {
     const char upper = char(std::toupper(static_cast<unsigned char>(c)));
     if (upper == 'O')
@@ -72,8 +69,10 @@ GameCode codeOf(std::uint64_t payload) {
     return code;
 }
 
-GameCode::Reading refused(std::string why) {
-    return {std::nullopt, std::move(why)};
+GameCode::Reading refused(GameCode::Reading::Refusal why) {
+    GameCode::Reading reading;
+    reading.refusal = why;
+    return reading;
 }
 
 // Dashes and spaces, in UTF-8, that a keyboard, a word processor or a copy from
@@ -115,21 +114,37 @@ std::string quotableAt(std::string_view text) {
     return unsafe ? std::string() : std::string(text.substr(0, length));
 }
 
-// Worded for what was typed: U is a letter, only not one of ours.
+// U is a letter, only not one of ours.
 GameCode::Reading refusedCharacter(std::string_view rest) {
     if (rest[0] == 'U' || rest[0] == 'u')
-        return refused("A game code never has the letter U.");
-    const std::string shown = quotableAt(rest);
-    const std::string only = "A game code has only the letters A to Z and the digits 0 to 9";
-    return refused(shown.empty() ? only + "." : only + ", never '" + shown + "'.");
+        return refused(GameCode::Reading::Refusal::LetterU);
+    GameCode::Reading reading = refused(GameCode::Reading::Refusal::Character);
+    reading.character = quotableAt(rest);
+    return reading;
 }
 
 } // namespace
 
 bool GameCode::isValid() const {
-    return shape >= 0 && shape <= 2 && tileSize >= 0 && tileSize <= 3 && background >= 0 &&
-           background <= 8 && scrambleCount >= 1 && scrambleCount <= kMaxCount && seed >= 1 &&
-           seed < kSeedLimit;
+    return !spec().hasOwnPicture() && spec().isValid();
+}
+
+LevelSpec GameCode::spec(int day) const {
+    LevelSpec spec;
+    spec.shape = shape;
+    spec.tileSize = tileSize;
+    spec.background = background;
+    spec.seed = seed;
+    spec.scrambleCount = scrambleCount;
+    spec.day = day;
+    return spec;
+}
+
+std::optional<GameCode> GameCode::of(const LevelSpec& spec) {
+    if (!spec.seed)
+        return std::nullopt;
+    const GameCode code{spec.shape, spec.tileSize, spec.background, spec.scrambleCount, *spec.seed};
+    return code.isValid() ? std::optional(code) : std::nullopt;
 }
 
 std::string GameCode::text() const {
@@ -155,42 +170,37 @@ GameCode::Reading GameCode::read(const std::string& typed) {
         if (chars.size() > size_t(kLength))
             break;
     }
+    using Refusal = Reading::Refusal;
     if (chars.empty())
-        return refused("No game code was given.");
+        return refused(Refusal::Empty);
     const int version = valueOf(chars[0]);
-    if (version != kVersion)
-        return refused("This game code is of version " + std::to_string(version) +
-                       ", which this zelvo does not know (it reads version " +
-                       std::to_string(kVersion) + ").");
-    if (chars.size() != size_t(kLength))
-        return refused(
-            "A game code has " + std::to_string(kLength) + " letters and digits; this one has " +
-            (chars.size() > size_t(kLength) ? "more" : std::to_string(chars.size())) + ".");
+    if (version != kVersion) {
+        Reading reading = refused(Refusal::Version);
+        reading.version = version;
+        return reading;
+    }
+    if (chars.size() != size_t(kLength)) {
+        Reading reading = refused(Refusal::Length);
+        reading.length = int(chars.size()); // reading stops one past a whole code
+        return reading;
+    }
     std::uint64_t bits = 0;
     for (size_t i = 1; i < chars.size(); ++i)
         bits = bits << kBitsPerChar | std::uint64_t(valueOf(chars[i]));
     const std::uint64_t payload = bits >> kCheckBits;
     const GameCode code = codeOf(payload);
     if ((bits & ((1u << kCheckBits) - 1)) != checkOf(version, payload) || !code.isValid())
-        return refused("This game code has a mistyped letter or digit.");
-    return {code, {}};
+        return refused(Refusal::Mistyped);
+    Reading reading;
+    reading.code = code;
+    return reading;
 }
 
 std::optional<GameCode> GameCode::ofLevel(const Level& level) {
     if (!level.scrambleSeed())
         return std::nullopt;
-    const LevelEntry& entry = level.entry();
-    GameCode code{entry.shape, entry.tileSize, entry.background, level.scrambleCount(),
-                  *level.scrambleSeed()};
-    if (!code.isValid())
-        return std::nullopt;
-    return code;
-}
-
-LevelEntry GameCode::entry() const {
-    LevelEntry custom = customTable[0];
-    custom.shape = shape;
-    custom.tileSize = tileSize;
-    custom.background = background;
-    return custom;
+    LevelSpec spec = LevelSpec::of(level.entry());
+    spec.seed = level.scrambleSeed();
+    spec.scrambleCount = level.scrambleCount();
+    return of(spec);
 }

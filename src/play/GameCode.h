@@ -4,7 +4,7 @@
 // check. "1EMS-1TVS-MAZ4": twelve letters and digits a player can read out
 // (no I, L, O or U; those typed are read as 1, 1, 0 or refused). The same code
 // makes the same board anywhere, and a code of version 1 stays readable.
-#include "play/LevelTable.h"
+#include "play/LevelSpec.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,18 +30,36 @@ struct GameCode {
 
     using Reading = GameCodeReading;
     // Case, spaces and dashes do not matter (typed as UTF-8, so that the dashes
-    // and spaces a copy may give count as such).
+    // and spaces a copy may give count as such). The screens word a refusal.
     static Reading read(const std::string& typed);
 
     // The code of a level scrambled here on one of our backgrounds; none for
     // a resumed level or a picture of the player's own.
     static std::optional<GameCode> ofLevel(const Level& level);
-    // The custom level the code plays.
-    LevelEntry entry() const;
+    // The custom level the code plays (a puzzle of the day with its date).
+    LevelSpec spec(int day = 0) const;
+    // The code of a level scrambled by a code's seed on one of our backgrounds; none otherwise.
+    static std::optional<GameCode> of(const LevelSpec& spec);
+    LevelEntry entry() const { return spec().entry(); }
     bool isValid() const;
 };
 
+// A code, or why there is none, with what the reason needs to be worded for
+// what was typed.
 struct GameCodeReading {
+    enum class Refusal {
+        None,      // a code
+        Empty,     // nothing but dashes and spaces
+        LetterU,   // a U, which codes leave out
+        Character, // something that is no letter or digit: character
+        Version,   // a version this game does not read: version
+        Length,    // not kLength letters and digits: length (past kLength: more than a code has)
+        Mistyped,  // the check or a field does not hold
+    };
     std::optional<GameCode> code;
-    std::string error; // a sentence for the player when there is no code
+    Refusal refusal = Refusal::None;
+    int version = 0;
+    int length = 0;
+    // The character refused, when it can be shown on one line; empty otherwise.
+    std::string character;
 };

@@ -8,11 +8,9 @@ void LevelRun::begin(const RunStart& start) {
     pictureId_.clear();
     customStart_ = start.custom;
     if (start.custom) {
-        if (start.custom->background == kOwnPictureBackground)
+        if (start.custom->hasOwnPicture())
             pictureId_ = start.custom->pictureId;
-        custom_[0].shape = start.custom->shape;
-        custom_[0].tileSize = start.custom->tileSize;
-        custom_[0].background = start.custom->background;
+        custom_[0] = start.custom->entry();
         custom_[0].name = start.custom->day ? "Puzzle of the Day" : customTable[0].name;
         table_ = custom_.data();
         // A kept custom game goes on from its position.

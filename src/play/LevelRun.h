@@ -4,6 +4,7 @@
 // It takes values and gives values back: the caller reads and writes the
 // settings. The numbers are checked here, where they are used.
 #include "play/Level.h"
+#include "play/LevelSpec.h"
 #include "play/LevelTable.h"
 
 #include <array>
@@ -24,26 +25,10 @@ struct SavedPosition {
     bool assisted = false;
 };
 
-// A custom level of the options' choice.
-struct CustomLevel {
-    CustomLevel(int shape = 0, int tileSize = 0, int background = 0, std::string pictureId = {})
-        : shape(shape), tileSize(tileSize), background(background),
-          pictureId(std::move(pictureId)) {}
-    int shape = 0;      // 0 Triangle, 1 Square, 2 Hexagon
-    int tileSize = 0;   // 0 Small .. 3 Extra Large
-    int background = 0; // 0 Colored, 1..8 pictures
-    // With kOwnPictureBackground: the id of the player's picture.
-    std::string pictureId{};
-    // A game code's scramble: its moves and seed, instead of the options' count.
-    std::optional<std::uint32_t> seed;
-    int scrambleCount = 0;
-    int day = 0; // the date (yyyymmdd) of a puzzle of the day; 0 for others
-};
-
 // How a game starts: one custom level, or the level table from its first
 // level or from a saved position.
 struct RunStart {
-    std::optional<CustomLevel> custom;
+    std::optional<LevelSpec> custom;
     std::optional<SavedPosition> saved; // where the table (or the custom level) resumes
 };
 
@@ -52,8 +37,8 @@ using ScrambleCounts = std::array<int, 4>;
 
 class LevelRun {
   public:
-    static constexpr int kMinScrambleCount = 1;
-    static constexpr int kMaxScrambleCount = 100;
+    static constexpr int kMinScrambleCount = LevelSpec::kMinScrambleCount;
+    static constexpr int kMaxScrambleCount = LevelSpec::kMaxScrambleCount;
     // The saved layout of a level that starts afresh: it places no tile.
     static std::vector<int> freshLayout() { return {-1}; }
 
@@ -77,7 +62,7 @@ class LevelRun {
     bool isLevelTable() const { return table_ == levelTable.data(); }
     void end();
     // The custom level this run plays, as it was asked for; none for the table.
-    const std::optional<CustomLevel>& customStart() const { return customStart_; }
+    const std::optional<LevelSpec>& customStart() const { return customStart_; }
 
     // What to keep so that LOAD GAME goes on with a real position: the
     // position in play, or the level (the next one once solved) afresh.
@@ -92,5 +77,5 @@ class LevelRun {
     int next_ = 0;
     std::optional<SavedPosition> resume_;
     std::string pictureId_;
-    std::optional<CustomLevel> customStart_;
+    std::optional<LevelSpec> customStart_;
 };

@@ -1,6 +1,6 @@
 #include "play/Records.h"
 
-#include <cstdio>
+#include "play/RecordKey.h"
 
 namespace {
 
@@ -24,19 +24,25 @@ bool isDate(int yyyymmdd) {
 } // namespace
 
 std::string Records::levelKey(int levelIndex) {
-    char key[32] = {};
-    std::snprintf(key, sizeof key, "Level%02d", levelIndex + 1);
-    return key;
+    return RecordKey::ofTableLevel(levelIndex).text();
 }
 
 std::string Records::customKey(const LevelEntry& entry) {
-    return "Custom-s" + std::to_string(entry.shape) + "-b" + std::to_string(entry.background) +
-           "-z" + std::to_string(entry.tileSize);
+    RecordKey key;
+    key.kind = RecordKey::Kind::Custom;
+    key.shape = entry.shape;
+    key.tileSize = entry.tileSize;
+    key.background = entry.background;
+    return key.text();
 }
 
 std::string Records::pictureKey(const LevelEntry& entry, const std::string& pictureId) {
-    return "Picture-" + pictureId + "-s" + std::to_string(entry.shape) + "-z" +
-           std::to_string(entry.tileSize);
+    RecordKey key;
+    key.kind = RecordKey::Kind::Picture;
+    key.shape = entry.shape;
+    key.tileSize = entry.tileSize;
+    key.pictureId = pictureId;
+    return key.text();
 }
 
 std::optional<Record> Records::read(const std::string& key, const char* what, int min,

@@ -26,12 +26,11 @@ class Records {
     Records() = default;
     explicit Records(std::map<std::string, int> held) : held_(std::move(held)) {}
 
-    // "Level07" for the seventh level of the table; "Custom-s1-b3-z2" for a
-    // custom choice of shape, background and tile size.
+    // The keys of a table level, a custom choice and a picture of the
+    // player's own, as RecordKey makes them.
     static std::string levelKey(int levelIndex);
     static std::string customKey(const LevelEntry& entry);
-    // "Picture-0123456789abcdef-s1-z2" for a custom level on the player's own
-    // picture of that id, whatever the entry's background number.
+    // Whatever the entry's background number.
     static std::string pictureKey(const LevelEntry& entry, const std::string& pictureId);
 
     std::optional<Record> bestTime(const std::string& key) const;

@@ -11,7 +11,6 @@
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "play/DayPuzzle.h"
-#include "store/GameSetup.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
@@ -71,8 +70,8 @@ ButtonImageSet facesOf(const MenuButton& button) {
 
 } // namespace
 
-MenuScreen::MenuScreen(ScreenController& controller, GameApp& app)
-    : Screen(ScreenId::Menu, controller, app) {
+MenuScreen::MenuScreen(ScreenController& controller, GameApp& app, GameStarter starter)
+    : Screen(ScreenId::Menu, controller, app), starter_(std::move(starter)) {
     buildButtons();
 }
 
@@ -108,7 +107,7 @@ bool MenuScreen::activate() {
         keptGameOffered_ = true;
         offerKeptGameSoon();
     }
-    if (const QString picture = GameSetup::instance().takePictureFile(); !picture.isEmpty())
+    if (const QString picture = std::exchange(pictureOnShow_, QString()); !picture.isEmpty())
         openPictureSoon(picture);
     setButtonsVisible(true);
     enableLoadGame();
@@ -132,19 +131,20 @@ void MenuScreen::offerKeptGameSoon() {
 }
 
 void MenuScreen::offerKeptGame() {
-    const bool continued = KeptGameOffer::ask(controller(), app());
+    const bool continued = KeptGameOffer::ask(controller(), app(), starter_);
     offerPending_ = false;
     if (continued || app().isEndingWithoutPlayer()) {
         pictureToOpen_.clear();
-        startGameAfterOffer_ = false;
+        startAfterOffer_.reset();
         return;
     }
     openWhatWasAskedFor();
 }
 
 void MenuScreen::openWhatWasAskedFor() {
-    if (std::exchange(startGameAfterOffer_, false)) {
+    if (std::optional<GameStart> start = std::exchange(startAfterOffer_, std::nullopt)) {
         pictureToOpen_.clear();
+        starter_(std::move(*start));
         controller().next(ScreenId::Menu);
     } else if (!pictureToOpen_.isEmpty() &&
                showNewGameDialog(std::exchange(pictureToOpen_, QString()))) {
@@ -209,13 +209,12 @@ bool MenuScreen::onCommand(int id, int, std::intptr_t) {
 }
 
 void MenuScreen::startGame(bool resume) {
-    GameSetup::instance().startGame(app().settings(), resume);
+    starter_(resume ? GameStart::savedGame() : GameStart::table());
     controller().next(ScreenId::Menu);
 }
 
 void MenuScreen::startDayPuzzle() {
-    const int today = DayPuzzle::today();
-    RunSettings::chooseCode(GameSetup::instance(), DayPuzzle::forDate(today), today);
+    starter_(GameStart::of(DayPuzzle::specFor(DayPuzzle::today())));
     controller().next(ScreenId::Menu);
 }
 
@@ -228,7 +227,10 @@ bool MenuScreen::showNewGameDialog(const QString& pictureFile) {
     NewGameDialog dialog(app().window(), &app().prompter());
     if (!pictureFile.isEmpty() && !dialog.ownPictures().usePictureFile(pictureFile))
         return false;
-    return app().prompter().execDialog(dialog) == QDialog::Accepted;
+    if (app().prompter().execDialog(dialog) != QDialog::Accepted)
+        return false;
+    starter_(GameStart::of(dialog.chosenLevel()));
+    return true;
 }
 
 // After the event that asked, so that no dialog runs inside a drop.

@@ -8,8 +8,10 @@
 #include "app/Screen.h"
 #include "app/ShapedButton.h"
 #include "platform/Canvas.h"
+#include "session/GameStart.h"
 
 #include <array>
+#include <optional>
 
 class MenuScreen : public Screen {
   public:
@@ -23,7 +25,8 @@ class MenuScreen : public Screen {
     static constexpr int kDayPuzzle = 1130;
     static constexpr const char* kUpdatePageAddress = "https://vantrope.com/zelvo/update";
 
-    MenuScreen(ScreenController& controller, GameApp& app);
+    // starter: where the game the menu chose goes, before the menu finishes.
+    MenuScreen(ScreenController& controller, GameApp& app, GameStarter starter);
 
     bool onCommand(int id, int notifyCode, std::intptr_t control) override;
     bool onPaint(Canvas& dc, const Rect* updateRect) override;
@@ -31,11 +34,11 @@ class MenuScreen : public Screen {
     bool activate() override;
     bool deactivate() override;
 
-    // Fills the game set-up for the level table and finishes the menu.
+    // Starts the level table (afresh, or the saved game) and finishes the menu.
     void startGame(bool resume);
-    // Runs the new game dialog; true when the player pressed Play. With a
-    // picture file, that picture is read, framed and chosen first; false
-    // (after a message) when it cannot be used.
+    // Runs the new game dialog; true, with its level started, when the player
+    // pressed Play. With a picture file, that picture is read, framed and
+    // chosen first; false (after a message) when it cannot be used.
     bool showNewGameDialog(const QString& pictureFile = {});
     // A picture file dropped on the menu opens PLAY LEVEL with it, as the command line's does.
     // Until the interrupted game's question is answered, it waits.
@@ -44,9 +47,11 @@ class MenuScreen : public Screen {
     void showRecords();
     // Starts today's puzzle of the day.
     void startDayPuzzle();
-    // The game the command line chose (already in the game set-up) starts once
-    // the question about an interrupted game is answered No.
-    void startGameAfterOffer() { startGameAfterOffer_ = true; }
+    // The game the command line chose starts once the question about an
+    // interrupted game is answered No.
+    void startGameAfterOffer(GameStart start) { startAfterOffer_ = std::move(start); }
+    // A picture file (the command line's) opens in PLAY LEVEL once the menu shows.
+    void openPictureOnShow(QString path) { pictureOnShow_ = std::move(path); }
 
     // In creation and focus order: PLAY GAME, PLAY LEVEL, LOAD GAME, update, records, quit,
     // the puzzle of the day.
@@ -79,6 +84,8 @@ class MenuScreen : public Screen {
     bool prepared_ = false;
     bool keptGameOffered_ = false; // once, after the intro
     bool offerPending_ = false;    // asked for, not yet answered
-    bool startGameAfterOffer_ = false;
+    std::optional<GameStart> startAfterOffer_;
     QString pictureToOpen_;
+    QString pictureOnShow_;
+    GameStarter starter_;
 };

@@ -1,35 +1,28 @@
 #include "session/KeptRun.h"
 
 #include "play/GameCode.h"
-#include "store/GameSetup.h"
+#include "session/GameStart.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kBackgroundCount = 9;
-
-bool sameBoard(const LevelEntry& entry, const KeptGameRecord& record) {
-    return entry.shape == record.shape && entry.tileSize == record.tileSize &&
-           entry.background == record.background;
+bool sameBoard(const LevelEntry& entry, const LevelSpec& spec) {
+    return entry.shape == spec.shape && entry.tileSize == spec.tileSize &&
+           entry.background == spec.background;
 }
 
 std::optional<LevelEntry> entryOf(const KeptGameRecord& record) {
+    const LevelSpec spec = KeptRun::specOf(record);
     if (record.table) {
         if (record.level < 0 || record.level >= kLevelCount)
             return std::nullopt;
         const LevelEntry& entry = levelTable[size_t(record.level)];
-        return sameBoard(entry, record) ? std::optional(entry) : std::nullopt;
+        return sameBoard(entry, spec) ? std::optional(entry) : std::nullopt;
     }
-    const bool ownPicture = record.background == kOwnPictureBackground && !record.pictureId.empty();
-    if (record.level != 0 || gridParameter(record.shape, record.tileSize) == 0 ||
-        record.background < 0 || (record.background >= kBackgroundCount && !ownPicture))
+    if (record.level != 0 || !spec.isValid())
         return std::nullopt;
-    LevelEntry entry = customTable[0];
-    entry.shape = record.shape;
-    entry.tileSize = record.tileSize;
-    entry.background = record.background;
-    return entry;
+    return spec.entry();
 }
 
 int movesIn(const std::string& text) {
@@ -80,6 +73,28 @@ std::optional<GameCode> KeptRun::codeOf(const KeptGameRecord& record) {
     return GameCode::read(record.code).code;
 }
 
+LevelSpec KeptRun::specOf(const KeptGameRecord& record) {
+    LevelSpec spec;
+    spec.shape = record.shape;
+    spec.tileSize = record.tileSize;
+    spec.background = record.background;
+    spec.pictureId = record.pictureId;
+    spec.day = record.day;
+    if (const std::optional<GameCode> code = codeOf(record)) {
+        spec.seed = code->seed;
+        spec.scrambleCount = code->scrambleCount;
+    }
+    return spec;
+}
+
+void KeptRun::describe(KeptGameRecord& record, const LevelSpec& spec) {
+    record.shape = spec.shape;
+    record.tileSize = spec.tileSize;
+    record.background = spec.background;
+    record.pictureId = spec.pictureId;
+    record.day = spec.day;
+}
+
 std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level* level,
                                                 const std::string& code) {
     const LevelEntry* current = run.current();
@@ -93,9 +108,12 @@ std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level
     KeptGameRecord record;
     record.table = table;
     record.level = position.level;
-    record.shape = entry.shape;
-    record.tileSize = entry.tileSize;
-    record.background = entry.background;
+    LevelSpec spec = LevelSpec::of(entry);
+    if (!table) {
+        spec.pictureId = run.pictureId();
+        spec.day = run.customStart() ? run.customStart()->day : 0;
+    }
+    describe(record, spec);
     if (position.layout != LevelRun::freshLayout())
         record.layout = position.layout;
     record.played = position.played;
@@ -103,10 +121,6 @@ std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level
     record.history = position.history;
     record.scramble = position.scramble;
     record.assisted = position.assisted;
-    if (!table)
-        record.pictureId = run.pictureId();
-    if (!table && run.customStart())
-        record.day = run.customStart()->day;
     if (level->phase() != Level::Phase::Solved)
         record.code = code; // the next level's is not known yet
     return record;
@@ -123,16 +137,10 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
     if (!record.code.empty() && (!code || !codeFits(*entry, record, *code)))
         return std::nullopt;
     RunStart start;
-    if (!record.table) {
-        start.custom =
-            CustomLevel{entry->shape, entry->tileSize, entry->background, record.pictureId};
-        start.custom->day = record.day; // a day's puzzle goes on as the day's puzzle
-        // A level cut short in its scramble is made again from the same seed.
-        if (code) {
-            start.custom->seed = code->seed;
-            start.custom->scrambleCount = code->scrambleCount;
-        }
-    }
+    // A day's puzzle goes on as the day's puzzle, and a level cut short in
+    // its scramble is made again from the same seed.
+    if (!record.table)
+        start.custom = specOf(record);
     SavedPosition saved;
     saved.level = record.level;
     saved.layout = fresh ? LevelRun::freshLayout() : record.layout;
@@ -154,13 +162,11 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
     return start;
 }
 
-std::optional<KeptRun::Continued> KeptRun::takeContinued(GameSetup& setup) {
-    std::optional<KeptGameRecord> record = setup.keptGame();
-    setup.setKeptGame(std::nullopt);
-    if (!record)
+std::optional<KeptRun::Continued> KeptRun::continuedOf(const GameStart& start) {
+    if (start.kind != GameStart::Kind::KeptGame)
         return std::nullopt;
-    std::optional<RunStart> start = startOf(*record);
-    if (!start)
+    std::optional<RunStart> run = startOf(start.kept);
+    if (!run)
         return std::nullopt;
-    return Continued{std::move(*record), std::move(*start)};
+    return Continued{start.kept, std::move(*run)};
 }

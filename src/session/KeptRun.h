@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-class GameSetup;
+struct GameStart;
 struct GameCode;
 
 class KeptRun {
@@ -29,8 +29,14 @@ class KeptRun {
         KeptGameRecord record;
         RunStart start;
     };
-    // The kept record the menus handed over, used up; none when it is no game of ours.
-    static std::optional<Continued> takeContinued(GameSetup& setup);
+    // The kept record a start goes on with; none for another start, or a
+    // record that is no game of ours.
+    static std::optional<Continued> continuedOf(const GameStart& start);
     // The game code the record keeps; none for a record without one.
     static std::optional<GameCode> codeOf(const KeptGameRecord& record);
+    // The level a record keeps, and a record of a level: the one place where
+    // the record's stored fields meet the level's description. The scramble
+    // comes from the record's game code, when it has one.
+    static LevelSpec specOf(const KeptGameRecord& record);
+    static void describe(KeptGameRecord& record, const LevelSpec& spec);
 };

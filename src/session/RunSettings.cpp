@@ -1,35 +1,46 @@
 #include "session/RunSettings.h"
 
-#include "play/GameCode.h"
-#include "store/GameSetup.h"
 #include "store/SavedGameText.h"
 #include "store/Settings.h"
 
-RunStart RunSettings::startOf(const GameSetup& setup, const Settings& settings) {
-    RunStart start;
-    if (setup.mode() == 0) {
-        const CustomChoice& choice = setup.customChoice();
-        start.custom = CustomLevel{choice.shape, choice.size, choice.background, choice.pictureId};
-        if (const auto& coded = setup.codedScramble()) {
-            start.custom->seed = coded->seed;
-            start.custom->scrambleCount = coded->count;
-            start.custom->day = coded->day;
-        }
-        return start;
+#include <new>
+
+namespace {
+
+constexpr const char* kLayoutDelimiters = ";";
+
+// The saved text's values; none when they are too many to hold.
+std::optional<std::vector<int>> parseLayout(const std::string& text) {
+    try {
+        return SavedGameText::readIntegers(text, kLayoutDelimiters);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
-    if (!setup.resume())
-        return start;
+}
+
+} // namespace
+
+RunStart RunSettings::startOf(const GameStart& start, const Settings& settings) {
+    RunStart run;
+    if (start.kind == GameStart::Kind::Level) {
+        run.custom = start.level;
+        return run;
+    }
+    if (start.kind != GameStart::Kind::SavedGame || !settings.hasSavedGame())
+        return run;
+    std::optional<std::vector<int>> layout = parseLayout(*settings.savedGame());
+    if (!layout)
+        return run;
     SavedPosition saved;
-    if (setup.resumeLayout())
-        saved.layout = *setup.resumeLayout();
-    saved.level = setup.resumeLevel();
-    saved.played = setup.resumePlayed();
+    saved.layout = std::move(*layout);
+    saved.level = settings.level();
+    saved.played = settings.played();
     saved.moves = settings.moves();
     saved.history = settings.savedHistory().value_or(std::string());
     saved.scramble = settings.savedScramble().value_or(std::string());
     saved.assisted = settings.savedAssisted();
-    start.saved = std::move(saved);
-    return start;
+    run.saved = std::move(saved);
+    return run;
 }
 
 ScrambleCounts RunSettings::scrambleCounts(const Settings& settings) {
@@ -48,14 +59,4 @@ bool RunSettings::save(const SavedPosition& saved, Settings& settings) {
     settings.setLevel(saved.level);
     settings.setMoves(saved.moves);
     return settings.save();
-}
-
-void RunSettings::chooseCode(GameSetup& setup, const GameCode& code, int day) {
-    CustomChoice choice;
-    choice.size = code.tileSize;
-    choice.background = code.background;
-    choice.shape = code.shape;
-    setup.setCustomChoice(choice);
-    setup.setCodedScramble(CodedScramble{code.scrambleCount, code.seed, day});
-    setup.setMode(0);
 }

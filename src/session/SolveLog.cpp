@@ -1,22 +1,17 @@
 #include "session/SolveLog.h"
 
 #include "play/DayPuzzle.h"
+#include "store/GameFiles.h"
 #include "store/Settings.h"
 
 #include <QDateTime>
-#include <QFileInfo>
-#include <QSettings>
 
 #include <algorithm>
 
 SolveLog::SolveLog(const Settings& settings) : history_(pathFor(settings)) {}
 
 QString SolveLog::pathFor(const Settings& settings) {
-    const QString standard =
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, "Vantrope", "Zelvo").fileName();
-    if (settings.filePath().isEmpty() || settings.filePath() == standard)
-        return SolveHistory::standardPath();
-    return QFileInfo(settings.filePath()).absolutePath() + QStringLiteral("/history.txt");
+    return GameFiles(settings.filePath()).historyFile();
 }
 
 bool SolveLog::note(const std::string& key, int seconds, int moves,

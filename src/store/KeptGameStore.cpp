@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -139,14 +138,6 @@ constexpr bool kRegistryPossible = false;
 #endif
 
 } // namespace
-
-QString KeptGameStore::ownerLockFile(const QString& settingsFile) {
-    if (!settingsFile.isEmpty())
-        return settingsFile + QStringLiteral(".kept.lock");
-    // The registry key has no file to sit beside.
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-           QStringLiteral("/kept.lock");
-}
 
 void KeptGameStore::writeTo(QSettings& store, const KeptGameRecord& record) {
     store.remove(kGroup); // no value of an older record stays behind

@@ -29,10 +29,6 @@ class KeptGameStore {
     // and its writes and clears leave the disk alone.
     static KeptGameStore notOwned() { return KeptGameStore(); }
 
-    // The lock a running copy holds for as long as it owns the kept game of
-    // this settings file (empty: the registry key's).
-    static QString ownerLockFile(const QString& settingsFile);
-
     std::optional<KeptGameRecord> read() const;
     bool write(const KeptGameRecord& record) const; // false when the file was not replaced
     bool clear() const;

@@ -1,7 +1,7 @@
 #include "store/Settings.h"
 
-#include "core/Notifier.h"
 #include "store/CheckedIniWrite.h"
+#include "store/GameFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -22,14 +22,6 @@ const char* const kWindowZoomName = "WindowZoom";
 const QString kRecordsGroup = QStringLiteral("Records");
 const char* const kMarkColoursName = "MarkColours";
 const char* const kSavedCheckName = "SavedCheck";
-
-QString standardFilePath() {
-#ifdef Q_OS_WIN
-    return {}; // the registry key: no file at all
-#else
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "Vantrope", "Zelvo").fileName();
-#endif
-}
 
 #ifdef Q_OS_WIN
 // The key exists when its parent lists it; reading it alone would not tell.
@@ -90,8 +82,8 @@ QString savedGameCheck(int level, const std::optional<std::string>& savedGame) {
 
 } // namespace
 
-Settings::Settings(Notifier* notifier, QString filePath)
-    : notifier_(notifier), filePath_(filePath.isEmpty() ? standardFilePath() : filePath) {}
+Settings::Settings(std::function<void()> unableToSave, QString filePath)
+    : unableToSave_(std::move(unableToSave)), filePath_(GameFiles(filePath).settingsFile()) {}
 
 Settings::~Settings() = default;
 
@@ -134,12 +126,10 @@ void Settings::finishLoad() {
 }
 
 void Settings::warnUnableToSave() {
-    if (warned_ || notifier_ == nullptr)
+    if (warned_ || !unableToSave_)
         return;
     warned_ = true;
-    notifier_->notify("You may play the game, but zelvo is unable to save your "
-                      "configuration information or game progress.",
-                      "Unable to save", MessageBox::Ok | MessageBox::IconWarning);
+    unableToSave_();
 }
 
 // A store that never opened was warned of at load; later saves stay quiet.

@@ -17,15 +17,15 @@
 #include <utility>
 #include <vector>
 
-class Notifier;
 class QSettings;
 class QVariant;
 
 class Settings {
   public:
-    // notifier: where the warning goes when the store can be neither opened nor
-    // created (null: no box). filePath: the settings file; empty for the standard one.
-    explicit Settings(Notifier* notifier = nullptr, QString filePath = {});
+    // unableToSave: warns the player, once, that the store can be neither
+    // opened nor created, or that a save failed (empty: no warning).
+    // filePath: the settings file; empty for the standard one.
+    explicit Settings(std::function<void()> unableToSave = {}, QString filePath = {});
     ~Settings();
     Settings(Settings&&) = default;
     Settings& operator=(Settings&&) = default;
@@ -109,7 +109,7 @@ class Settings {
     bool writeStore(const std::function<void(QSettings&)>& change) const;
     bool usesRegistry() const;
     std::unique_ptr<QSettings> openStore() const;
-    Notifier* notifier_;
+    std::function<void()> unableToSave_;
     QString filePath_;
     bool keyOpen_ = false;
     bool warned_ = false;

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <array>
 #include <charconv>
@@ -101,11 +100,6 @@ QByteArray fileBytes(const QString& path) {
 }
 
 } // namespace
-
-QString SolveHistory::standardPath() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data + QStringLiteral("/Vantrope/Zelvo/history.txt");
-}
 
 bool SolveHistory::isKey(std::string_view key) {
     if (key.empty() || key.size() > kMaxKeyLength)

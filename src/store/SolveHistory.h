@@ -35,7 +35,6 @@ class SolveHistory {
 
     explicit SolveHistory(QString path) : path_(std::move(path)) {}
     // history.txt in the user's data folder (~/.local/share/Vantrope/Zelvo/).
-    static QString standardPath();
 
     static std::string lineOf(const SolveEntry& entry);
     static std::optional<SolveEntry> parse(std::string_view line);

@@ -4,7 +4,6 @@
 #include "GameScreenFixture.h"
 
 #include "session/KeptRun.h"
-#include "session/RunSettings.h"
 #include "session/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
@@ -22,10 +21,7 @@
 
 class CodedGame : public GameScreenTest {
   protected:
-    void playCode(const GameCode& code, int day = 0) {
-        RunSettings::chooseCode(GameSetup::instance(), code, day);
-        showGame();
-    }
+    void playCode(const GameCode& code, int day = 0) { play(GameStart::of(code.spec(day))); }
     // The solution, agreed to, played to the end.
     void solveWithHelp() {
         answer({MessageBox::IdYes});
@@ -77,7 +73,7 @@ TEST_F(CodedGame, ALevelTableGameHasACodeToo) {
     playLevels();
     prepare();
     const auto reading = GameCode::read(view().gameCodeText());
-    ASSERT_TRUE(reading.code) << reading.error;
+    ASSERT_TRUE(reading.code) << int(reading.refusal);
     EXPECT_EQ(reading.code->shape, 0);
     EXPECT_EQ(reading.code->tileSize, 3);
     const std::vector<int> board = view().level()->layout();

@@ -4,10 +4,9 @@
 // are driven by hand.
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "game/PuzzleView.h"
 #include "core/GameRandom.h"
+#include "game/PuzzleView.h"
 #include "screens/HelpScreen.h"
-#include "store/GameSetup.h"
 #include "store/SavedGameText.h"
 #include "store/Settings.h"
 #include "support/TestDoubles.h"
@@ -20,7 +19,6 @@
 class GameScreenTest : public ::testing::Test {
   protected:
     GameScreenTest() {
-        GameSetup::instance().reset();
         GameRandom::shared().restart();
         app_ = std::make_unique<GameApp>(GameAppOptions{settingsFile_.path(), &prompter_, &sound_});
         app_->createWindow();
@@ -40,7 +38,6 @@ class GameScreenTest : public ::testing::Test {
     ~GameScreenTest() override {
         controller_.reset();
         app_.reset();
-        GameSetup::instance().reset();
     }
 
     Settings& settings() { return app_->settings(); }
@@ -49,12 +46,14 @@ class GameScreenTest : public ::testing::Test {
 
     // The main menu's PLAY GAME (or LOAD GAME) and the switch to the game screen.
     void playLevels(bool resume = false) {
-        GameSetup::instance().startGame(settings(), resume);
-        showGame();
+        play(resume ? GameStart::savedGame() : GameStart::table());
     }
     void playCustom(int shape, int size, int background) {
-        GameSetup::instance().setMode(0);
-        GameSetup::instance().setCustomChoice({size, background, shape});
+        play(GameStart::of(LevelSpec{shape, size, background}));
+    }
+    // As the menus start a game: handed to the game screen, begun when it shows.
+    void play(GameStart start) {
+        view().startNext(std::move(start));
         showGame();
     }
     void showGame() {

@@ -6,6 +6,7 @@
 #include "app/PictureLibrary.h"
 #include "dialogs/KeptGameOffer.h"
 #include "session/KeptRun.h"
+#include "app/PictureLibrary.h"
 #include "session/RunSettings.h"
 #include "session/SolveLog.h"
 #include "play/DayPuzzle.h"
@@ -38,7 +39,6 @@ class KeptGameTest : public GameScreenTest {
     void startAgain() {
         controller_.reset();
         app_.reset();
-        GameSetup::instance().reset();
         app_ = std::make_unique<GameApp>(GameAppOptions{settingsFile_.path(), &prompter_, &sound_});
         app_->createWindow();
         app_->show();
@@ -54,7 +54,8 @@ class KeptGameTest : public GameScreenTest {
     }
     bool offer(int answer) {
         this->answer({answer});
-        return KeptGameOffer::ask(*controller_, *app_);
+        return KeptGameOffer::ask(*controller_, *app_,
+                                  [this](GameStart start) { view().startNext(std::move(start)); });
     }
     void move() {
         const CellPos from{0, 0};
@@ -150,11 +151,7 @@ TEST_F(KeptGameTest, AGameOnYourOwnPictureComesBackOnItOrAfreshWhenItIsGone) {
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, qRgb(x * 3 % 256, y * 5 % 256, 90));
     const std::string id = PictureLibrary().add(picture, "mine.png").toStdString();
-    GameSetup::instance().setMode(0);
-    CustomChoice choice{2, kOwnPictureBackground, 1};
-    choice.pictureId = id;
-    GameSetup::instance().setCustomChoice(choice);
-    showGame();
+    play(GameStart::of(LevelSpec{1, 2, kOwnPictureBackground, id}));
     prepareAndStart();
     move();
     const std::vector<int> position = layout();
@@ -306,6 +303,12 @@ TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
          [](KeptGameRecord& r) { r.table = false, r.level = 0, r.tileSize = 7; }},
         {"a custom level of no picture",
          [](KeptGameRecord& r) { r.table = false, r.level = 0, r.background = 9; }},
+        {"a custom level on a picture id that names no file of ours",
+         [](KeptGameRecord& r) {
+             r.table = false, r.level = 0, r.background = 9, r.pictureId = "../../notes.txt";
+         }},
+        {"a day's puzzle of no date",
+         [](KeptGameRecord& r) { r.table = false, r.level = 0, r.day = 20261341; }},
         {"a code that does not read", [](KeptGameRecord& r) { r.code = "NOT-A-CODE"; }},
         {"a code of another board", withCode(*code, [](GameCode& c) { c.shape = 1; })},
         {"a code of another scramble", withCode(*code, [](GameCode& c) { ++c.seed; })},
@@ -417,15 +420,14 @@ TEST_F(KeptGameTest, ALevelCutShortInItsScrambleComesBackAsTheSameLevel) {
     };
     const std::vector<Case> cases = {
         {"a game code",
-         [] {
-             RunSettings::chooseCode(GameSetup::instance(), GameCode{2, 2, 4, 33, 20261215});
+         [&] {
+             view().startNext(GameStart::of(GameCode{2, 2, 4, 33, 20261215}.spec()));
          },
          "Custom Level", 0},
-        {"the day's puzzle",
-         [&] { RunSettings::chooseCode(GameSetup::instance(), DayPuzzle::forDate(today), today); },
+        {"the day's puzzle", [&] { view().startNext(GameStart::of(DayPuzzle::specFor(today))); },
          "Puzzle of the Day", today},
-        {"a level of the table", [&] { GameSetup::instance().startGame(settings(), false); },
-         levelTable[0].name, 0},
+        {"a level of the table", [&] { view().startNext(GameStart::table()); }, levelTable[0].name,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -448,8 +450,7 @@ TEST_F(KeptGameTest, ALevelCutShortInItsScrambleComesBackAsTheSameLevel) {
         const std::vector<int> board = layout();
         const auto reading = GameCode::read(code);
         ASSERT_TRUE(reading.code);
-        RunSettings::chooseCode(GameSetup::instance(), *reading.code);
-        showGame();
+        play(GameStart::of(reading.code->spec()));
         prepare();
         EXPECT_EQ(layout(), board);
     }

@@ -34,11 +34,7 @@ class OwnPictureLevel : public GameScreenTest {
         return image;
     }
     void playOwn(const std::string& id, int shape = 1, int size = 3) {
-        GameSetup::instance().setMode(0);
-        CustomChoice choice{size, kOwnPictureBackground, shape};
-        choice.pictureId = id;
-        GameSetup::instance().setCustomChoice(choice);
-        showGame();
+        play(GameStart::of(LevelSpec{shape, size, kOwnPictureBackground, id}));
     }
 };
 

@@ -119,8 +119,7 @@ TEST_F(ReadersTest, PauseAndHintAreTold) {
 TEST_F(ReadersTest, TheHintNamesBothEndsOfItsLine) {
     for (const GameCode& code : {GameCode{1, 2, 0, 1, 4242}, GameCode{2, 3, 0, 1, 777}}) {
         SCOPED_TRACE(code.text());
-        RunSettings::chooseCode(GameSetup::instance(), code);
-        showGame();
+        play(GameStart::of(code.spec()));
         prepareAndStart();
         ASSERT_EQ(view().level()->scramble().size(), 1u);
         std::array<CellPos, Level::kLineCapacity> line{};

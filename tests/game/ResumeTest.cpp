@@ -39,7 +39,6 @@ TEST_F(ResumeTest, SavedPositionTimeAndMovesComeBackWithoutScramble) {
     EXPECT_EQ(view().elapsedSeconds(), 3725);
     EXPECT_EQ(view().moveCount(), 17);
     EXPECT_EQ(view().scrambleLeft(), 0);
-    EXPECT_FALSE(GameSetup::instance().resume());
     // The preview shows the finished board, not the restored one.
     EXPECT_EQ(view().previewSurface().dc().image(), homePreview.image());
 
@@ -105,7 +104,6 @@ TEST_F(ResumeTest, LayoutThatCannotBeAPositionGivesAFreshScramble) {
         EXPECT_EQ(view().scrambleLeft(), settings().scrambleCount(3));
         EXPECT_EQ(view().elapsedSeconds(), 0);
         EXPECT_EQ(view().moveCount(), 0);
-        EXPECT_FALSE(GameSetup::instance().resume());
         prepare();
         EXPECT_NE(layout(), home);
     }

@@ -1,8 +1,8 @@
 // A run's values through the settings file: what a save writes comes back
 // whole through LOAD GAME, and the menus' choice reaches the run.
 #include "session/RunSettings.h"
-#include "store/GameSetup.h"
 #include "store/Settings.h"
+#include "support/TestDoubles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,12 +33,48 @@ TEST(RunSettings, ASavedPositionComesBackThroughLoadGame) {
 
         Settings stored(nullptr, settings.filePath());
         stored.load();
-        GameSetup setup;
-        setup.startGame(stored, true);
-        const RunStart start = RunSettings::startOf(setup, stored);
+        const RunStart start = RunSettings::startOf(GameStart::savedGame(), stored);
         EXPECT_FALSE(start.custom);
         ASSERT_TRUE(start.saved);
         expectSame(*start.saved, written);
+    }
+}
+
+// The saved text is read as the game has always read it: empty values are
+// skipped and a value that is no number counts as 0.
+TEST(RunSettings, LoadGameReadsTheSavedLayoutAsItStandsWhenTheGameBegins) {
+    TempSettingsFile file;
+    Settings settings(nullptr, file.path());
+    settings.setLevel(11);
+    settings.setPlayed(321);
+    settings.setMoves(17);
+    const std::pair<const char*, std::vector<int>> layouts[] = {
+        {"3;-1;;0;x;2", {3, -1, 0, 0, 2}},
+        {";;;", {}},
+        {"4", {4}},
+    };
+    for (const auto& [text, layout] : layouts) {
+        SCOPED_TRACE(text);
+        settings.setSavedGame(text);
+        const RunStart start = RunSettings::startOf(GameStart::savedGame(), settings);
+        ASSERT_TRUE(start.saved);
+        EXPECT_EQ(start.saved->layout, layout);
+        EXPECT_EQ(start.saved->level, 11);
+        EXPECT_EQ(start.saved->played, 321);
+        EXPECT_EQ(start.saved->moves, 17);
+    }
+}
+
+TEST(RunSettings, WithoutASavedGameLoadGameStartsTheTableAfresh) {
+    TempSettingsFile file;
+    for (const char* saved : {static_cast<const char*>(nullptr), ""}) {
+        Settings settings(nullptr, file.path());
+        settings.setLevel(11);
+        if (saved)
+            settings.setSavedGame(saved);
+        const RunStart start = RunSettings::startOf(GameStart::savedGame(), settings);
+        EXPECT_FALSE(start.custom);
+        EXPECT_FALSE(start.saved);
     }
 }
 
@@ -46,21 +82,20 @@ TEST(RunSettings, TheMenusChoiceStartsTheRun) {
     Settings settings(nullptr, "/nonexistent/zelvo-test.conf");
     settings.setScrambleCount(2, 12);
     EXPECT_EQ(RunSettings::scrambleCounts(settings), (ScrambleCounts{30, 40, 12, 80}));
+    settings.setSavedGame("1;2");
 
-    GameSetup setup;
-    setup.setMode(0);
-    setup.setCustomChoice({3, 7, 2}); // Extra Large, the seventh picture, hexagons
-    RunStart start = RunSettings::startOf(setup, settings);
+    const LevelSpec hexagons{2, 3, 7}; // Extra Large, the seventh picture
+    RunStart start = RunSettings::startOf(GameStart::of(hexagons), settings);
     ASSERT_TRUE(start.custom);
-    EXPECT_EQ(start.custom->shape, 2);
-    EXPECT_EQ(start.custom->tileSize, 3);
-    EXPECT_EQ(start.custom->background, 7);
+    EXPECT_EQ(*start.custom, hexagons);
     EXPECT_FALSE(start.saved);
 
-    setup.startGame(settings, false); // PLAY GAME: the table from its first level
-    start = RunSettings::startOf(setup, settings);
-    EXPECT_FALSE(start.custom);
-    EXPECT_FALSE(start.saved);
+    // PLAY GAME, and a kept game that is not gone on with: the table from its first level.
+    for (const GameStart& table : {GameStart::table(), GameStart::keptGame({})}) {
+        start = RunSettings::startOf(table, settings);
+        EXPECT_FALSE(start.custom);
+        EXPECT_FALSE(start.saved);
+    }
 }
 
 } // namespace

@@ -130,7 +130,6 @@ TEST_F(ScreenStateTest, QuitWithoutSavingWritesNothing) {
 
 TEST_F(ScreenStateTest, LeaveWithSaveThenLoadGameBringsBackTheSamePosition) {
     settings().setScrambleCount(1, 0);
-    GameSetup::instance().startGame(settings(), false);
     playLevels();
     // Move on to a Medium square picture, unscrambled.
     for (int i = 1; i <= 16; ++i)

@@ -21,7 +21,6 @@ class ScreenshotTest : public GameScreenTest {
                                      ZELVO_TEST_SOURCE_DIR "/shots", name));
     }
     void startAt(int level) {
-        GameSetup::instance().startGame(settings(), false);
         playLevels();
         while (view().nextLevel() <= level)
             view().startLevel();

@@ -55,7 +55,7 @@ TEST(GameCode, EveryBoardRoundTripsAndRemakesItsScramble) {
                 EXPECT_EQ(code->tileSize, size);
                 EXPECT_EQ(code->background, background);
                 const GameCode::Reading reading = GameCode::read(code->text());
-                ASSERT_TRUE(reading.code) << reading.error;
+                ASSERT_TRUE(reading.code) << int(reading.refusal);
                 EXPECT_EQ(*reading.code, *code);
                 EXPECT_EQ(boardOf(*reading.code), played->layout());
             }
@@ -71,7 +71,7 @@ TEST(GameCode, ExtremeFieldsRoundTrip) {
     };
     for (const GameCode& code : cases) {
         const auto reading = GameCode::read(code.text());
-        ASSERT_TRUE(reading.code) << code.text() << ": " << reading.error;
+        ASSERT_TRUE(reading.code) << code.text() << ": " << int(reading.refusal);
         EXPECT_EQ(*reading.code, code);
     }
 }
@@ -83,7 +83,7 @@ TEST(GameCode, AFirstReleaseCodeStillMakesItsBoard) {
     const GameCode expected{1, 3, 5, 25, 123456789};
     EXPECT_EQ(expected.text(), kept);
     const auto reading = GameCode::read(kept);
-    ASSERT_TRUE(reading.code) << reading.error;
+    ASSERT_TRUE(reading.code) << int(reading.refusal);
     EXPECT_EQ(*reading.code, expected);
     // Extra Large squares: six by six tiles, row 0 first.
     const std::vector<int> board = {
@@ -121,55 +121,8 @@ TEST(GameCode, TypedFormsAreForgiven) {
                                "\u2011\u200b" + text.substr(10) + "\u202f";
     for (const std::string& typed : {lower, spaced, "  " + text + "\t", misheard, copied, pasted}) {
         const auto reading = GameCode::read(typed);
-        ASSERT_TRUE(reading.code) << typed << ": " << reading.error;
+        ASSERT_TRUE(reading.code) << typed << ": " << int(reading.refusal);
         EXPECT_EQ(*reading.code, code) << typed;
-    }
-}
-
-TEST(GameCode, BadCodesAreRefusedWithAReason) {
-    const std::string good = GameCode{1, 2, 3, 40, 5555}.text();
-    std::string oneWrong = good;
-    oneWrong[6] = oneWrong[6] == 'A' ? 'B' : 'A';
-    std::string swapped = good;
-    std::swap(swapped[5], swapped[6]);
-    if (swapped == good)
-        std::swap(swapped[10], swapped[12]);
-    struct Case {
-        std::string typed;
-        std::string reason; // a part of the sentence
-    };
-    const Case cases[] = {
-        {"", "No game code"},
-        {" - - ", "No game code"},
-        {"1K7Q", "12 letters and digits; this one has 4"},
-        {good + "7", "this one has more"},
-        // Each refusal names what was typed, and says nothing untrue of it.
-        {good.substr(0, 5) + "U" + good.substr(6), "never has the letter U."},
-        {good.substr(0, 5) + "u" + good.substr(6), "never has the letter U."},
-        {good.substr(0, 5) + "!" + good.substr(6), "digits 0 to 9, never '!'."},
-        {good.substr(0, 5) + "?" + good.substr(6), "digits 0 to 9, never '?'."},
-        {good.substr(0, 5) + "\u00c9" + good.substr(6), "never '\u00c9'."},
-        {good.substr(0, 5) + "\u20ac" + good.substr(6), "never '\u20ac'."},
-        {good.substr(0, 4) + "\u2026" + good.substr(5), "never '\u2026'."},
-        // Nothing that could break the line or turn the text is repeated.
-        {good.substr(0, 5) + "\n" + good.substr(6), "the digits 0 to 9."},
-        {good.substr(0, 5) + "\u2028" + good.substr(6), "the digits 0 to 9."},
-        {good.substr(0, 5) + "\u202e" + good.substr(6), "the digits 0 to 9."},
-        {good.substr(0, 5) + "\xff" + good.substr(6), "the digits 0 to 9."},
-        {good.substr(0, 5) + "\xe2\x80" + good.substr(6), "the digits 0 to 9."},
-        {"2" + good.substr(1), "version 2"},
-        {"Z" + good.substr(1), "version 31"},
-        {oneWrong, "mistyped"},
-        {swapped, "mistyped"},
-    };
-    for (const Case& c : cases) {
-        const auto reading = GameCode::read(c.typed);
-        EXPECT_FALSE(reading.code) << c.typed;
-        EXPECT_NE(reading.error.find(c.reason), std::string::npos)
-            << c.typed << ": " << reading.error;
-        EXPECT_EQ(reading.error.find('\n'), std::string::npos) << c.typed;
-        EXPECT_EQ(reading.error.find("\u2028"), std::string::npos) << c.typed;
-        EXPECT_EQ(reading.error.find("\xff"), std::string::npos) << c.typed;
     }
 }
 
@@ -197,10 +150,7 @@ TEST(GameCode, AResumedLevelHasNone) {
 TEST(GameCode, ACodedRunIgnoresTheOptionsCounts) {
     const GameCode code{0, 2, 6, 17, 424242};
     LevelRun run;
-    CustomLevel custom{code.shape, code.tileSize, code.background};
-    custom.seed = code.seed;
-    custom.scrambleCount = code.scrambleCount;
-    run.begin({custom, std::nullopt});
+    run.begin({code.spec(), std::nullopt});
     auto level = run.startUpcoming({1, 1, 100, 1});
     ASSERT_TRUE(level);
     while (level->phase() == Level::Phase::SettingUp)

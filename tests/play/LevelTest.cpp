@@ -349,7 +349,7 @@ TEST_F(LevelRules, ARunScramblesByItsTileSizesCount) {
     for (int size = 0; size < 4; ++size) {
         SCOPED_TRACE(size);
         LevelRun run;
-        run.begin({CustomLevel{1, size, 0}, std::nullopt});
+        run.begin({LevelSpec{1, size, 0}, std::nullopt});
         const auto level = run.startUpcoming(counts);
         ASSERT_TRUE(level);
         EXPECT_EQ(level->entry().tileSize, size);

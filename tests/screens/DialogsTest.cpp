@@ -55,53 +55,43 @@ class NewGame : public ScreensTest {
 TEST_F(NewGame, PlayStoresTheChoiceAsACustomLevel) {
     struct Case {
         int shapeItem, backgroundItem, sizeItem;
-        CustomChoice expected; // size, background, shape
+        LevelSpec expected; // shape, size, background
     };
     const Case cases[] = {
-        {0, 0, 0, {3, 0, 0}}, // the untouched defaults: Triangle, Colored, Extra Large
+        {0, 0, 0, {0, 3, 0}}, // the untouched defaults: Triangle, Colored, Extra Large
         {0, 0, 3, {0, 0, 0}}, // Small
-        {2, 0, 1, {2, 0, 2}}, // Hexagon, Large
-        {1, 8, 2, {1, 8, 1}}, // Square, Swirl, Medium
+        {2, 0, 1, {2, 2, 0}}, // Hexagon, Large
+        {1, 8, 2, {1, 1, 8}}, // Square, Swirl, Medium
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.shapeItem << "/" << c.backgroundItem << "/" << c.sizeItem);
         controller_->switchTo(ScreenId::Menu);
-        GameSetup::instance().setMode(2);
+        starts_.clear();
         playLevel(c.shapeItem, c.backgroundItem, c.sizeItem, kOk);
-        const CustomChoice& got = GameSetup::instance().customChoice();
-        EXPECT_EQ(GameSetup::instance().mode(), 0);
-        EXPECT_EQ(got.size, c.expected.size);
-        EXPECT_EQ(got.background, c.expected.background);
-        EXPECT_EQ(got.shape, c.expected.shape);
+        EXPECT_EQ(starts_.size(), 1u);
+        EXPECT_EQ(startedLevel(), c.expected);
         EXPECT_EQ(current(), ScreenId::Game);
     }
 }
 
 TEST_F(NewGame, CancelLeavesTheSetUpAndTheMenuAsTheyWere) {
-    GameSetup::instance().setMode(2);
-    GameSetup::instance().setCustomChoice({1, 4, 2});
     playLevel(1, 7, 3, kCancel);
-    EXPECT_EQ(GameSetup::instance().mode(), 2);
-    EXPECT_EQ(GameSetup::instance().customChoice().size, 1);
-    EXPECT_EQ(GameSetup::instance().customChoice().background, 4);
-    EXPECT_EQ(GameSetup::instance().customChoice().shape, 2);
+    EXPECT_FALSE(started());
     EXPECT_EQ(current(), ScreenId::Menu);
 }
 
 TEST_F(NewGame, EnterPlaysAndEscapeCancels) {
-    GameSetup::instance().setMode(2);
     NewGameDialog escaped(app_->window());
     escaped.show();
     QTest::keyClick(&escaped, Qt::Key_Escape);
     EXPECT_EQ(escaped.result(), QDialog::Rejected);
-    EXPECT_EQ(GameSetup::instance().mode(), 2);
 
     NewGameDialog entered(app_->window());
     entered.show();
     QTest::keyClick(&entered, Qt::Key_Return);
     EXPECT_EQ(entered.result(), QDialog::Accepted);
-    EXPECT_EQ(GameSetup::instance().mode(), 0);
+    EXPECT_EQ(entered.chosenLevel(), (LevelSpec{0, 3, 0}));
 }
 
 TEST_F(NewGame, ListsHoldTheirItemsInOrder) {
@@ -351,7 +341,6 @@ TEST_F(NewGame, KeyboardAloneWalksChoosesAndPlays) {
     expectTabInReadingOrder(order, order.list(NewGameDialog::kShapeList));
 
     // Tab to the shape list, Down twice to Hexagon, Return plays it.
-    GameSetup::instance().setMode(2);
     NewGameDialog dialog(app_->window());
     showActive(dialog);
     dialog.list(NewGameDialog::kShapeList)->setFocus();
@@ -359,17 +348,15 @@ TEST_F(NewGame, KeyboardAloneWalksChoosesAndPlays) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(GameSetup::instance().customChoice().shape, 2);
+    EXPECT_EQ(dialog.chosenLevel().shape, 2);
 }
 
 TEST_F(NewGame, ReturnOnAFocusedCancelCancels) {
-    GameSetup::instance().setMode(2);
     NewGameDialog dialog(app_->window());
     showActive(dialog);
     dialog.control(kCancel)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(GameSetup::instance().mode(), 2);
 }
 
 TEST_F(Options, KeyboardAloneWalksSetsAndSaves) {

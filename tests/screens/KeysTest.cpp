@@ -61,7 +61,8 @@ TEST_F(ScreenKeys, ReturnOrSpacePressesTheFocusedButton) {
     key(Qt::Key_Escape);
     settings().setAlwaysShowHelp(true);
     key(Qt::Key_Return); // PLAY GAME
-    EXPECT_EQ(GameSetup::instance().mode(), 2);
+    ASSERT_TRUE(started());
+    EXPECT_EQ(started()->kind, GameStart::Kind::Table);
     ASSERT_EQ(current(), ScreenId::Help);
     key(Qt::Key_Tab);
     EXPECT_EQ(current(), ScreenId::Help);

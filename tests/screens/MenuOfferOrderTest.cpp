@@ -4,6 +4,7 @@
 #include "ScreensFixture.h"
 
 #include "platform/Prompter.h"
+#include "play/GameCode.h"
 #include "store/KeptGameStore.h"
 
 #include <QCoreApplication>
@@ -41,9 +42,9 @@ class MenuOfferOrder : public ScreensTest {
     // Past the intro onto the menu, with the asking done as the program does it.
     void reachMenu(Asked asked) {
         if (asked == Asked::Picture)
-            GameSetup::instance().setPictureFile(picture_);
+            menu().openPictureOnShow(picture_);
         if (asked == Asked::Game)
-            menu().startGameAfterOffer();
+            menu().startGameAfterOffer(GameStart::of(GameCode{1, 2, 0, 10, 77}.spec()));
         skipIntro();
         if (asked == Asked::DroppedPicture) {
             ASSERT_TRUE(app_->dispatchFileDrop(picture_, false));
@@ -77,7 +78,7 @@ TEST_F(MenuOfferOrder, TheInterruptedGameIsAskedAboutFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.asked) << " answered " << c.answer);
         ASSERT_TRUE(store().write(interrupted()));
-        GameSetup::instance().reset();
+        starts_.clear();
         prompter_.boxes.clear();
         prompter_.dialogsRun = 0;
         prompter_.answers = {c.answer};
@@ -90,12 +91,12 @@ TEST_F(MenuOfferOrder, TheInterruptedGameIsAskedAboutFirst) {
         app_->show();
         settings().setAlwaysShowHelp(false);
         controller_ = std::make_unique<ScreenController>(
-            [](ScreenId id, ScreenController& sc, GameApp& a) -> std::unique_ptr<Screen> {
+            [this](ScreenId id, ScreenController& sc, GameApp& a) -> std::unique_ptr<Screen> {
                 switch (id) {
                 case ScreenId::Intro:
                     return std::make_unique<IntroScreen>(sc, a);
                 case ScreenId::Menu:
-                    return std::make_unique<MenuScreen>(sc, a);
+                    return std::make_unique<MenuScreen>(sc, a, starter());
                 case ScreenId::Game:
                     return std::make_unique<StandInGameScreen>(sc, a);
                 default:
@@ -113,7 +114,13 @@ TEST_F(MenuOfferOrder, TheInterruptedGameIsAskedAboutFirst) {
             EXPECT_EQ(boxesBeforeDialog_, 1u) << "the question comes before the picture";
         }
         EXPECT_EQ(current(), c.screen);
-        EXPECT_EQ(GameSetup::instance().keptGame().has_value(), c.keptGameGoesOn);
+        const GameStart::Kind startedKind = c.keptGameGoesOn         ? GameStart::Kind::KeptGame
+                                            : c.asked == Asked::Game ? GameStart::Kind::Level
+                                                                     : GameStart::Kind::Table;
+        EXPECT_EQ(starts_.size(), c.screen == ScreenId::Game ? 1u : 0u);
+        if (started()) {
+            EXPECT_EQ(started()->kind, startedKind);
+        }
         EXPECT_EQ(store().present(), c.keptGameGoesOn);
     }
 }

@@ -30,15 +30,13 @@ TEST_F(Menu, PlayGameStartsTheLevelTableAndMovesOnByTheHelpSetting) {
         settings().setAlwaysShowHelp(help);
         settings().setMuteSoundEffects(false);
         sound_.plays.clear();
-        GameSetup::instance().setResumeLevel(7);
 
         EXPECT_TRUE(command(MenuScreen::kPlayGame));
         ASSERT_EQ(sound_.plays.size(), 1u);
         EXPECT_EQ(sound_.plays[0].id, kClick);
         EXPECT_TRUE(sound_.plays[0].async);
-        EXPECT_EQ(GameSetup::instance().mode(), 2);
-        EXPECT_EQ(GameSetup::instance().resumeLevel(), 0);
-        EXPECT_FALSE(GameSetup::instance().resume());
+        ASSERT_TRUE(started());
+        EXPECT_EQ(started()->kind, GameStart::Kind::Table);
         EXPECT_EQ(current(), help ? ScreenId::Help : ScreenId::Game);
         EXPECT_FALSE(menu().button(0).isVisible());
     }
@@ -74,11 +72,8 @@ TEST_F(Menu, LoadGameIsUsableOnlyWithASavedGameAndResumesIt) {
 
     settings().setAlwaysShowHelp(false);
     EXPECT_TRUE(command(MenuScreen::kLoadGame));
-    const GameSetup& setup = GameSetup::instance();
-    EXPECT_TRUE(setup.resume());
-    EXPECT_EQ(setup.resumeLevel(), 3);
-    EXPECT_EQ(setup.resumePlayed(), 42);
-    EXPECT_EQ(setup.resumeLayout(), (std::vector<int>{4, 5, 6}));
+    ASSERT_TRUE(started());
+    EXPECT_EQ(started()->kind, GameStart::Kind::SavedGame);
     EXPECT_EQ(current(), ScreenId::Game);
 }
 

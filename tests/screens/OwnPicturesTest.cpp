@@ -120,8 +120,8 @@ TEST_F(OwnPicturesTest, ListOffersKeptPicturesThenYourPicture) {
     const QString id = dialog.ownPictures().chosenId();
 
     QTest::mouseClick(dialog.control(kPlay), Qt::LeftButton);
-    EXPECT_EQ(GameSetup::instance().customChoice().background, kOwnPictureBackground);
-    EXPECT_EQ(GameSetup::instance().customChoice().pictureId, id.toStdString());
+    EXPECT_EQ(dialog.chosenLevel().background, kOwnPictureBackground);
+    EXPECT_EQ(dialog.chosenLevel().pictureId, id.toStdString());
     const QImage stored(PictureLibrary().folder() + "/" + id + ".png");
     ASSERT_EQ(stored.size(), QSize(336, 336));
     EXPECT_EQ(PictureLibrary::idOf(stored), id);
@@ -271,7 +271,7 @@ TEST_F(OwnPicturesTest, PicturesAreKeptOnlyWhenPlayed) {
             writeImage(name, halves(64, 64, qRgb(name[0], 7, 7), qRgb(7, 7, 7)))));
     const QString playedId = dialog.ownPictures().chosenId();
     QTest::mouseClick(dialog.control(kPlay), Qt::LeftButton);
-    EXPECT_EQ(GameSetup::instance().customChoice().pictureId, playedId.toStdString());
+    EXPECT_EQ(dialog.chosenLevel().pictureId, playedId.toStdString());
     const std::vector<OwnPicture> kept = PictureLibrary().pictures();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].id, playedId);
@@ -335,7 +335,7 @@ TEST_F(OwnPicturesTest, DropOnTheMenuOpensPlayLevelWithThePicture) {
     EXPECT_EQ(prompter_.dialogsRun, 2);
     EXPECT_EQ(chosenText, QStringLiteral("wide.jpg"));
     EXPECT_EQ(current(), ScreenId::Game);
-    const CustomChoice& choice = GameSetup::instance().customChoice();
+    const LevelSpec choice = startedLevel();
     EXPECT_EQ(choice.background, kOwnPictureBackground);
     const QImage stored = PictureLibrary().load(QString::fromStdString(choice.pictureId));
     ASSERT_FALSE(stored.isNull());

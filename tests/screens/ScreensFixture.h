@@ -7,7 +7,6 @@
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MenuScreen.h"
-#include "store/GameSetup.h"
 #include "store/Settings.h"
 #include "support/TestDoubles.h"
 
@@ -15,6 +14,7 @@
 #include <memory>
 
 // The game screen is another part's work; here it only has to be reachable.
+// The menus' starts are kept in the order they came.
 class StandInGameScreen : public Screen {
   public:
     StandInGameScreen(ScreenController& controller, GameApp& app)
@@ -32,7 +32,6 @@ class StandInGameScreen : public Screen {
 class ScreensTest : public ::testing::Test {
   protected:
     ScreensTest() {
-        GameSetup::instance().reset();
         IntroScreen::restartFade();
         app_ = std::make_unique<GameApp>(GameAppOptions{settingsFile_.path(), &prompter_, &sound_,
                                                         [this] { return screenArea_; }});
@@ -44,7 +43,7 @@ class ScreensTest : public ::testing::Test {
                 case ScreenId::Intro:
                     return std::make_unique<IntroScreen>(c, a, &clock_);
                 case ScreenId::Menu:
-                    return std::make_unique<MenuScreen>(c, a);
+                    return std::make_unique<MenuScreen>(c, a, starter());
                 case ScreenId::Help:
                     return std::make_unique<HelpScreen>(c, a);
                 case ScreenId::Game:
@@ -59,11 +58,20 @@ class ScreensTest : public ::testing::Test {
     ~ScreensTest() override {
         controller_.reset();
         app_.reset();
-        GameSetup::instance().reset();
         IntroScreen::restartFade();
     }
 
     Settings& settings() { return app_->settings(); }
+    GameStarter starter() {
+        return [this](GameStart start) { starts_.push_back(std::move(start)); };
+    }
+    // The game the menus started last; null before any.
+    const GameStart* started() const { return starts_.empty() ? nullptr : &starts_.back(); }
+    // The custom level the menus started last.
+    LevelSpec startedLevel() const {
+        EXPECT_TRUE(started() && started()->kind == GameStart::Kind::Level);
+        return started() ? started()->level : LevelSpec{};
+    }
     ScreenId current() const { return controller_->current(); }
     IntroScreen& intro() {
         return *static_cast<IntroScreen*>(controller_->screen(ScreenId::Intro));
@@ -82,4 +90,5 @@ class ScreensTest : public ::testing::Test {
     QSize screenArea_{800, 600}; // the free area of the window's screen, asked each time
     std::unique_ptr<GameApp> app_;
     std::unique_ptr<ScreenController> controller_;
+    std::vector<GameStart> starts_;
 };

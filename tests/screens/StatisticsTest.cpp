@@ -294,26 +294,18 @@ TEST_F(Statistics, PlayLevelTakesATypedCode) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(error->text().contains("12 letters and digits")) << error->text().toStdString();
     EXPECT_TRUE(dialog.grab().toImage().save(shotsFolder() + "/new-game-code-refused.png"));
-    EXPECT_FALSE(GameSetup::instance().codedScramble());
 
     // In lower case, with the en dashes a copy may give.
     edit->setText(QString::fromStdString(code.text()).toLower().replace('-', QChar(0x2013)));
     QTest::mouseClick(dialog.control(1), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    const auto& coded = GameSetup::instance().codedScramble();
-    ASSERT_TRUE(coded);
-    EXPECT_EQ(coded->seed, code.seed);
-    EXPECT_EQ(coded->count, code.scrambleCount);
-    EXPECT_EQ(GameSetup::instance().mode(), 0);
-    EXPECT_EQ(GameSetup::instance().customChoice().shape, 2);
-    EXPECT_EQ(GameSetup::instance().customChoice().size, 1);
-    EXPECT_EQ(GameSetup::instance().customChoice().background, 6);
+    EXPECT_EQ(dialog.chosenLevel(), code.spec());
 
     // The lists' choice again, with no code: no scramble of a code is left over.
     NewGameDialog plain(app_->window());
     plain.show();
     QTest::mouseClick(plain.control(1), Qt::LeftButton);
-    EXPECT_FALSE(GameSetup::instance().codedScramble());
+    EXPECT_FALSE(plain.chosenLevel().seed);
 }
 
 TEST_F(Statistics, TheMenusDayPuzzleStartsTodaysBoard) {
@@ -322,10 +314,6 @@ TEST_F(Statistics, TheMenusDayPuzzleStartsTodaysBoard) {
     EXPECT_EQ(current(), ScreenId::Game);
     const int today = DayPuzzle::today();
     const GameCode code = DayPuzzle::forDate(today);
-    const auto& coded = GameSetup::instance().codedScramble();
-    ASSERT_TRUE(coded);
-    EXPECT_EQ(coded->day, today);
-    EXPECT_EQ(coded->seed, code.seed);
-    EXPECT_EQ(GameSetup::instance().customChoice().shape, code.shape);
+    EXPECT_EQ(startedLevel(), code.spec(today));
     EXPECT_TRUE(menu().button(6).isEnabled());
 }

@@ -4,6 +4,7 @@
 // file that could not be written stays exactly as it was.
 #include "store/Settings.h"
 
+#include "app/SaveWarning.h"
 #include "support/TestDoubles.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ class BadDisk : public testing::Test {
         return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     }
     std::unique_ptr<Settings> loaded() {
-        auto settings = std::make_unique<Settings>(&prompter, file().path());
+        auto settings = std::make_unique<Settings>(showsWarning(), file().path());
         settings->load();
         return settings;
     }
@@ -115,6 +116,10 @@ class BadDisk : public testing::Test {
 
     std::unique_ptr<TempSettingsFile> place_ = std::make_unique<TempSettingsFile>();
     ScriptedPrompter prompter;
+    // The game's warning, as the game shows it, into the answered boxes.
+    std::function<void()> showsWarning() {
+        return [this] { SaveWarning::show(prompter); };
+    }
 };
 
 // Quoted, as the store writes it: unquoted, a semicolon would start a comment.

@@ -1,5 +1,6 @@
 #include "store/Settings.h"
 
+#include "app/SaveWarning.h"
 #include "support/TestDoubles.h"
 
 #include <QDir>
@@ -42,7 +43,7 @@ class SettingsStore : public testing::Test {
         return QSettings(file.path(), QSettings::IniFormat).value(name);
     }
     std::unique_ptr<Settings> loaded() {
-        auto settings = std::make_unique<Settings>(&prompter, file.path());
+        auto settings = std::make_unique<Settings>(showsWarning(), file.path());
         settings->load();
         return settings;
     }
@@ -62,6 +63,10 @@ class SettingsStore : public testing::Test {
 
     TempSettingsFile file;
     ScriptedPrompter prompter;
+    // The game's warning, as the game shows it, into the answered boxes.
+    std::function<void()> showsWarning() {
+        return [this] { SaveWarning::show(prompter); };
+    }
 };
 
 TEST_F(SettingsStore, FirstRunCreatesFolderAndFileWithEveryDefault) {
@@ -81,7 +86,7 @@ TEST_F(SettingsStore, FirstRunCreatesFolderAndFileWithEveryDefault) {
 // The game starts loading, makes its window, then finishes: the new file holds
 // the defaults as they were at the start, and a save in between waits for it.
 TEST_F(SettingsStore, LoadInTwoHalvesWritesTheDefaultsAndAnEarlySaveComesAfterThem) {
-    Settings settings(&prompter, file.path());
+    Settings settings(showsWarning(), file.path());
     settings.beginLoad();
     settings.setLevel(7);
     settings.finishLoad();
@@ -91,7 +96,7 @@ TEST_F(SettingsStore, LoadInTwoHalvesWritesTheDefaultsAndAnEarlySaveComesAfterTh
         EXPECT_TRUE(stored(name).isValid()) << name;
 
     QFile::remove(file.path());
-    Settings early(&prompter, file.path());
+    Settings early(showsWarning(), file.path());
     early.beginLoad();
     early.setLevel(9);
     EXPECT_TRUE(early.save());
@@ -106,7 +111,7 @@ TEST_F(SettingsStore, UnusableLocationWarnsWhenTheLoadFinishes) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    Settings settings(&prompter, file.path());
+    Settings settings(showsWarning(), file.path());
     settings.beginLoad();
     EXPECT_TRUE(prompter.boxes.empty());
     settings.finishLoad();
@@ -324,7 +329,7 @@ TEST_F(SettingsStore, NullSavedGameIsStoredAndReadAsNoSavedGame) {
 }
 
 TEST_F(SettingsStore, ScrambleCountOutsideTheSizesIsMinusOneAndIgnored) {
-    Settings settings(&prompter, file.path());
+    Settings settings(showsWarning(), file.path());
     EXPECT_EQ(settings.scrambleCount(-1), -1);
     EXPECT_EQ(settings.scrambleCount(4), -1);
     settings.setScrambleCount(4, 50);
