@@ -8,7 +8,7 @@
 // way and redoing it comes back to the same board.
 #include "FuzzRequire.h"
 #include "core/GameRandom.h"
-#include "game/RunSettings.h"
+#include "session/RunSettings.h"
 #include "play/Level.h"
 #include "play/LevelRun.h"
 #include "store/GameSetup.h"

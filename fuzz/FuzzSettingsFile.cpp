@@ -2,7 +2,7 @@
 // LOAD GAME goes on from it, and it is saved and loaded again. Whatever the
 // file held, what was read must come back unchanged from the game's own save.
 #include "FuzzRequire.h"
-#include "game/RunSettings.h"
+#include "session/RunSettings.h"
 #include "play/LevelRun.h"
 #include "store/GameSetup.h"
 #include "store/Settings.h"

@@ -9,7 +9,7 @@
 #include "app/ScreenController.h"
 #include "dialogs/KeptGameOffer.h"
 #include "game/PuzzleView.h"
-#include "game/RunSettings.h"
+#include "session/RunSettings.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MenuScreen.h"

@@ -2,8 +2,8 @@
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "game/KeptRun.h"
 #include "platform/Prompter.h"
+#include "session/KeptRun.h"
 #include "store/GameSetup.h"
 #include "store/KeptGameStore.h"
 

@@ -2,9 +2,9 @@
 
 #include "dialogs/CustomChoiceNames.h"
 #include "dialogs/OwnPictures.h"
-#include "game/RunSettings.h"
 #include "play/GameCode.h"
 #include "play/LevelTable.h"
+#include "session/RunSettings.h"
 #include "store/GameSetup.h"
 
 #include <QComboBox>

@@ -3,10 +3,10 @@
 #include "app/PictureLibrary.h"
 #include "dialogs/LevelNames.h"
 #include "dialogs/SolveChart.h"
-#include "game/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
+#include "session/SolveLog.h"
 #include "store/Settings.h"
 #include "store/SolveStatistics.h"
 

@@ -5,28 +5,22 @@
 #include "app/PictureLibrary.h"
 #include "app/ScreenController.h"
 #include "dialogs/OptionsDialog.h"
-#include "game/KeptRun.h"
-#include "game/RunSettings.h"
+#include "game/GameMessages.h"
 #include "game/Shortcuts.h"
-#include "game/SolveLog.h"
+#include "game/SolutionKeyStop.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
-#include "play/DayPuzzle.h"
-#include "play/GameCode.h"
-#include "play/Records.h"
+#include "session/KeptRun.h"
+#include "session/RunSettings.h"
 #include "store/GameSetup.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
 #include <QClipboard>
 #include <QDialog>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <new>
 #include <utility>
 
 namespace {
@@ -34,53 +28,35 @@ constexpr int kClickSound = 274;
 
 constexpr Point kDefaultOrigin{27, 78};
 
-constexpr float kDimmed = 0.4f;
-constexpr float kFadeInStep = 0.01f;
-constexpr float kPressStep = 0.025f;
-constexpr float kQuickPressStep = 0.6f;
 constexpr int kAnimatedSteps = 20;
 constexpr int kQuickSteps = 8;
-
-struct DirectionKey {
-    unsigned key;
-    Direction direction;
-};
-
-constexpr std::array<DirectionKey, 8> kDirectionKeys{{
-    {VirtualKey::Up, Directions::Up},
-    {VirtualKey::Right, Directions::Right},
-    {VirtualKey::Down, Directions::Down},
-    {VirtualKey::Left, Directions::Left},
-    {VirtualKey::Home, Directions::UpLeft},
-    {VirtualKey::PageUp, Directions::UpRight},
-    {VirtualKey::End, Directions::DownLeft},
-    {VirtualKey::PageDown, Directions::DownRight},
-}};
-
-Direction directionOf(unsigned key) {
-    for (const DirectionKey& entry : kDirectionKeys)
-        if (entry.key == key)
-            return entry.direction;
-    return Directions::None;
-}
-
-bool isArrow(Direction d) {
-    return d == Directions::Up || d == Directions::Right || d == Directions::Down ||
-           d == Directions::Left;
-}
-
-bool isConfirm(unsigned key) {
-    return key == VirtualKey::Return || key == VirtualKey::Space;
-}
 
 constexpr unsigned kModifiers = MouseKeys::Shift | MouseKeys::Control;
 
 constexpr int kHintMilliseconds = 2000;
+
+GameSession::Command sessionCommandOf(int commandId) {
+    switch (commandId) {
+    case PuzzleView::kUndoCommand:
+        return GameSession::Command::Undo;
+    case PuzzleView::kRedoCommand:
+        return GameSession::Command::Redo;
+    case PuzzleView::kHintCommand:
+        return GameSession::Command::Hint;
+    case PuzzleView::kRestartCommand:
+        return GameSession::Command::Restart;
+    default:
+        return GameSession::Command::Leave;
+    }
+}
 } // namespace
 
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
-    : Screen(ScreenId::Game, controller, app), settings_(app.settings()),
-      keeper_(app.keptGameStore(), [this] { return keptRecord(); }) {
+    : Screen(ScreenId::Game, controller, app), settings_(app.settings()), records_(settings_),
+      history_(settings_), shelf_(settings_), session_({records_, history_, shelf_}),
+      keeper_(app.keptGameStore(), [this] { return session_.keptRecord(); }) {
+    session_.setListener(this);
+    session_.setKeeper(&keeper_);
     app.setEndingKeeper([this] { keeper_.endingNow(); });
     muted_ = settings_.muteSoundEffects();
     painter_.setOrigin(kDefaultOrigin);
@@ -110,63 +86,23 @@ PuzzleView::~PuzzleView() {
         app().removeTimer(id);
 }
 
-// Any key stops the solution being shown, and does nothing else. Qt asks
-// about a key (ShortcutOverride) before it delivers it, so the key that stopped
-// the solution still arrives as a press: that press, its repeats and, for a
-// held modifier, the keys pressed with it are swallowed until it is let go.
-class PuzzleView::SolutionKeyStop : public QObject {
-  public:
-    explicit SolutionKeyStop(PuzzleView& view) : view_(view) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride &&
-            type != QEvent::KeyRelease)
-            return false;
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (type == QEvent::KeyRelease) {
-            if (key.key() == stoppingKey_ && !key.isAutoRepeat())
-                stoppingKey_ = 0;
-            return false;
-        }
-        if (view_.assist_.isSolving()) {
-            view_.stopSolution();
-            view_.finishMove();
-            stoppingKey_ = key.key();
-        } else if (!stillStopping(key.key())) {
-            return false;
-        }
-        event->accept();
-        return true;
-    }
-
-  private:
-    bool stillStopping(int key) const {
-        if (stoppingKey_ == 0)
-            return false;
-        return key == stoppingKey_ || isModifier(stoppingKey_);
-    }
-    static bool isModifier(int key) {
-        return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
-               key == Qt::Key_Meta;
-    }
-
-    PuzzleView& view_;
-    int stoppingKey_ = 0;
-};
-
 // The toolbar's keys come through onKeyDown like every other key: a shortcut
 // would need the window to be active, which without a window manager it is
 // not once a dialog has closed.
 void PuzzleView::watchKeysDuringSolution() {
     if (!app().window())
         return;
-    solutionKeyStop_ = std::make_unique<SolutionKeyStop>(*this);
+    solutionKeyStop_ = std::make_unique<SolutionKeyStop>([this] { return session_.isSolving(); },
+                                                         [this] {
+                                                             stopSolution();
+                                                             finishMove();
+                                                         });
     app().window()->installEventFilter(solutionKeyStop_.get());
 }
 
 bool PuzzleView::activate() {
     prepare();
-    if (gameInProgress_) {
+    if (session_.inProgress()) {
         syncPlayState();
         invalidateAll();
     } else {
@@ -182,21 +118,30 @@ bool PuzzleView::deactivate() {
     return true;
 }
 
-bool PuzzleView::levelInPlay() const {
-    return gameInProgress_ && level_ && level_->phase() == Level::Phase::Playing &&
-           !level_->isPaused() && !settingUp();
-}
-
 void PuzzleView::syncPlayState() {
-    toolbar_.sync(levelInPlay(), level_ && level_->canUndo(), level_ && level_->canRedo(),
-                  level_ && level_->canHint(), level_ && level_->canRestart());
+    const SessionView view = session_.view();
+    toolbar_.sync(view.inPlay, view.canUndo, view.canRedo, view.canHint, view.canRestart);
     syncClock();
     tellReaders();
 }
 
 void PuzzleView::tellReaders() {
-    if (controller().current() == ScreenId::Game)
-        readouts_.update(app(), *this);
+    if (controller().current() != ScreenId::Game)
+        return;
+    GameReadouts::Shown shown;
+    shown.session = session_.view();
+    const Figures figures = shownFigures();
+    shown.moves = figures.moves;
+    shown.percent = figures.percent;
+    shown.solved = isSolved();
+    shown.board = puzzle();
+    const Point o = painter_.origin();
+    shown.boardArea = {o.x, o.y, o.x + kBoardSize, o.y + kBoardSize};
+    shown.notes = &notes_.lines();
+    shown.cursor = input_.cursorCell();
+    shown.cursorShown = input_.isCursorShown();
+    shown.tileTaken = input_.isTileTaken();
+    readouts_.update(app(), shown);
 }
 
 void PuzzleView::syncClock() {
@@ -227,16 +172,13 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
         fadeInTick();
         return true;
     case kPressTimer:
-        fadeTick();
+        pressDimTick();
         return true;
     case kMoveTimer:
         animationTick();
         return true;
     case kClockTimer:
-        if (level_) {
-            level_->tickClock();
-            keeper_.clockTicked(level_->seconds());
-        }
+        session_.tickSecond();
         tellReaders();
         invalidateAll();
         return true;
@@ -253,12 +195,11 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
 }
 
 void PuzzleView::setPaused(bool on) {
-    if (!level_)
+    if (!level())
         return;
     if (on)
         finishMove();
-    level_->setPaused(on);
-    keeper_.changed();
+    session_.setPaused(on);
     syncPlayState();
     // The whole screen: the pause picture covers only part of the board.
     invalidateAll();
@@ -275,17 +216,17 @@ bool PuzzleView::showOptions() {
 // pattern, as bright as it stood.
 void PuzzleView::showMarksAsSet() {
     const LevelEntry* entry = currentEntry();
-    if (!level_ || !entry || entry->background != 0)
+    if (!level() || !entry || entry->background != 0)
         return;
     const bool marked = settings_.markColours();
     if (marked == status_.legendMarked())
         return;
     hideHint();
     status_.setLegendMarked(marked);
-    if (!painter_.setUp(level_->board(), *entry, marked))
+    if (!painter_.setUp(level()->board(), *entry, marked))
         return;
-    painter_.setAllOpacity(fadeLevel_);
-    status_.makePreview(painter_, level_->board(), painter_.origin());
+    painter_.setAllOpacity(fade_.brightness());
+    status_.makePreview(painter_, level()->board(), painter_.origin());
     invalidateAll();
 }
 
@@ -299,16 +240,10 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
         stopSolution();
         putTileBackAtOnce();
     }
-    if (id == kUndoCommand || id == kRedoCommand) {
-        stepThroughHistory(id);
-        return true;
-    }
-    if (id == kHintCommand) {
-        askAndShowHint();
-        return true;
-    }
-    if (id == kRestartCommand) {
-        restartLevel();
+    // An undo or redo travels the same road as a move: a reversal undoes itself.
+    if (id == kUndoCommand || id == kRedoCommand || id == kHintCommand || id == kRestartCommand) {
+        finishMove();
+        runCommand(sessionCommandOf(id));
         return true;
     }
     app().playSound(kClickSound, SoundFlags::Async, muted_);
@@ -338,7 +273,10 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
             returnToMenu();
         break;
     case kSolutionCommand:
-        askAndShowSolution();
+        finishMove();
+        runCommand(GameSession::Command::Solution);
+        if (session_.isSolving())
+            playNextSolutionMove();
         break;
     default:
         break;
@@ -346,74 +284,49 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
     return true;
 }
 
-// An undo or redo travels the same road as a move: a reversal undoes itself.
-void PuzzleView::stepThroughHistory(int commandId) {
-    finishMove();
-    if (!level_)
-        return;
-    const std::optional<Move> move = commandId == kUndoCommand ? level_->undo() : level_->redo();
-    if (move)
-        animateMove(*move);
-}
-
-// A leave the player chose, saved or not, forgets the kept game; the leave
-// button and the window's close box note it alike.
+// The leave button and the window's close box ask alike.
 bool PuzzleView::onClose() {
-    const bool leaving = askToLeave();
-    if (leaving) {
-        noteLeftLevel();
-        keeper_.forget();
+    if (session_.inProgress()) {
+        stopSolution();
+        finishMove();
     }
-    return leaving;
+    runCommand(GameSession::Command::Leave);
+    return session_.hasLeft();
 }
 
-bool PuzzleView::askToLeave() {
-    if (!gameInProgress_)
-        return true;
-    stopSolution();
-    finishMove();
+// The session's questions are asked while the clock stands; each answer may
+// lead to the next question.
+void PuzzleView::runCommand(GameSession::Command command) {
+    std::optional<GameSession::Question> question = session_.command(command);
+    if (!question)
+        return;
     ClockHold hold(*this);
-    Prompter& prompter = app().prompter();
-    const unsigned question = MessageBox::YesNo | MessageBox::IconQuestion;
-    if (prompter.centredMessageBox(app().window(), "Are you sure you want to quit zelvo?",
-                                   "Quit zelvo?", question) != MessageBox::IdYes)
-        return false;
-    if (!run_.isLevelTable() || !level_)
-        return true;
-    if (prompter.centredMessageBox(app().window(), "Save your progress before exiting?",
-                                   "Save game?", question) != MessageBox::IdYes)
-        return true;
-    const char* unsaved = saveGame();
-    if (!unsaved)
-        return true;
-    return prompter.centredMessageBox(app().window(), unsaved, "Can not save.  Exit anyway?",
-                                      question) == MessageBox::IdYes;
+    while (question)
+        question = session_.answer(*question, ask(*question));
 }
 
-const char* PuzzleView::saveGame() {
-    try {
-        if (RunSettings::save(run_.savedPosition(*level_), settings_)) {
-            levelNoted_ = true; // the saved game goes on later: its end is noted then
-            return nullptr;
-        }
-    } catch (const std::bad_alloc&) {
-        return "There is not enough memory to save your game.  You may try to save your game "
-               "again after you close any other applications you may have open.  Do you still "
-               "wish to exit your game?";
-    }
-    // The game would be lost on the way out: the player decides.
-    return "zelvo could not write your saved game.  Do you still wish to exit your game?";
+GameMessages PuzzleView::messages() {
+    return GameMessages(app().prompter(), app().window());
+}
+
+bool PuzzleView::ask(GameSession::Question question) {
+    return messages().ask(question);
 }
 
 void PuzzleView::beginGame() {
     app().setBackgroundImage(backgroundPicture_);
     std::optional<KeptRun::Continued> continued = KeptRun::takeContinued(GameSetup::instance());
-    nextContinued_ = continued ? std::optional(continued->record) : std::nullopt;
-    run_.begin(continued ? std::move(continued->start)
-                         : RunSettings::startOf(GameSetup::instance(), settings_));
+    std::optional<KeptGameRecord> record;
+    RunStart start;
+    if (continued) {
+        record = std::move(continued->record);
+        start = std::move(continued->start);
+    } else {
+        start = RunSettings::startOf(GameSetup::instance(), settings_);
+    }
     GameSetup::instance().setCodedScramble(std::nullopt); // one game's hand-over
+    session_.begin(start, std::move(record));
     loadOwnPicture();
-    gameInProgress_ = true;
     startLevel();
     syncPlayState();
 }
@@ -421,19 +334,15 @@ void PuzzleView::beginGame() {
 // A run on the player's own picture finds it in the picture library; one
 // that is gone (removed, or its file lost) leaves the colours to play.
 void PuzzleView::loadOwnPicture() {
-    if (run_.pictureId().empty())
+    if (pictureId().empty())
         return;
-    const QImage picture = PictureLibrary().load(QString::fromStdString(run_.pictureId()));
+    const QImage picture = PictureLibrary().load(QString::fromStdString(pictureId()));
     if (!picture.isNull()) {
         painter_.setOwnPicture(picture);
         return;
     }
-    run_.dropPicture();
-    app().prompter().messageBox(
-        app().window(),
-        "The picture this game was played on is no longer among your pictures (it was removed "
-        "or its file is gone). The level starts afresh with colored tiles.",
-        "Picture not found", MessageBox::Ok | MessageBox::IconWarning);
+    session_.dropPicture();
+    messages().tellPictureGone();
 }
 
 void PuzzleView::clearMoveState() {
@@ -443,75 +352,51 @@ void PuzzleView::clearMoveState() {
     app().removeTimer(kMoveTimer);
     app().removeTimer(kHintTimer);
     app().removeTimer(kSolutionTimer);
-    assist_.clear();
     notes_.clear();
-    fadingIn_ = false;
-    fading_ = false;
+    fade_.stop();
     flight_.stop(painter_);
     lineCells_.fill(CellPos{});
     lineCount_ = 0;
     input_.clear();
 }
 
-void PuzzleView::showSetupError(const char* text, const char* caption) {
-    app().prompter().messageBox(nullptr, text, caption, MessageBox::Ok | MessageBox::IconError);
-}
-
-bool PuzzleView::settingUp() const {
-    return fadingIn_ || (level_ && level_->phase() == Level::Phase::SettingUp);
-}
-
 bool PuzzleView::startLevel() {
-    noteLeftLevel();
-    levelNoted_ = false;
-    continued_ = std::exchange(nextContinued_, std::nullopt);
-    level_.reset();
     painter_.clear();
     clearMoveState();
-    if (!run_.isActive())
+    const GameSession::Start started = session_.startLevel();
+    if (started == GameSession::Start::NoRun)
         return true;
-    const LevelEntry* entry = run_.upcoming();
-    if (!entry) {
+    if (started == GameSession::Start::RunOver) {
         returnToMenu();
         return true;
     }
-    shownMoves_ = 0;
-    shownPercent_ = 0;
     painter_.setOrigin(kDefaultOrigin);
-    syncPlayState();
+    if (started != GameSession::Start::Started) {
+        syncPlayState();
+        messages().tellStartFault(started, currentEntry() ? currentEntry()->shape : 0);
+        return false;
+    }
+    return showStartedLevel();
+}
 
-    if (entry->shape < 0 || entry->shape > 2) {
-        showSetupError("Failed to create puzzle: Invalid Shape.", "Error");
-        return false;
-    }
-    if (entry->tileSize < 0 || entry->tileSize > 4) {
-        showSetupError("Failed to create puzzle: Invalid Size.", "Error");
-        return false;
-    }
-    // Like a board that cannot be made, an unknown size still uses up its level.
-    const bool sized = gridParameter(entry->shape, entry->tileSize) != 0;
-    if (!sized)
-        showInvalidSize(entry->shape);
-    const bool marked = entry->background == 0 && settings_.markColours();
+// The level the session made fades in; the board's art is cut for it first.
+bool PuzzleView::showStartedLevel() {
+    const LevelEntry& entry = *currentEntry();
+    const bool marked = entry.background == 0 && settings_.markColours();
     status_.setLegendMarked(marked);
-    painter_.setOrigin(originFor(*entry));
-    const LevelEntry shown = *entry;
-    level_ = run_.startUpcoming(RunSettings::scrambleCounts(settings_), std::move(level_));
+    painter_.setOrigin(originFor(entry));
     GameSetup::instance().setResume(false);
-    if (!sized || !level_ || !painter_.setUp(level_->board(), shown, marked)) {
-        level_.reset();
+    if (!painter_.setUp(level()->board(), entry, marked)) {
+        session_.dropLevel();
         painter_.clear();
         return false;
     }
-    status_.makePreview(painter_, level_->board(), painter_.origin());
+    status_.makePreview(painter_, level()->board(), painter_.origin());
     painter_.setAllOpacity(0.01f);
-    shownMoves_ = level_->moveCount();
-    fadeLevel_ = 0.0f;
-    fadingIn_ = true;
+    fade_.startFadeIn();
     app().addTimer(kFadeTimer, 25, &controller());
     if (settings_.animation())
         app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
-    keeper_.changed();
     syncPlayState();
     invalidateAll();
     return true;
@@ -525,50 +410,34 @@ Point PuzzleView::originFor(const LevelEntry& entry) {
     return kDefaultOrigin;
 }
 
-void PuzzleView::refreshStatus() {
-    if (!level_)
-        return;
-    shownMoves_ = level_->moveCount();
-    shownPercent_ = level_->percentCorrect();
+PuzzleView::Figures PuzzleView::shownFigures() const {
+    if (flight_.isRunning())
+        return flightFigures_;
+    const SessionView view = session_.view();
+    return {view.moves, view.percent};
 }
 
 void PuzzleView::returnToMenu() {
-    noteLeftLevel();
-    run_.end();
+    session_.end();
     clearMoveState();
     controller().switchTo(ScreenId::Menu);
-    gameInProgress_ = false;
     syncPlayState();
-}
-
-void PuzzleView::showInvalidSize(int shape) {
-    switch (shape) {
-    case 2:
-        showSetupError("Cannot create hexagon puzzle: Invalid size.", "PuzzleView");
-        break;
-    case 1:
-        showSetupError("Cannot create square puzzle: Invalid Size.", "Error");
-        break;
-    default:
-        showSetupError("Cannot create triangle puzzle: Invalid Size.", "Puzzle View");
-        break;
-    }
 }
 
 // Pixel rows count up from the board's bottom row, as the board's hit test takes them.
 BoardPoint PuzzleView::toBoardPoint(unsigned x, unsigned y) const {
-    if (!level_)
+    if (!level())
         return {};
     const Point o = painter_.origin();
-    return {int(x) - o.x, o.y + level_->board().drawnHeight() - 1 - int(y)};
+    return {int(x) - o.x, o.y + level()->board().drawnHeight() - 1 - int(y)};
 }
 
 CellPos PuzzleView::cellAtWindowPoint(unsigned x, unsigned y) const {
-    return level_ ? level_->board().cellAtPoint(toBoardPoint(x, y)) : CellPos{};
+    return level() ? level()->board().cellAtPoint(toBoardPoint(x, y)) : CellPos{};
 }
 
 Point PuzzleView::cellCentre(CellPos cell) const {
-    return level_ ? painter_.cellCentre(level_->board(), cell) : Point{};
+    return level() ? painter_.cellCentre(level()->board(), cell) : Point{};
 }
 
 bool PuzzleView::acceptsPlay() const {
@@ -581,96 +450,71 @@ int PuzzleView::animationSteps() const {
 
 void PuzzleView::fadeInTick() {
     // Only a board being prepared listens to this timer.
-    if (!level_ || !settingUp())
+    if (!level() || !settingUp())
         return;
-    if (fadeLevel_ < 1.0f) {
-        fadeLevel_ += settings_.animation() ? kFadeInStep : 1.0f;
-        if (fadeLevel_ >= 1.0f)
-            fadeLevel_ = 1.0f;
-        painter_.setAllOpacity(fadeLevel_);
-    } else if (level_->phase() == Level::Phase::SettingUp) {
-        level_->scrambleStep();
+    if (fade_.brightness() < 1.0f) {
+        fade_.fadeInStep(settings_.animation());
+        painter_.setAllOpacity(fade_.brightness());
+    } else if (session_.isScrambling()) {
+        session_.scrambleStep();
     }
-    if (fadeLevel_ >= 1.0f && level_->phase() != Level::Phase::SettingUp) {
-        fadingIn_ = false;
+    if (fade_.brightness() >= 1.0f && !session_.isScrambling()) {
         app().removeTimer(kFadeTimer);
-        keeper_.changed();
-        refreshStatus();
+        session_.finishSetUp();
         syncPlayState();
     }
     invalidateBoard();
 }
 
-void PuzzleView::startFade(float animatedStep, float quickStep) {
-    fadeStep_ = settings_.animation() ? animatedStep : quickStep;
-    if (!fading_) {
-        fading_ = true;
-        app().addTimer(kPressTimer, 25, &controller());
-    }
-}
-
 // The board at full brightness at once.
 void PuzzleView::endFade() {
-    if (fading_) {
+    if (fade_.stop())
         app().removeTimer(kPressTimer);
-        fading_ = false;
-    }
-    fadeLevel_ = 1.0f;
     painter_.setAllOpacity(1.0f);
 }
 
 void PuzzleView::dimForPress(bool dim) {
-    if (dim)
-        startFade(-kPressStep, -kQuickPressStep);
-    else
-        startFade(kPressStep, kQuickPressStep);
+    if (fade_.startPress(dim, settings_.animation()))
+        app().addTimer(kPressTimer, 25, &controller());
 }
 
 bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
     input_.dropKeySelection();
     input_.forgetPress();
-    assist_.notePress();
-    if (assist_.isSolving()) {
+    session_.notePress();
+    if (session_.isSolving()) {
         // A click stops the solution; play goes on from where it stopped.
         stopSolution();
         finishMove();
         return false;
     }
-    if (assist_.putOutHint())
+    if (session_.putOutHint())
         app().removeTimer(kHintTimer);
     if (!acceptsPlay())
         return false;
-    if (input_.press(level_->board(), cellAtWindowPoint(x, y)))
-        startFade(-kPressStep, -kQuickPressStep);
-    else
-        startFade(kPressStep, kQuickPressStep);
+    dimForPress(input_.press(level()->board(), cellAtWindowPoint(x, y)));
     return false;
 }
 
 bool PuzzleView::onMouseDrag(unsigned, unsigned x, unsigned y) {
     if (!acceptsPlay())
         return false;
-    input_.dragTo(level_->board(), cellAtWindowPoint(x, y));
-    if (!fading_)
-        fadeTick();
+    input_.dragTo(level()->board(), cellAtWindowPoint(x, y));
+    if (!fade_.isPressFading())
+        pressDimTick();
     return true;
 }
 
-void PuzzleView::fadeTick() {
-    if (!level_)
+// The board dims under a press and brightens after; the chosen line stays lit.
+void PuzzleView::pressDimTick() {
+    if (!level())
         return;
-    if (fading_) {
-        fadeLevel_ += fadeStep_;
-        if (fadeLevel_ <= kDimmed || fadeLevel_ >= 1.0f) {
-            app().removeTimer(kPressTimer);
-            fading_ = false;
-            fadeLevel_ = fadeLevel_ <= kDimmed ? kDimmed : 1.0f;
-        }
-    }
-    painter_.setAllOpacity(fadeLevel_);
-    input_.choose(*level_, acceptsPlay());
+    if (fade_.isPressFading() && fade_.pressStep())
+        app().removeTimer(kPressTimer);
+    painter_.setAllOpacity(fade_.brightness());
+    input_.choose(*level(), acceptsPlay());
     if (const auto& move = input_.chosenMove()) {
-        lineCount_ = level_->lineOf(*move, lineCells_);
+        lineCount_ = level()->lineOf(*move, lineCells_);
         for (int j = 0; j < lineCount_; ++j)
             painter_.setOpacity(1.0f, lineCells_[size_t(j)]);
     }
@@ -679,7 +523,7 @@ void PuzzleView::fadeTick() {
 
 bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
     // Not even when the move it landed solved the level: the completion picture stays.
-    if (assist_.takeStoppingPress())
+    if (session_.takeStoppingPress())
         return false;
     if (isPaused() || isSolved() || isWaitingForStart()) {
         overlayClick(x, y);
@@ -689,33 +533,56 @@ bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
     if (!acceptsPlay())
         return false;
     if (const auto move = input_.takeChosenMove()) {
-        if (level_->play(*move))
-            animateMove(*move);
+        playMove(*move);
         return true;
     }
-    startFade(kPressStep, kQuickPressStep);
+    dimForPress(false);
     return true;
 }
 
+void PuzzleView::playMove(const Move& move) {
+    session_.play(move);
+}
+
+void PuzzleView::happened(const SessionEvent& event) {
+    switch (event.kind) {
+    case SessionEvent::Kind::MoveMade:
+        showMoveMade(event);
+        break;
+    case SessionEvent::Kind::Solved:
+        if (const auto& report = session_.solveReport())
+            notes_.show(*report);
+        syncPlayState();
+        break;
+    case SessionEvent::Kind::HintLit:
+        showHintLit(event.line);
+        break;
+    case SessionEvent::Kind::Restarted:
+        showRestarted();
+        break;
+    case SessionEvent::Kind::LevelStarted:
+    case SessionEvent::Kind::Left:
+        break;
+    }
+}
+
 // The rules have made the move already; the screen shows it happening.
-void PuzzleView::animateMove(const Move& move) {
+void PuzzleView::showMoveMade(const SessionEvent& event) {
     if (!settings_.animation())
         painter_.setAllOpacity(1.0f);
-    lineCount_ = level_->lineOf(move, lineCells_);
-    flight_.start(level_->board(), painter_,
+    lineCount_ = int(std::min(event.line.size(), lineCells_.size()));
+    std::copy_n(event.line.begin(), lineCount_, lineCells_.begin());
+    flightFigures_ = {event.movesBefore, event.percentBefore};
+    flight_.start(level()->board(), painter_,
                   std::span<const CellPos>(lineCells_.data(), size_t(lineCount_)),
                   animationSteps());
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
     app().addTimer(kMoveTimer, 20, &controller());
-    // The solve counts now: an ending while the move is in flight loses nothing.
-    if (level_->isSolved())
-        recordSolve();
-    keeper_.keepNow();
     syncPlayState();
 }
 
 void PuzzleView::animationTick() {
-    if (!flight_.isRunning() || !level_)
+    if (!flight_.isRunning() || !level())
         return;
     if (flight_.step(animationSteps())) {
         invalidateAll();
@@ -731,12 +598,11 @@ void PuzzleView::finishMove() {
     app().removeTimer(kMoveTimer);
     flight_.stop(painter_);
     endFade();
-    assist_.putOutHint();
+    session_.putOutHint();
     app().removeTimer(kHintTimer);
-    refreshStatus();
-    if (assist_.isSolving()) {
-        if (level_->isSolved())
-            assist_.stopSolution();
+    if (session_.isSolving()) {
+        if (level()->isSolved())
+            session_.stopSolution();
         else
             app().addTimer(kSolutionTimer, 250, &controller());
     }
@@ -745,8 +611,8 @@ void PuzzleView::finishMove() {
 }
 
 void PuzzleView::drawMoveFeedback(Canvas& dc) {
-    if (const auto cell = input_.arrowCell(); cell && level_)
-        painter_.drawArrows(dc, level_->board(), *cell, input_.arrowFlags());
+    if (const auto cell = input_.arrowCell(); cell && level())
+        painter_.drawArrows(dc, level()->board(), *cell, input_.arrowFlags());
     flight_.draw(dc, painter_);
 }
 
@@ -762,7 +628,7 @@ bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
     if (toolbarKey(key, keys))
         return true;
     if (isPaused() || isSolved() || isWaitingForStart()) {
-        if (!isConfirm(key) || (keys & kModifiers) != 0)
+        if (!BoardInput::isConfirmKey(key) || (keys & kModifiers) != 0)
             return false;
         // Whatever a click on the board would do.
         overlayClick(unsigned(painter_.origin().x + kBoardSize / 2),
@@ -790,11 +656,11 @@ bool PuzzleView::toolbarKey(unsigned key, unsigned keys) {
 bool PuzzleView::boardKey(unsigned key) {
     if (!acceptsPlay())
         return false;
-    const Puzzle& board = level_->board();
+    const Puzzle& board = level()->board();
     input_.showCursor(board);
-    const Direction d = directionOf(key);
+    const Direction d = BoardInput::directionOfKey(key);
     if (input_.isTileTaken()) {
-        if (isConfirm(key))
+        if (BoardInput::isConfirmKey(key))
             makeKeyMove();
         else if (d != Directions::None)
             chooseLine(d);
@@ -802,11 +668,11 @@ bool PuzzleView::boardKey(unsigned key) {
             return false;
         return true;
     }
-    if (isConfirm(key)) {
+    if (BoardInput::isConfirmKey(key)) {
         // As a press on the cursor's tile: the board dims and the arrows show.
         if (input_.takeTile(board))
             dimForPress(true);
-    } else if (isArrow(d)) {
+    } else if (BoardInput::isArrow(d)) {
         input_.moveCursor(board, d);
     } else {
         return false;
@@ -818,8 +684,8 @@ bool PuzzleView::boardKey(unsigned key) {
 
 // As a drag to another tile of the line along d through the taken tile.
 void PuzzleView::chooseLine(Direction d) {
-    if (input_.chooseLine(*level_, d) && !fading_)
-        fadeTick();
+    if (input_.chooseLine(*level(), d) && !fade_.isPressFading())
+        pressDimTick();
     tellReaders();
 }
 
@@ -832,8 +698,7 @@ void PuzzleView::makeKeyMove() {
     }
     input_.dropKeySelection();
     input_.setCursorShown(true);
-    if (level_->play(*move))
-        animateMove(*move);
+    playMove(*move);
 }
 
 void PuzzleView::putTileBack() {
@@ -855,43 +720,19 @@ void PuzzleView::putTileBackAtOnce() {
 
 void PuzzleView::drawCursor(Canvas& dc) {
     if (!input_.isCursorShown() || !acceptsPlay() ||
-        !level_->board().isBoardCell(input_.cursorCell()))
+        !level()->board().isBoardCell(input_.cursorCell()))
         return;
-    painter_.drawCursor(dc, level_->board(), input_.cursorCell());
-}
-
-// Help ends any record for the level: the player says yes to that first.
-bool PuzzleView::agreesToHelp(const char* question, const char* caption) {
-    ClockHold hold(*this);
-    const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
-    return app().prompter().centredMessageBox(app().window(), question, caption, type) ==
-           MessageBox::IdYes;
-}
-
-// Asked only while the level may still set a record: after that, hints come at once.
-void PuzzleView::askAndShowHint() {
-    finishMove();
-    if (!level_ || !level_->canHint())
-        return;
-    if (!level_->isAssisted() &&
-        !agreesToHelp("Show a hint? The level will set no record.", "Show hint?"))
-        return;
-    showHint();
+    painter_.drawCursor(dc, level()->board(), input_.cursorCell());
 }
 
 // The hint's line stays lit on the dimmed board for two seconds.
-void PuzzleView::showHint() {
-    finishMove();
-    if (!level_)
-        return;
-    const std::span<const CellPos> line = assist_.lightHint(*level_);
-    keeper_.keepNow(); // the level is helped from here
-    readouts_.setHint(level_->board(), line);
+void PuzzleView::showHintLit(std::span<const CellPos> line) {
+    readouts_.setHint(level()->board(), line);
     syncPlayState();
     if (line.empty())
         return;
-    fadeLevel_ = kDimmed;
-    painter_.setAllOpacity(kDimmed);
+    fade_.setBrightness(BoardFade::kDimmed);
+    painter_.setAllOpacity(BoardFade::kDimmed);
     for (const CellPos cell : line)
         painter_.setOpacity(1.0f, cell);
     app().addTimer(kHintTimer, kHintMilliseconds, &controller());
@@ -901,121 +742,26 @@ void PuzzleView::showHint() {
 void PuzzleView::hideHint() {
     app().removeTimer(kHintTimer);
     readouts_.clearHint();
-    if (!assist_.putOutHint())
+    if (!session_.putOutHint())
         return;
     tellReaders();
-    if (!fading_ && level_) {
-        fadeLevel_ = 1.0f;
+    if (!fade_.isPressFading() && level()) {
+        fade_.setBrightness(1.0f);
         painter_.setAllOpacity(1.0f);
     }
     invalidateAll();
 }
 
-void PuzzleView::askAndShowSolution() {
-    finishMove();
-    if (!level_ || !level_->canHint())
-        return;
-    if (!agreesToHelp("Show the solution from here? The level will set no record.",
-                      "Show solution?"))
-        return;
-    assist_.startSolution(*level_);
-    keeper_.keepNow();
-    playNextSolutionMove();
-}
-
 void PuzzleView::playNextSolutionMove() {
-    if (!level_) {
-        assist_.stopSolution();
-        return;
-    }
-    const bool playAccepted = levelInPlay() && !flight_.isRunning();
-    if (playAccepted && assist_.isSolving())
+    const bool ready = levelInPlay() && !flight_.isRunning();
+    if (ready && session_.isSolving())
         hideHint();
-    if (const std::optional<Move> move = assist_.playNextMove(*level_, playAccepted))
-        animateMove(*move);
+    session_.stepSolution(ready);
 }
 
 void PuzzleView::stopSolution() {
-    assist_.stopSolution();
+    session_.stopSolution();
     app().removeTimer(kSolutionTimer);
-}
-
-// A solve without help may set records; the completion picture says how it went.
-void PuzzleView::recordSolve() {
-    if (!level_ || !run_.current())
-        return;
-    notes_.recordSolve(settings_, recordsKey(), level_->seconds(), level_->moveCount(),
-                       level_->isAssisted());
-    noteSolve();
-}
-
-// --- The history of solves, and the game's code.
-
-bool PuzzleView::isDayPuzzle() const {
-    return run_.customStart() && run_.customStart()->day;
-}
-
-// Where the run's records are kept: its table level, the day's puzzle, the
-// player's picture or the custom choice.
-std::string PuzzleView::recordsKey() const {
-    if (run_.isLevelTable())
-        return Records::levelKey(run_.nextLevel() - 1);
-    if (isDayPuzzle())
-        return DayPuzzle::kRecordsKey;
-    if (!run_.pictureId().empty())
-        return Records::pictureKey(*run_.current(), run_.pictureId());
-    return Records::customKey(*run_.current());
-}
-
-// The history tells one day's puzzle from another.
-std::string PuzzleView::historyKey() const {
-    return isDayPuzzle() ? DayPuzzle::historyKey(run_.customStart()->day) : recordsKey();
-}
-
-void PuzzleView::noteSolve() {
-    if (levelNoted_)
-        return;
-    levelNoted_ = true;
-    const SolveLog log(settings_);
-    log.note(historyKey(), level_->seconds(), level_->moveCount(),
-             level_->isAssisted() ? SolveEntry::Outcome::Helped : SolveEntry::Outcome::Solved);
-    std::string footer;
-    if (isDayPuzzle()) {
-        const int days = DayPuzzle::daysInRow(log.solvedDays(), DayPuzzle::today());
-        footer =
-            "Day's puzzle: " + std::to_string(days) + (days == 1 ? " day" : " days") + " in a row";
-    }
-    if (const std::string code = gameCodeText(); !code.empty())
-        footer += (footer.empty() ? "Game code " : "   Code ") + code;
-    notes_.setFooter(footer);
-}
-
-// A level given up once its clock ran still counts as played.
-void PuzzleView::noteLeftLevel() {
-    if (levelNoted_ || !level_ || !run_.current() || level_->isSolved() ||
-        level_->phase() != Level::Phase::Playing)
-        return;
-    levelNoted_ = true;
-    SolveLog(settings_).note(historyKey(), level_->seconds(), level_->moveCount(),
-                             SolveEntry::Outcome::Left);
-}
-
-// A continued level was not scrambled here: its code is the one kept with it.
-std::string PuzzleView::gameCodeText() const {
-    if (!level_)
-        return {};
-    std::optional<GameCode> code = GameCode::ofLevel(*level_);
-    if (!code && continued_)
-        code = KeptRun::codeOf(*continued_);
-    return code ? code->text() : std::string();
-}
-
-// Until the continued level is set up, the kept record stays the one it goes
-// on with: an ending during its fade-in loses nothing.
-std::optional<KeptGameRecord> PuzzleView::keptRecord() const {
-    if (continued_ && (!level_ || level_->phase() == Level::Phase::SettingUp))
-        return continued_;
-    return KeptRun::recordOf(run_, level_.get(), gameCodeText());
 }
 
 void PuzzleView::copyGameCode() {
@@ -1025,9 +771,9 @@ void PuzzleView::copyGameCode() {
 }
 
 bool PuzzleView::onPaint(Canvas& dc, const Rect*) {
-    const LevelEntry* entry = level_ ? currentEntry() : nullptr;
-    if (level_) {
-        painter_.draw(dc, level_->board());
+    const LevelEntry* entry = level() ? currentEntry() : nullptr;
+    if (level()) {
+        painter_.draw(dc, level()->board());
         status_.drawPreview(dc);
         if (entry)
             status_.drawColourLegend(dc, painter_, TileShapeKind(entry->shape));
@@ -1042,7 +788,8 @@ bool PuzzleView::onPaint(Canvas& dc, const Rect*) {
 
 // The figures shown follow a move once it has landed.
 StatusPanel::Figures PuzzleView::statusFigures(const LevelEntry& entry) const {
-    return {entry.name, entry.label, shownMoves_, shownPercent_, elapsedSeconds()};
+    const Figures shown = shownFigures();
+    return {entry.name, entry.label, shown.moves, shown.percent, elapsedSeconds()};
 }
 
 void PuzzleView::drawOverlays(Canvas& dc) const {
@@ -1072,30 +819,17 @@ void PuzzleView::overlayClick(unsigned x, unsigned y) {
     if (isSolved())
         startLevel();
     if (isWaitingForStart()) {
-        level_->start();
+        session_.start();
         syncPlayState();
         invalidateAll();
     }
 }
 
-void PuzzleView::restartLevel() {
-    finishMove();
-    if (!level_ || !level_->canRestart())
-        return;
-    {
-        ClockHold hold(*this);
-        const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
-        if (app().prompter().centredMessageBox(app().window(),
-                                               "Restart this level from its scrambled start?",
-                                               "Restart level?", type) != MessageBox::IdYes)
-            return;
-    }
-    hideHint();
-    if (!level_ || !level_->restart())
-        return;
+// The lit hint goes out with the position it was for.
+void PuzzleView::showRestarted() {
+    app().removeTimer(kHintTimer);
+    readouts_.clearHint();
     endFade();
-    refreshStatus();
-    keeper_.keepNow();
     syncPlayState();
     invalidateAll();
 }

@@ -3,12 +3,12 @@
 // picture shows it, and each level that ends leaves its line in the history.
 #include "GameScreenFixture.h"
 
-#include "game/KeptRun.h"
-#include "game/RunSettings.h"
-#include "game/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"
+#include "session/KeptRun.h"
+#include "session/RunSettings.h"
+#include "session/SolveLog.h"
 #include "store/KeptGameStore.h"
 #include "support/ShotReference.h"
 #include "support/ShotsFolder.h"

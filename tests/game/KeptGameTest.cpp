@@ -5,12 +5,12 @@
 
 #include "app/PictureLibrary.h"
 #include "dialogs/KeptGameOffer.h"
-#include "game/KeptRun.h"
-#include "game/RunSettings.h"
-#include "game/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"
+#include "session/KeptRun.h"
+#include "session/RunSettings.h"
+#include "session/SolveLog.h"
 #include "store/KeptGameStore.h"
 
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "game/Assist.h"
+#include "session/Assist.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/RunSettings.h"
+#include "session/RunSettings.h"
 
 #include "play/GameCode.h"
 #include "store/GameSetup.h"

@@ -1,4 +1,4 @@
-#include "game/SolveLog.h"
+#include "session/SolveLog.h"
 
 #include "play/DayPuzzle.h"
 #include "store/Settings.h"

@@ -1,4 +1,4 @@
-#include "game/GameKeeper.h"
+#include "session/GameKeeper.h"
 
 GameKeeper::GameKeeper(KeptGameStore store, Snapshot snapshot)
     : snapshot_(std::move(snapshot)), writer_(std::move(store)) {

@@ -1,4 +1,4 @@
-#include "game/StoredRecords.h"
+#include "session/StoredRecords.h"
 
 #include "store/Settings.h"
 

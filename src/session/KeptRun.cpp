@@ -1,4 +1,4 @@
-#include "game/KeptRun.h"
+#include "session/KeptRun.h"
 
 #include "play/GameCode.h"
 #include "store/GameSetup.h"
