@@ -1,6 +1,7 @@
 #include "game/GameReadouts.h"
 
 #include "app/AppFrame.h"
+#include "app/PanelText.h"
 #include "game/StatusPanel.h"
 #include "puzzle/Puzzle.h"
 
