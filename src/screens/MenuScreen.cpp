@@ -6,7 +6,6 @@
 #include "dialogs/NewGameDialog.h"
 #include "dialogs/OwnPictures.h"
 #include "dialogs/RecordsDialog.h"
-#include "session/RunSettings.h"
 #include "platform/Blit.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"

@@ -8,6 +8,7 @@
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"
+#include "session/RunSettings.h"
 #include "store/KeptGameStore.h"
 #include "support/ShotReference.h"
 #include "support/ShotsFolder.h"

@@ -6,7 +6,6 @@
 #include "app/PictureLibrary.h"
 #include "dialogs/KeptGameOffer.h"
 #include "session/KeptRun.h"
-#include "app/PictureLibrary.h"
 #include "session/RunSettings.h"
 #include "session/SolveLog.h"
 #include "play/DayPuzzle.h"

@@ -4,9 +4,9 @@
 #include "GameScreenFixture.h"
 
 #include "app/PictureLibrary.h"
-#include "session/SolveLog.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
+#include "session/SolveLog.h"
 
 #include <QDir>
 #include <QFile>

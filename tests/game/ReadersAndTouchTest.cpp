@@ -4,8 +4,8 @@
 #include "GameScreenFixture.h"
 #include "dialogs/OptionsDialog.h"
 #include "game/GameReadouts.h"
-#include "session/RunSettings.h"
 #include "play/GameCode.h"
+#include "session/RunSettings.h"
 
 #include <QAccessible>
 #include <QCheckBox>

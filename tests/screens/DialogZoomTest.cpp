@@ -10,9 +10,9 @@
 #include "dialogs/RecordsDialog.h"
 #include "dialogs/SolveChart.h"
 #include "dialogs/StatisticsDialog.h"
-#include "session/StoredRecords.h"
 #include "platform/CentredMessageBox.h"
 #include "play/Records.h"
+#include "session/StoredRecords.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

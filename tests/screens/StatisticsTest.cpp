@@ -8,10 +8,10 @@
 #include "dialogs/RecordsDialog.h"
 #include "dialogs/SolveChart.h"
 #include "dialogs/StatisticsDialog.h"
-#include "session/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"
+#include "session/SolveLog.h"
 #include "support/ShotReference.h"
 #include "support/ShotsFolder.h"
 
