@@ -1,0 +1,91 @@
+// A run walked level by level: made, scrambled, started, played home, solved,
+// and on to the next, with the options' counts read as each level starts.
+#include "SessionFixture.h"
+
+class LevelFlow : public SessionTest {};
+
+TEST_F(LevelFlow, TheTableFromItsFirstLevelToItsThird) {
+    EXPECT_EQ(session_.startLevel(), GameSession::Start::NoRun);
+    beginTable();
+    EXPECT_TRUE(session_.inProgress());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const LevelEntry& entry = levelTable[size_t(i)];
+        shelf_.counts = {10 + i, 20 + i, 30 + i, 40 + i}; // read anew by every level
+        forgetWhatHappened();
+        ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+        EXPECT_EQ(events_, std::vector<Kind>{Kind::LevelStarted});
+        SessionView view = session_.view();
+        EXPECT_EQ(view.entry, &entry);
+        EXPECT_EQ(view.levelNumber, i + 1);
+        EXPECT_TRUE(view.settingUp);
+        EXPECT_FALSE(view.inPlay);
+        EXPECT_EQ(view.percent, 0);
+        EXPECT_EQ(view.scrambleLeft, shelf_.counts[size_t(entry.tileSize)]);
+
+        setUp();
+        const Move move = someMove();
+        EXPECT_FALSE(session_.play(move)); // not before the start
+        session_.start();
+        EXPECT_TRUE(session_.view().inPlay);
+        EXPECT_LT(session_.view().percent, 100);
+        playHome();
+        EXPECT_EQ(lastEvent(), Kind::Solved);
+        view = session_.view();
+        EXPECT_FALSE(view.inPlay);
+        EXPECT_EQ(view.percent, 100);
+        EXPECT_EQ(view.moves, int(wayHomeLength_));
+        EXPECT_FALSE(session_.play(move)); // nor after the solve
+    }
+    EXPECT_EQ(session_.run().nextLevel(), 3);
+}
+
+TEST_F(LevelFlow, PastTheLastLevelTheRunIsOver) {
+    scrambleLittle();
+    beginTable(freshAt(kLevelCount - 1));
+    startPlaying();
+    EXPECT_STREQ(session_.view().entry->name, levelTable[kLevelCount - 1].name);
+    playHome();
+    forgetWhatHappened();
+    EXPECT_EQ(session_.startLevel(), GameSession::Start::RunOver);
+    EXPECT_TRUE(events_.empty());
+    session_.end();
+    EXPECT_FALSE(session_.inProgress());
+    EXPECT_EQ(session_.startLevel(), GameSession::Start::NoRun);
+}
+
+// A count the options should not hold still scrambles, and no level starts solved.
+TEST_F(LevelFlow, AScrambleCountOfNoneScramblesOnce) {
+    shelf_.counts = {0, 0, 0, 0};
+    beginTable();
+    ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+    EXPECT_EQ(session_.view().scrambleLeft, 1);
+    setUp();
+    EXPECT_LT(session_.view().percent, 100);
+}
+
+TEST_F(LevelFlow, ACustomChoiceWithNoBoardStartsNoLevel) {
+    struct Case {
+        int shape;
+        int size;
+        GameSession::Start start;
+        int nextLevel; // a level without a board is used up; one of no shape or size is not
+    };
+    const Case cases[] = {
+        {3, 0, GameSession::Start::InvalidShape, 0}, {-1, 0, GameSession::Start::InvalidShape, 0},
+        {1, 5, GameSession::Start::InvalidSize, 0},  {2, 4, GameSession::Start::NoSuchBoard, 1},
+        {1, 4, GameSession::Start::NoSuchBoard, 1},  {0, 4, GameSession::Start::NoSuchBoard, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shape << " " << c.size);
+        beginCustom(CustomLevel(c.shape, c.size, 0));
+        forgetWhatHappened();
+        EXPECT_EQ(session_.startLevel(), c.start);
+        EXPECT_EQ(session_.run().nextLevel(), c.nextLevel);
+        EXPECT_EQ(session_.level(), nullptr);
+        EXPECT_FALSE(session_.view().hasLevel);
+        EXPECT_FALSE(session_.levelInPlay());
+        EXPECT_TRUE(events_.empty());
+        session_.end();
+    }
+}
