@@ -1,10 +1,9 @@
 #include "game/CompletionNotes.h"
 
 #include "game/StatusPanel.h"
-#include "session/StoredRecords.h"
 #include "platform/Canvas.h"
+#include "session/SolveReport.h"
 
-#include <QDate>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,43 +20,37 @@ constexpr int kSmallestNoteSize = 7;
 constexpr Colour kFooterText = rgb(170, 200, 235);
 constexpr int kFooterDrop = 12; // the board's edge is 18 pixels below the panel
 
-int today() {
-    const QDate date = QDate::currentDate();
-    return date.year() * 10000 + date.month() * 100 + date.day();
-}
 } // namespace
 
 void CompletionNotes::clear() {
     lines_.clear();
     footer_.clear();
-    recorded_ = false;
 }
 
-void CompletionNotes::recordSolve(Settings& settings, const std::string& key, int seconds,
-                                  int moves, bool assisted) {
-    if (recorded_)
-        return;
-    recorded_ = true;
-    lines_.clear();
-    StoredRecords records(settings);
-    Records::Outcome outcome;
-    if (!assisted)
-        outcome = records.submit(key, seconds, moves, today());
-    const auto time = records.bestTime(key);
-    const auto fewest = records.fewestMoves(key);
-    lines_.push_back("Best time " + (time ? StatusPanel::formatClock(time->value) : "--:--:--") +
-                     "   Fewest moves " + (fewest ? std::to_string(fewest->value) : "--"));
-    if (assisted) {
+void CompletionNotes::show(const SolveReport& report) {
+    clear();
+    const std::string best =
+        report.bestSeconds ? StatusPanel::formatClock(*report.bestSeconds) : "--:--:--";
+    const std::string fewest = report.fewestMoves ? std::to_string(*report.fewestMoves) : "--";
+    lines_.push_back("Best time " + best + "   Fewest moves " + fewest);
+    if (report.helped) {
         lines_.push_back("Solved with help: no record.");
-        return;
+    } else {
+        std::string news;
+        if (report.newBestTime)
+            news = "New best time!";
+        if (report.newFewestMoves)
+            news += news.empty() ? "Fewest moves yet!" : "  Fewest moves yet!";
+        if (!news.empty())
+            lines_.push_back(news);
     }
-    std::string news;
-    if (outcome.newBestTime)
-        news = "New best time!";
-    if (outcome.fewestMoves)
-        news += news.empty() ? "Fewest moves yet!" : "  Fewest moves yet!";
-    if (!news.empty())
-        lines_.push_back(news);
+    if (report.dayPuzzle) {
+        const int days = report.daysInRow;
+        footer_ =
+            "Day's puzzle: " + std::to_string(days) + (days == 1 ? " day" : " days") + " in a row";
+    }
+    if (!report.code.empty())
+        footer_ += (footer_.empty() ? "Game code " : "   Code ") + report.code;
 }
 
 void CompletionNotes::draw(Canvas& dc, Point boardOrigin) const {

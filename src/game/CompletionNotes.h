@@ -1,7 +1,8 @@
 #pragma once
-// What the completion picture says of records: the level's best time and
-// fewest moves, and whether this solve set one or was helped. A solve is
-// recorded once; the notes are drawn in a panel over the board's lower part.
+// What the completion picture says of a solve: the level's best time and
+// fewest moves, whether this solve set one or was helped, and a last line with
+// the game's code and the days in a row of the day's puzzle. Worded from the
+// session's report and drawn in a panel over the board's lower part.
 #include "core/Geometry.h"
 
 #include <QFont>
@@ -9,19 +10,15 @@
 #include <vector>
 
 class Canvas;
-class Settings;
+struct SolveReport;
 
 class CompletionNotes {
   public:
-    // Submits a solve without help for the records under key (a helped one
-    // sets none) and words the outcome; only the first call of a level counts.
-    void recordSolve(Settings& settings, const std::string& key, int seconds, int moves,
-                     bool assisted);
+    void show(const SolveReport& report);
     void clear();
 
     const std::vector<std::string>& lines() const { return lines_; }
-    // A last line in the panel: the game's code, and the days in a row of the day's puzzle.
-    void setFooter(std::string text) { footer_ = std::move(text); }
+    // The last line in the panel: the days in a row of the day's puzzle, and the game's code.
     const std::string& footer() const { return footer_; }
     void draw(Canvas& dc, Point boardOrigin) const;
 
@@ -30,5 +27,4 @@ class CompletionNotes {
 
     std::vector<std::string> lines_;
     std::string footer_;
-    bool recorded_ = false;
 };

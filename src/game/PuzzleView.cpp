@@ -4,15 +4,11 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
-#include "session/KeptRun.h"
 #include "game/OptionsDialog.h"
 #include "game/PictureLibrary.h"
-#include "session/RunSettings.h"
-#include "session/SolveLog.h"
 #include "platform/Resources.h"
-#include "play/DayPuzzle.h"
-#include "play/GameCode.h"
-#include "play/Records.h"
+#include "session/KeptRun.h"
+#include "session/RunSettings.h"
 #include "store/GameSetup.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
@@ -96,11 +92,56 @@ bool isConfirm(unsigned key) {
 constexpr unsigned kModifiers = MouseKeys::Shift | MouseKeys::Control;
 
 constexpr int kHintMilliseconds = 2000;
+
+struct QuestionBox {
+    GameSession::Question question;
+    const char* text;
+    const char* caption;
+};
+
+constexpr std::array<QuestionBox, 7> kQuestionBoxes{{
+    {GameSession::Question::ConfirmHint, "Show a hint? The level will set no record.",
+     "Show hint?"},
+    {GameSession::Question::ConfirmSolution,
+     "Show the solution from here? The level will set no record.", "Show solution?"},
+    {GameSession::Question::ConfirmRestart, "Restart this level from its scrambled start?",
+     "Restart level?"},
+    {GameSession::Question::ConfirmLeave, "Are you sure you want to quit zelvo?", "Quit zelvo?"},
+    {GameSession::Question::OfferSave, "Save your progress before exiting?", "Save game?"},
+    {GameSession::Question::LeaveUnsaved,
+     "zelvo could not write your saved game.  Do you still wish to exit your game?",
+     "Can not save.  Exit anyway?"},
+    {GameSession::Question::LeaveOutOfMemory,
+     "There is not enough memory to save your game.  You may try to save your game again after "
+     "you close any other applications you may have open.  Do you still wish to exit your game?",
+     "Can not save.  Exit anyway?"},
+}};
+
+const QuestionBox& boxFor(GameSession::Question question) {
+    for (const QuestionBox& box : kQuestionBoxes)
+        if (box.question == question)
+            return box;
+    return kQuestionBoxes[0];
+}
+
+GameSession::Command sessionCommandOf(int commandId) {
+    switch (commandId) {
+    case PuzzleView::kUndoCommand:
+        return GameSession::Command::Undo;
+    case PuzzleView::kRedoCommand:
+        return GameSession::Command::Redo;
+    default:
+        return GameSession::Command::Leave;
+    }
+}
 } // namespace
 
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
-    : Screen(ScreenId::Game, controller, app), settings_(app.settings()),
-      keeper_(app.keptGameStore(), [this] { return keptRecord(); }) {
+    : Screen(ScreenId::Game, controller, app), settings_(app.settings()), records_(settings_),
+      history_(settings_), shelf_(settings_), session_({records_, history_, shelf_}),
+      keeper_(app.keptGameStore(), [this] { return session_.keptRecord(); }) {
+    session_.setListener(this);
+    session_.setKeeper(&keeper_);
     app.setEndingKeeper([this] { keeper_.endingNow(); });
     muted_ = settings_.muteSoundEffects();
     painter_.setOrigin(kDefaultOrigin);
@@ -148,7 +189,7 @@ class PuzzleView::SolutionKeyStop : public QObject {
                 stoppingKey_ = 0;
             return false;
         }
-        if (view_.assist_.isSolving()) {
+        if (view_.session_.isSolving()) {
             view_.stopSolution();
             view_.finishMove();
             stoppingKey_ = key.key();
@@ -186,7 +227,7 @@ void PuzzleView::watchKeysDuringSolution() {
 
 bool PuzzleView::activate() {
     prepare();
-    if (gameInProgress_) {
+    if (session_.inProgress()) {
         syncPlayState();
         invalidateAll();
     } else {
@@ -202,14 +243,9 @@ bool PuzzleView::deactivate() {
     return true;
 }
 
-bool PuzzleView::levelInPlay() const {
-    return gameInProgress_ && level_ && level_->phase() == Level::Phase::Playing &&
-           !level_->isPaused() && !settingUp();
-}
-
 void PuzzleView::syncPlayState() {
-    toolbar_.sync(levelInPlay(), level_ && level_->canUndo(), level_ && level_->canRedo(),
-                  level_ && level_->canHint(), level_ && level_->canRestart());
+    const SessionView view = session_.view();
+    toolbar_.sync(view.inPlay, view.canUndo, view.canRedo, view.canHint, view.canRestart);
     syncClock();
     tellReaders();
 }
@@ -247,16 +283,13 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
         fadeInTick();
         return true;
     case kPressTimer:
-        fadeTick();
+        pressDimTick();
         return true;
     case kMoveTimer:
         animationTick();
         return true;
     case kClockTimer:
-        if (level_) {
-            level_->tickClock();
-            keeper_.clockTicked(level_->seconds());
-        }
+        session_.tickSecond();
         tellReaders();
         invalidateAll();
         return true;
@@ -273,12 +306,11 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
 }
 
 void PuzzleView::setPaused(bool on) {
-    if (!level_)
+    if (!level())
         return;
     if (on)
         finishMove();
-    level_->setPaused(on);
-    keeper_.changed();
+    session_.setPaused(on);
     syncPlayState();
     // The whole screen: the pause picture covers only part of the board.
     invalidateAll();
@@ -295,17 +327,17 @@ bool PuzzleView::showOptions() {
 // pattern, as bright as it stood.
 void PuzzleView::showMarksAsSet() {
     const LevelEntry* entry = currentEntry();
-    if (!level_ || !entry || entry->background != 0)
+    if (!level() || !entry || entry->background != 0)
         return;
     const bool marked = settings_.markColours();
     if (marked == status_.legendMarked())
         return;
     hideHint();
     status_.setLegendMarked(marked);
-    if (!painter_.setUp(level_->board(), *entry, marked))
+    if (!painter_.setUp(level()->board(), *entry, marked))
         return;
     painter_.setAllTransparency(fadeLevel_);
-    status_.makePreview(painter_, level_->board(), painter_.origin());
+    status_.makePreview(painter_, level()->board(), painter_.origin());
     invalidateAll();
 }
 
@@ -369,71 +401,49 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
 // An undo or redo travels the same road as a move: a reversal undoes itself.
 void PuzzleView::stepThroughHistory(int commandId) {
     finishMove();
-    if (!level_)
-        return;
-    const std::optional<Move> move = commandId == kUndoCommand ? level_->undo() : level_->redo();
-    if (move)
-        animateMove(*move);
+    session_.command(sessionCommandOf(commandId));
 }
 
-// A leave the player chose, saved or not, forgets the kept game; the leave
-// button and the window's close box note it alike.
+// The leave button and the window's close box ask alike.
 bool PuzzleView::onClose() {
-    const bool leaving = askToLeave();
-    if (leaving) {
-        noteLeftLevel();
-        keeper_.forget();
+    if (!session_.inProgress()) {
+        session_.command(GameSession::Command::Leave);
+        return session_.hasLeft();
     }
-    return leaving;
-}
-
-bool PuzzleView::askToLeave() {
-    if (!gameInProgress_)
-        return true;
     stopSolution();
     finishMove();
     ClockHold hold(*this);
-    Prompter& prompter = app().prompter();
-    const unsigned question = MessageBox::YesNo | MessageBox::IconQuestion;
-    if (prompter.centredMessageBox(app().window(), "Are you sure you want to quit zelvo?",
-                                   "Quit zelvo?", question) != MessageBox::IdYes)
-        return false;
-    if (!run_.isLevelTable() || !level_)
-        return true;
-    if (prompter.centredMessageBox(app().window(), "Save your progress before exiting?",
-                                   "Save game?", question) != MessageBox::IdYes)
-        return true;
-    const char* unsaved = saveGame();
-    if (!unsaved)
-        return true;
-    return prompter.centredMessageBox(app().window(), unsaved, "Can not save.  Exit anyway?",
-                                      question) == MessageBox::IdYes;
+    askThrough(session_.command(GameSession::Command::Leave));
+    return session_.hasLeft();
 }
 
-const char* PuzzleView::saveGame() {
-    try {
-        if (RunSettings::save(run_.savedPosition(*level_), settings_)) {
-            levelNoted_ = true; // the saved game goes on later: its end is noted then
-            return nullptr;
-        }
-    } catch (const std::bad_alloc&) {
-        return "There is not enough memory to save your game.  You may try to save your game "
-               "again after you close any other applications you may have open.  Do you still "
-               "wish to exit your game?";
-    }
-    // The game would be lost on the way out: the player decides.
-    return "zelvo could not write your saved game.  Do you still wish to exit your game?";
+bool PuzzleView::ask(GameSession::Question question) {
+    const QuestionBox& box = boxFor(question);
+    const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
+    return app().prompter().centredMessageBox(app().window(), box.text, box.caption, type) ==
+           MessageBox::IdYes;
+}
+
+// Each answer may lead to the next question.
+void PuzzleView::askThrough(std::optional<GameSession::Question> question) {
+    while (question)
+        question = session_.answer(*question, ask(*question));
 }
 
 void PuzzleView::beginGame() {
     app().setBackgroundImage(backgroundPicture_);
     std::optional<KeptRun::Continued> continued = KeptRun::takeContinued(GameSetup::instance());
-    nextContinued_ = continued ? std::optional(continued->record) : std::nullopt;
-    run_.begin(continued ? std::move(continued->start)
-                         : RunSettings::startOf(GameSetup::instance(), settings_));
+    std::optional<KeptGameRecord> record;
+    RunStart start;
+    if (continued) {
+        record = std::move(continued->record);
+        start = std::move(continued->start);
+    } else {
+        start = RunSettings::startOf(GameSetup::instance(), settings_);
+    }
     GameSetup::instance().setCodedScramble(std::nullopt); // one game's hand-over
+    session_.begin(start, std::move(record));
     loadOwnPicture();
-    gameInProgress_ = true;
     startLevel();
     syncPlayState();
 }
@@ -441,14 +451,14 @@ void PuzzleView::beginGame() {
 // A run on the player's own picture finds it in the picture library; one
 // that is gone (removed, or its file lost) leaves the colours to play.
 void PuzzleView::loadOwnPicture() {
-    if (run_.pictureId().empty())
+    if (pictureId().empty())
         return;
-    const QImage picture = PictureLibrary().load(QString::fromStdString(run_.pictureId()));
+    const QImage picture = PictureLibrary().load(QString::fromStdString(pictureId()));
     if (!picture.isNull()) {
         painter_.setOwnPicture(picture);
         return;
     }
-    run_.dropPicture();
+    session_.dropPicture();
     app().prompter().messageBox(
         app().window(),
         "The picture this game was played on is no longer among your pictures (it was removed "
@@ -463,9 +473,7 @@ void PuzzleView::clearMoveState() {
     app().removeTimer(kMoveTimer);
     app().removeTimer(kHintTimer);
     app().removeTimer(kSolutionTimer);
-    assist_.clear();
     notes_.clear();
-    fadingIn_ = false;
     fading_ = false;
     flight_.stop(painter_);
     lineCells_.fill(CellPos{});
@@ -477,61 +485,59 @@ void PuzzleView::showSetupError(const char* text, const char* caption) {
     app().prompter().messageBox(nullptr, text, caption, MessageBox::Ok | MessageBox::IconError);
 }
 
-bool PuzzleView::settingUp() const {
-    return fadingIn_ || (level_ && level_->phase() == Level::Phase::SettingUp);
-}
-
 bool PuzzleView::startLevel() {
-    noteLeftLevel();
-    levelNoted_ = false;
-    continued_ = std::exchange(nextContinued_, std::nullopt);
-    level_.reset();
     painter_.clear();
     clearMoveState();
-    if (!run_.isActive())
+    const GameSession::Start started = session_.startLevel();
+    if (started == GameSession::Start::NoRun)
         return true;
-    const LevelEntry* entry = run_.upcoming();
-    if (!entry) {
+    if (started == GameSession::Start::RunOver) {
         returnToMenu();
         return true;
     }
-    shownMoves_ = 0;
-    shownPercent_ = 0;
     painter_.setOrigin(kDefaultOrigin);
-    syncPlayState();
+    if (started != GameSession::Start::Started) {
+        syncPlayState();
+        showStartFault(started);
+        return false;
+    }
+    return showStartedLevel();
+}
 
-    if (entry->shape < 0 || entry->shape > 2) {
+void PuzzleView::showStartFault(GameSession::Start fault) {
+    switch (fault) {
+    case GameSession::Start::InvalidShape:
         showSetupError("Failed to create puzzle: Invalid Shape.", "Error");
-        return false;
-    }
-    if (entry->tileSize < 0 || entry->tileSize > 4) {
+        break;
+    case GameSession::Start::InvalidSize:
         showSetupError("Failed to create puzzle: Invalid Size.", "Error");
-        return false;
+        break;
+    case GameSession::Start::NoSuchBoard:
+        showInvalidSize(currentEntry()->shape);
+        break;
+    default:
+        break;
     }
-    // Like a board that cannot be made, an unknown size still uses up its level.
-    const bool sized = gridParameter(entry->shape, entry->tileSize) != 0;
-    if (!sized)
-        showInvalidSize(entry->shape);
-    const bool marked = entry->background == 0 && settings_.markColours();
+}
+
+// The level the session made fades in; the board's art is cut for it first.
+bool PuzzleView::showStartedLevel() {
+    const LevelEntry& entry = *currentEntry();
+    const bool marked = entry.background == 0 && settings_.markColours();
     status_.setLegendMarked(marked);
-    painter_.setOrigin(originFor(*entry));
-    const LevelEntry shown = *entry;
-    level_ = run_.startUpcoming(RunSettings::scrambleCounts(settings_), std::move(level_));
+    painter_.setOrigin(originFor(entry));
     GameSetup::instance().setResume(false);
-    if (!sized || !level_ || !painter_.setUp(level_->board(), shown, marked)) {
-        level_.reset();
+    if (!painter_.setUp(level()->board(), entry, marked)) {
+        session_.dropLevel();
         painter_.clear();
         return false;
     }
-    status_.makePreview(painter_, level_->board(), painter_.origin());
+    status_.makePreview(painter_, level()->board(), painter_.origin());
     painter_.setAllTransparency(0.01f);
-    shownMoves_ = level_->moveCount();
     fadeLevel_ = 0.0f;
-    fadingIn_ = true;
     app().addTimer(kFadeTimer, 25, &controller());
     if (settings_.animation())
         app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
-    keeper_.changed();
     syncPlayState();
     invalidateAll();
     return true;
@@ -545,19 +551,17 @@ Point PuzzleView::originFor(const LevelEntry& entry) {
     return kDefaultOrigin;
 }
 
-void PuzzleView::refreshStatus() {
-    if (!level_)
-        return;
-    shownMoves_ = level_->moveCount();
-    shownPercent_ = level_->percentCorrect();
+PuzzleView::Figures PuzzleView::shownFigures() const {
+    if (flight_.isRunning())
+        return flightFigures_;
+    const SessionView view = session_.view();
+    return {view.moves, view.percent};
 }
 
 void PuzzleView::returnToMenu() {
-    noteLeftLevel();
-    run_.end();
+    session_.end();
     clearMoveState();
     controller().switchTo(ScreenId::Menu);
-    gameInProgress_ = false;
     syncPlayState();
 }
 
@@ -577,18 +581,18 @@ void PuzzleView::showInvalidSize(int shape) {
 
 // Pixel rows count up from the board's bottom row, as the board's hit test takes them.
 BoardPoint PuzzleView::toBoardPoint(unsigned x, unsigned y) const {
-    if (!level_)
+    if (!level())
         return {};
     const Point o = painter_.origin();
-    return {int(x) - o.x, o.y + level_->board().drawnHeight() - 1 - int(y)};
+    return {int(x) - o.x, o.y + level()->board().drawnHeight() - 1 - int(y)};
 }
 
 CellPos PuzzleView::cellAtWindowPoint(unsigned x, unsigned y) const {
-    return level_ ? level_->board().cellAtPoint(toBoardPoint(x, y)) : CellPos{};
+    return level() ? level()->board().cellAtPoint(toBoardPoint(x, y)) : CellPos{};
 }
 
 Point PuzzleView::cellCentre(CellPos cell) const {
-    return level_ ? painter_.cellCentre(level_->board(), cell) : Point{};
+    return level() ? painter_.cellCentre(level()->board(), cell) : Point{};
 }
 
 bool PuzzleView::acceptsPlay() const {
@@ -601,21 +605,19 @@ int PuzzleView::animationSteps() const {
 
 void PuzzleView::fadeInTick() {
     // Only a board being prepared listens to this timer.
-    if (!level_ || !settingUp())
+    if (!level() || !settingUp())
         return;
     if (fadeLevel_ < 1.0f) {
         fadeLevel_ += settings_.animation() ? kFadeInStep : 1.0f;
         if (fadeLevel_ >= 1.0f)
             fadeLevel_ = 1.0f;
         painter_.setAllTransparency(fadeLevel_);
-    } else if (level_->phase() == Level::Phase::SettingUp) {
-        level_->scrambleStep();
+    } else if (session_.isScrambling()) {
+        session_.scrambleStep();
     }
-    if (fadeLevel_ >= 1.0f && level_->phase() != Level::Phase::SettingUp) {
-        fadingIn_ = false;
+    if (fadeLevel_ >= 1.0f && !session_.isScrambling()) {
         app().removeTimer(kFadeTimer);
-        keeper_.changed();
-        refreshStatus();
+        session_.finishSetUp();
         syncPlayState();
     }
     invalidateBoard();
@@ -649,18 +651,18 @@ void PuzzleView::dimForPress(bool dim) {
 bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
     input_.dropKeySelection();
     input_.forgetPress();
-    assist_.notePress();
-    if (assist_.isSolving()) {
+    session_.notePress();
+    if (session_.isSolving()) {
         // A click stops the solution; play goes on from where it stopped.
         stopSolution();
         finishMove();
         return false;
     }
-    if (assist_.putOutHint())
+    if (session_.putOutHint())
         app().removeTimer(kHintTimer);
     if (!acceptsPlay())
         return false;
-    if (input_.press(level_->board(), cellAtWindowPoint(x, y)))
+    if (input_.press(level()->board(), cellAtWindowPoint(x, y)))
         startFade(-kPressStep, -kQuickPressStep);
     else
         startFade(kPressStep, kQuickPressStep);
@@ -670,14 +672,15 @@ bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
 bool PuzzleView::onMouseDrag(unsigned, unsigned x, unsigned y) {
     if (!acceptsPlay())
         return false;
-    input_.dragTo(level_->board(), cellAtWindowPoint(x, y));
+    input_.dragTo(level()->board(), cellAtWindowPoint(x, y));
     if (!fading_)
-        fadeTick();
+        pressDimTick();
     return true;
 }
 
-void PuzzleView::fadeTick() {
-    if (!level_)
+// The board dims under a press and brightens after; the chosen line stays lit.
+void PuzzleView::pressDimTick() {
+    if (!level())
         return;
     if (fading_) {
         fadeLevel_ += fadeStep_;
@@ -688,9 +691,9 @@ void PuzzleView::fadeTick() {
         }
     }
     painter_.setAllTransparency(fadeLevel_);
-    input_.choose(*level_, acceptsPlay());
+    input_.choose(*level(), acceptsPlay());
     if (const auto& move = input_.chosenMove()) {
-        lineCount_ = level_->lineOf(*move, lineCells_);
+        lineCount_ = level()->lineOf(*move, lineCells_);
         for (int j = 0; j < lineCount_; ++j)
             painter_.setTransparency(1.0f, lineCells_[size_t(j)]);
     }
@@ -699,7 +702,7 @@ void PuzzleView::fadeTick() {
 
 bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
     // Not even when the move it landed solved the level: the completion picture stays.
-    if (assist_.takeStoppingPress())
+    if (session_.takeStoppingPress())
         return false;
     if (isPaused() || isSolved() || isWaitingForStart()) {
         overlayClick(x, y);
@@ -709,33 +712,56 @@ bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
     if (!acceptsPlay())
         return false;
     if (const auto move = input_.takeChosenMove()) {
-        if (level_->play(*move))
-            animateMove(*move);
+        playMove(*move);
         return true;
     }
     startFade(kPressStep, kQuickPressStep);
     return true;
 }
 
+void PuzzleView::playMove(const Move& move) {
+    session_.play(move);
+}
+
+void PuzzleView::happened(const SessionEvent& event) {
+    switch (event.kind) {
+    case SessionEvent::Kind::MoveMade:
+        showMoveMade(event);
+        break;
+    case SessionEvent::Kind::Solved:
+        if (const auto& report = session_.solveReport())
+            notes_.show(*report);
+        syncPlayState();
+        break;
+    case SessionEvent::Kind::HintLit:
+        showHintLit(event.line);
+        break;
+    case SessionEvent::Kind::Restarted:
+        showRestarted();
+        break;
+    case SessionEvent::Kind::LevelStarted:
+    case SessionEvent::Kind::Left:
+        break;
+    }
+}
+
 // The rules have made the move already; the screen shows it happening.
-void PuzzleView::animateMove(const Move& move) {
+void PuzzleView::showMoveMade(const SessionEvent& event) {
     if (!settings_.animation())
         painter_.setAllTransparency(1.0f);
-    lineCount_ = level_->lineOf(move, lineCells_);
-    flight_.start(level_->board(), painter_,
+    lineCount_ = int(std::min(event.line.size(), lineCells_.size()));
+    std::copy_n(event.line.begin(), lineCount_, lineCells_.begin());
+    flightFigures_ = {event.movesBefore, event.percentBefore};
+    flight_.start(level()->board(), painter_,
                   std::span<const CellPos>(lineCells_.data(), size_t(lineCount_)),
                   animationSteps());
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
     app().addTimer(kMoveTimer, 20, &controller());
-    // The solve counts now: an ending while the move is in flight loses nothing.
-    if (level_->isSolved())
-        recordSolve();
-    keeper_.keepNow();
     syncPlayState();
 }
 
 void PuzzleView::animationTick() {
-    if (!flight_.isRunning() || !level_)
+    if (!flight_.isRunning() || !level())
         return;
     if (flight_.step(animationSteps())) {
         invalidateAll();
@@ -751,12 +777,11 @@ void PuzzleView::finishMove() {
     app().removeTimer(kMoveTimer);
     flight_.stop(painter_);
     endFade();
-    assist_.putOutHint();
+    session_.putOutHint();
     app().removeTimer(kHintTimer);
-    refreshStatus();
-    if (assist_.isSolving()) {
-        if (level_->isSolved())
-            assist_.stopSolution();
+    if (session_.isSolving()) {
+        if (level()->isSolved())
+            session_.stopSolution();
         else
             app().addTimer(kSolutionTimer, 250, &controller());
     }
@@ -765,8 +790,8 @@ void PuzzleView::finishMove() {
 }
 
 void PuzzleView::drawMoveFeedback(Canvas& dc) {
-    if (const auto cell = input_.arrowCell(); cell && level_)
-        painter_.drawArrows(dc, level_->board(), *cell, input_.arrowFlags());
+    if (const auto cell = input_.arrowCell(); cell && level())
+        painter_.drawArrows(dc, level()->board(), *cell, input_.arrowFlags());
     flight_.draw(dc, painter_);
 }
 
@@ -810,7 +835,7 @@ bool PuzzleView::toolbarKey(unsigned key, unsigned keys) {
 bool PuzzleView::boardKey(unsigned key) {
     if (!acceptsPlay())
         return false;
-    const Puzzle& board = level_->board();
+    const Puzzle& board = level()->board();
     input_.showCursor(board);
     const Direction d = directionOf(key);
     if (input_.isTileTaken()) {
@@ -838,8 +863,8 @@ bool PuzzleView::boardKey(unsigned key) {
 
 // As a drag to another tile of the line along d through the taken tile.
 void PuzzleView::chooseLine(Direction d) {
-    if (input_.chooseLine(*level_, d) && !fading_)
-        fadeTick();
+    if (input_.chooseLine(*level(), d) && !fading_)
+        pressDimTick();
     tellReaders();
 }
 
@@ -852,8 +877,7 @@ void PuzzleView::makeKeyMove() {
     }
     input_.dropKeySelection();
     input_.setCursorShown(true);
-    if (level_->play(*move))
-        animateMove(*move);
+    playMove(*move);
 }
 
 void PuzzleView::putTileBack() {
@@ -875,38 +899,30 @@ void PuzzleView::putTileBackAtOnce() {
 
 void PuzzleView::drawCursor(Canvas& dc) {
     if (!input_.isCursorShown() || !acceptsPlay() ||
-        !level_->board().isBoardCell(input_.cursorCell()))
+        !level()->board().isBoardCell(input_.cursorCell()))
         return;
-    painter_.drawCursor(dc, level_->board(), input_.cursorCell());
+    painter_.drawCursor(dc, level()->board(), input_.cursorCell());
 }
 
-// Help ends any record for the level: the player says yes to that first.
-bool PuzzleView::agreesToHelp(const char* question, const char* caption) {
-    ClockHold hold(*this);
-    const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
-    return app().prompter().centredMessageBox(app().window(), question, caption, type) ==
-           MessageBox::IdYes;
-}
-
-// Asked only while the level may still set a record: after that, hints come at once.
+// Help ends any record for the level: the session asks first, until the level is helped.
 void PuzzleView::askAndShowHint() {
     finishMove();
-    if (!level_ || !level_->canHint())
+    const std::optional<GameSession::Question> question =
+        session_.command(GameSession::Command::Hint);
+    if (!question)
         return;
-    if (!level_->isAssisted() &&
-        !agreesToHelp("Show a hint? The level will set no record.", "Show hint?"))
-        return;
-    showHint();
+    bool yes = false;
+    {
+        ClockHold hold(*this);
+        yes = ask(*question);
+    }
+    finishMove();
+    session_.answer(*question, yes);
 }
 
 // The hint's line stays lit on the dimmed board for two seconds.
-void PuzzleView::showHint() {
-    finishMove();
-    if (!level_)
-        return;
-    const std::span<const CellPos> line = assist_.lightHint(*level_);
-    keeper_.keepNow(); // the level is helped from here
-    readouts_.setHint(level_->board(), line);
+void PuzzleView::showHintLit(std::span<const CellPos> line) {
+    readouts_.setHint(level()->board(), line);
     syncPlayState();
     if (line.empty())
         return;
@@ -921,10 +937,10 @@ void PuzzleView::showHint() {
 void PuzzleView::hideHint() {
     app().removeTimer(kHintTimer);
     readouts_.clearHint();
-    if (!assist_.putOutHint())
+    if (!session_.putOutHint())
         return;
     tellReaders();
-    if (!fading_ && level_) {
+    if (!fading_ && level()) {
         fadeLevel_ = 1.0f;
         painter_.setAllTransparency(1.0f);
     }
@@ -933,109 +949,30 @@ void PuzzleView::hideHint() {
 
 void PuzzleView::askAndShowSolution() {
     finishMove();
-    if (!level_ || !level_->canHint())
+    const std::optional<GameSession::Question> question =
+        session_.command(GameSession::Command::Solution);
+    if (!question)
         return;
-    if (!agreesToHelp("Show the solution from here? The level will set no record.",
-                      "Show solution?"))
-        return;
-    assist_.startSolution(*level_);
-    keeper_.keepNow();
-    playNextSolutionMove();
+    bool yes = false;
+    {
+        ClockHold hold(*this);
+        yes = ask(*question);
+    }
+    session_.answer(*question, yes);
+    if (session_.isSolving())
+        playNextSolutionMove();
 }
 
 void PuzzleView::playNextSolutionMove() {
-    if (!level_) {
-        assist_.stopSolution();
-        return;
-    }
-    const bool playAccepted = levelInPlay() && !flight_.isRunning();
-    if (playAccepted && assist_.isSolving())
+    const bool ready = levelInPlay() && !flight_.isRunning();
+    if (ready && session_.isSolving())
         hideHint();
-    if (const std::optional<Move> move = assist_.playNextMove(*level_, playAccepted))
-        animateMove(*move);
+    session_.stepSolution(ready);
 }
 
 void PuzzleView::stopSolution() {
-    assist_.stopSolution();
+    session_.stopSolution();
     app().removeTimer(kSolutionTimer);
-}
-
-// A solve without help may set records; the completion picture says how it went.
-void PuzzleView::recordSolve() {
-    if (!level_ || !run_.current())
-        return;
-    notes_.recordSolve(settings_, recordsKey(), level_->seconds(), level_->moveCount(),
-                       level_->isAssisted());
-    noteSolve();
-}
-
-// --- The history of solves, and the game's code.
-
-bool PuzzleView::isDayPuzzle() const {
-    return run_.customStart() && run_.customStart()->day;
-}
-
-// Where the run's records are kept: its table level, the day's puzzle, the
-// player's picture or the custom choice.
-std::string PuzzleView::recordsKey() const {
-    if (run_.isLevelTable())
-        return Records::levelKey(run_.nextLevel() - 1);
-    if (isDayPuzzle())
-        return DayPuzzle::kRecordsKey;
-    if (!run_.pictureId().empty())
-        return Records::pictureKey(*run_.current(), run_.pictureId());
-    return Records::customKey(*run_.current());
-}
-
-// The history tells one day's puzzle from another.
-std::string PuzzleView::historyKey() const {
-    return isDayPuzzle() ? DayPuzzle::historyKey(run_.customStart()->day) : recordsKey();
-}
-
-void PuzzleView::noteSolve() {
-    if (levelNoted_)
-        return;
-    levelNoted_ = true;
-    const SolveLog log(settings_);
-    log.note(historyKey(), level_->seconds(), level_->moveCount(),
-             level_->isAssisted() ? SolveEntry::Outcome::Helped : SolveEntry::Outcome::Solved);
-    std::string footer;
-    if (isDayPuzzle()) {
-        const int days = DayPuzzle::daysInRow(log.solvedDays(), DayPuzzle::today());
-        footer =
-            "Day's puzzle: " + std::to_string(days) + (days == 1 ? " day" : " days") + " in a row";
-    }
-    if (const std::string code = gameCodeText(); !code.empty())
-        footer += (footer.empty() ? "Game code " : "   Code ") + code;
-    notes_.setFooter(footer);
-}
-
-// A level given up once its clock ran still counts as played.
-void PuzzleView::noteLeftLevel() {
-    if (levelNoted_ || !level_ || !run_.current() || level_->isSolved() ||
-        level_->phase() != Level::Phase::Playing)
-        return;
-    levelNoted_ = true;
-    SolveLog(settings_).note(historyKey(), level_->seconds(), level_->moveCount(),
-                             SolveEntry::Outcome::Left);
-}
-
-// A continued level was not scrambled here: its code is the one kept with it.
-std::string PuzzleView::gameCodeText() const {
-    if (!level_)
-        return {};
-    std::optional<GameCode> code = GameCode::ofLevel(*level_);
-    if (!code && continued_)
-        code = KeptRun::codeOf(*continued_);
-    return code ? code->text() : std::string();
-}
-
-// Until the continued level is set up, the kept record stays the one it goes
-// on with: an ending during its fade-in loses nothing.
-std::optional<KeptGameRecord> PuzzleView::keptRecord() const {
-    if (continued_ && (!level_ || level_->phase() == Level::Phase::SettingUp))
-        return continued_;
-    return KeptRun::recordOf(run_, level_.get(), gameCodeText());
 }
 
 void PuzzleView::copyGameCode() {
@@ -1045,9 +982,9 @@ void PuzzleView::copyGameCode() {
 }
 
 bool PuzzleView::onPaint(Canvas& dc, const Rect*) {
-    const LevelEntry* entry = level_ ? currentEntry() : nullptr;
-    if (level_) {
-        painter_.draw(dc, level_->board());
+    const LevelEntry* entry = level() ? currentEntry() : nullptr;
+    if (level()) {
+        painter_.draw(dc, level()->board());
         status_.drawPreview(dc);
         if (entry)
             status_.drawColourLegend(dc, painter_, TileShapeKind(entry->shape));
@@ -1062,7 +999,8 @@ bool PuzzleView::onPaint(Canvas& dc, const Rect*) {
 
 // The figures shown follow a move once it has landed.
 StatusPanel::Figures PuzzleView::statusFigures(const LevelEntry& entry) const {
-    return {entry.name, entry.label, shownMoves_, shownPercent_, elapsedSeconds()};
+    const Figures shown = shownFigures();
+    return {entry.name, entry.label, shown.moves, shown.percent, elapsedSeconds()};
 }
 
 void PuzzleView::drawOverlays(Canvas& dc) const {
@@ -1092,7 +1030,7 @@ void PuzzleView::overlayClick(unsigned x, unsigned y) {
     if (isSolved())
         startLevel();
     if (isWaitingForStart()) {
-        level_->start();
+        session_.start();
         syncPlayState();
         invalidateAll();
     }
@@ -1100,22 +1038,21 @@ void PuzzleView::overlayClick(unsigned x, unsigned y) {
 
 void PuzzleView::restartLevel() {
     finishMove();
-    if (!level_ || !level_->canRestart())
+    const std::optional<GameSession::Question> question =
+        session_.command(GameSession::Command::Restart);
+    if (!question)
         return;
     {
         ClockHold hold(*this);
-        const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
-        if (app().prompter().centredMessageBox(app().window(),
-                                               "Restart this level from its scrambled start?",
-                                               "Restart level?", type) != MessageBox::IdYes)
+        if (!ask(*question))
             return;
     }
     hideHint();
-    if (!level_ || !level_->restart())
-        return;
+    session_.answer(*question, true);
+}
+
+void PuzzleView::showRestarted() {
     endFade();
-    refreshStatus();
-    keeper_.keepNow();
     syncPlayState();
     invalidateAll();
 }

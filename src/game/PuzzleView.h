@@ -1,27 +1,28 @@
 #pragma once
-// The game screen: sets up levels, fades them in and scrambles them, turns the
-// player's press, drag and release into animated line moves, keeps the clock
-// and tells the status panel and the toolbar what to show, and runs the quit dialogue.
+// The game screen: shows a game session. It paints the rules' board, fades
+// levels in, flies each move the session made, dims the board for a press,
+// keeps the timers, asks the session's questions in message boxes and tells
+// screen readers what the status shows. Every decision is the session's.
 #include "app/Screen.h"
 #include "core/Geometry.h"
-#include "session/Assist.h"
 #include "game/BoardInput.h"
 #include "game/BoardPainter.h"
 #include "game/CompletionNotes.h"
-#include "session/GameKeeper.h"
 #include "game/GameReadouts.h"
 #include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
 #include "platform/Picture.h"
 #include "platform/Surface.h"
-#include "play/BoardCursor.h"
 #include "play/Level.h"
-#include "play/LevelRun.h"
 #include "play/LevelTable.h"
 #include "puzzle/BoardTypes.h"
 #include "puzzle/Puzzle.h"
-#include <QFont>
+#include "session/GameKeeper.h"
+#include "session/GameSession.h"
+#include "session/SettingsRecordBook.h"
+#include "session/SettingsShelf.h"
+#include "session/SolveLog.h"
 
 #include <array>
 #include <memory>
@@ -32,7 +33,7 @@
 class QObject;
 class Settings;
 
-class PuzzleView : public Screen {
+class PuzzleView : public Screen, private GameSession::Listener {
   public:
     static constexpr int kFadeTimer = 5000;
     static constexpr int kPressTimer = 5001;
@@ -90,33 +91,35 @@ class PuzzleView : public Screen {
     // "hh:mm:ss", hours growing past two digits.
     static std::string formatClock(int seconds) { return StatusPanel::formatClock(seconds); }
 
-    // What the screen shows and holds, for the status display's readers and tests.
+    // What the screen shows, for the status display's readers and tests.
+    const GameSession& session() const { return session_; }
     // The rules' board, the one record of where each tile stands.
-    const Puzzle* puzzle() const { return level_ ? &level_->board() : nullptr; }
+    const Puzzle* puzzle() const { return level() ? &level()->board() : nullptr; }
     const BoardPainter& painter() const { return painter_; }
-    const Level* level() const { return level_.get(); }
-    const LevelEntry* currentEntry() const { return run_.current(); }
+    const Level* level() const { return session_.level(); }
+    const LevelEntry* currentEntry() const { return session_.run().current(); }
     // The id of the player's own picture this game is played on; empty for the game's own.
-    const std::string& pictureId() const { return run_.pictureId(); }
+    const std::string& pictureId() const { return session_.run().pictureId(); }
     Point boardOrigin() const { return painter_.origin(); }
-    int nextLevel() const { return run_.nextLevel(); }
-    bool gameInProgress() const { return gameInProgress_; }
-    int elapsedSeconds() const { return level_ ? level_->seconds() : 0; }
-    int moveCount() const { return shownMoves_; }
-    int percentCorrect() const { return shownPercent_; }
-    int scrambleLeft() const { return level_ ? level_->scrambleLeft() : 0; }
+    int nextLevel() const { return session_.run().nextLevel(); }
+    bool gameInProgress() const { return session_.inProgress(); }
+    int elapsedSeconds() const { return level() ? level()->seconds() : 0; }
+    // The figures shown follow a move once it has landed.
+    int moveCount() const { return shownFigures().moves; }
+    int percentCorrect() const { return shownFigures().percent; }
+    int scrambleLeft() const { return level() ? level()->scrambleLeft() : 0; }
     float fadeLevel() const { return fadeLevel_; }
     bool isBusy() const { return settingUp() || flight_.isRunning(); }
-    bool isPaused() const { return level_ && level_->isPaused(); }
-    bool isSolved() const { return level_ && level_->isSolved() && !flight_.isRunning(); }
+    bool isPaused() const { return level() && level()->isPaused(); }
+    bool isSolved() const { return level() && level()->isSolved() && !flight_.isRunning(); }
     bool isWaitingForStart() const {
-        return level_ && level_->phase() == Level::Phase::WaitingForStart && !settingUp();
+        return level() && level()->phase() == Level::Phase::WaitingForStart && !settingUp();
     }
     bool isMoveAnimating() const { return flight_.isRunning(); }
     bool isMovePrepared() const { return input_.chosenMove().has_value(); }
     bool isMuted() const { return muted_; }
-    bool isShowingSolution() const { return assist_.isSolving(); }
-    bool isHintLit() const { return assist_.isHintLit(); }
+    bool isShowingSolution() const { return session_.isSolving(); }
+    bool isHintLit() const { return session_.view().hintLit; }
     // What the completion picture says of records, for tests.
     const std::vector<std::string>& completionNotes() const { return notes_.lines(); }
     // The keyboard's cell, shown once a key has been used on the board.
@@ -125,7 +128,7 @@ class PuzzleView : public Screen {
     bool isTileTaken() const { return input_.isTileTaken(); }
     // The level is being played: started, not paused, not solved; a move in
     // flight counts. The toolbar is enabled exactly then, and the clock runs.
-    bool levelInPlay() const;
+    bool levelInPlay() const { return session_.levelInPlay(); }
     const Surface& previewSurface() const { return status_.preview(); }
     const ShapedButton& toolbarButton(int commandId) const { return toolbar_.button(commandId); }
     // The game as it is kept on disk after every change.
@@ -133,31 +136,44 @@ class PuzzleView : public Screen {
 
     // The code of the level's scramble ("1EMS-1TVS-MAZ4"); empty when it has
     // none (a resumed game). Ctrl+C copies it.
-    std::string gameCodeText() const;
+    std::string gameCodeText() const { return session_.gameCodeText(); }
     // The game as the keeper writes it now; none when there is nothing to go on with.
-    std::optional<KeptGameRecord> keptRecord() const;
+    std::optional<KeptGameRecord> keptRecord() const { return session_.keptRecord(); }
     const std::string& completionFooter() const { return notes_.footer(); }
 
   private:
     class ClockHold;
     class SolutionKeyStop;
+    struct Figures {
+        int moves = 0;
+        int percent = 0;
+    };
+
+    // The session's events, shown.
+    void happened(const SessionEvent& event) override;
+    void showMoveMade(const SessionEvent& event);
+    void showHintLit(std::span<const CellPos> line);
+    void showRestarted();
 
     // Set-up.
     void clearMoveState();
     void showSetupError(const char* text, const char* caption);
     void showInvalidSize(int shape);
+    // The start did not make a level: the player is told why.
+    void showStartFault(GameSession::Start fault);
+    bool showStartedLevel();
     void loadOwnPicture();
-    // The quit dialogue: true when the player leaves.
-    bool askToLeave();
-    // Null when saved; else the question that asks whether to exit unsaved.
-    const char* saveGame();
-    bool settingUp() const;
+    bool settingUp() const { return session_.isSettingUp(); }
+    Figures shownFigures() const;
+
+    // The session's questions, asked in message boxes while the clock stands.
+    bool ask(GameSession::Question question);
+    void askThrough(std::optional<GameSession::Question> question);
 
     // The clock and toolbar follow the level's state.
     void syncPlayState();
     void syncClock();
     bool clockRunning() const;
-    void refreshStatus();
     // The board's place in the window: hexagons of two sizes sit lower and to the right.
     static Point originFor(const LevelEntry& entry);
 
@@ -165,13 +181,13 @@ class PuzzleView : public Screen {
     BoardPoint toBoardPoint(unsigned x, unsigned y) const;
     bool acceptsPlay() const;
     void fadeInTick();
-    void fadeTick();
+    void pressDimTick();
     void startFade(float animatedStep, float quickStep);
     void endFade();
-    void animateMove(const Move& move);
     void animationTick();
     void finishMove();
     int animationSteps() const;
+    void playMove(const Move& move);
 
     // Keys (the board's cursor, the overlays and the toolbar).
     bool toolbarKey(unsigned key, unsigned keys);
@@ -194,21 +210,12 @@ class PuzzleView : public Screen {
     void watchKeysDuringSolution();
     void stepThroughHistory(int commandId);
 
-    // Help towards the solved board, and records of solves without it.
-    void showHint();
+    // Help towards the solved board.
     void hideHint();
-    bool agreesToHelp(const char* question, const char* caption);
     void askAndShowHint();
     void askAndShowSolution();
     void playNextSolutionMove();
     void stopSolution();
-    void recordSolve();
-    // The history's line of a level that ends: solved, or left after its clock started.
-    void noteSolve();
-    void noteLeftLevel();
-    bool isDayPuzzle() const;
-    std::string recordsKey() const;
-    std::string historyKey() const;
     void copyGameCode();
     // Back to the level's scrambled start, once the player agrees.
     void restartLevel();
@@ -229,22 +236,15 @@ class PuzzleView : public Screen {
     StatusPanel status_;
     Toolbar toolbar_;
 
-    // The game and its level: the rules, whose board the painter draws.
-    LevelRun run_;
-    std::unique_ptr<Level> level_;
-    bool gameInProgress_ = false;
-    int shownMoves_ = 0;
-    int shownPercent_ = 0;
+    // The session, and the books it keeps its records, history and saved game in.
+    SettingsRecordBook records_;
+    SolveLog history_;
+    SettingsShelf shelf_;
+    GameSession session_;
     bool clockHeld_ = false; // a dialog over the board stops the clock
-    Assist assist_;
     CompletionNotes notes_;
     std::unique_ptr<QObject> solutionKeyStop_;
     GameReadouts readouts_;
-    bool levelNoted_ = false; // the history has this level's line
-    // The kept game this run goes on with, until its level starts; then the
-    // kept game of the level in play, while it is that level.
-    std::optional<KeptGameRecord> nextContinued_;
-    std::optional<KeptGameRecord> continued_;
 
     // Press, drag and the move in flight.
     BoardInput input_;
@@ -252,12 +252,13 @@ class PuzzleView : public Screen {
     int lineCount_ = 0;
     std::array<CellPos, kLineCapacity> lineCells_{};
     MoveAnimation flight_;
-    bool fadingIn_ = false;
+    // While a move flies, the figures stand as they were before it.
+    Figures flightFigures_;
     float fadeLevel_ = 1.0f;
     float fadeStep_ = 0.0f;
     bool fading_ = false;
 
-    GameKeeper keeper_; // last: it reads the run and the level until it goes
+    GameKeeper keeper_; // last: it reads the session until it goes
 };
 
 // While a dialog stands over the board the clock stops; afterwards it runs

@@ -7,6 +7,7 @@
 // forgets the game.
 // Once the program is ending without the player, the last record is written
 // at once and nothing after it changes the disk.
+#include "session/KeptGameSink.h"
 #include "store/KeptGameRecord.h"
 #include "store/KeptGameWriter.h"
 
@@ -14,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-class GameKeeper {
+class GameKeeper : public KeptGameSink {
   public:
     // What to keep now; none when there is nothing to go on with.
     using Snapshot = std::function<std::optional<KeptGameRecord>()>;
@@ -26,10 +27,10 @@ class GameKeeper {
 
     GameKeeper(KeptGameStore store, Snapshot snapshot);
 
-    void changed();                // a pause, a new level...
-    void keepNow();                // a move, an undo, a hint: nothing may be lost
-    void clockTicked(int seconds); // keeps every kClockSeconds
-    void forget();                 // the player left the game
+    void changed() override;                // a pause, a new level...
+    void keepNow() override;                // a move, an undo, a hint: nothing may be lost
+    void clockTicked(int seconds) override; // keeps every kClockSeconds
+    void forget() override;                 // the player left the game
     // Writes the game as it stands (when there is one) and waits for the
     // disk; afterwards every call does nothing.
     void endingNow();

@@ -38,12 +38,12 @@ class GameSession {
     // How starting the upcoming level went.
     enum class Start {
         Started,
-        NoRun,         // no run is being played
-        RunOver,       // past the last level: back to the menus
-        InvalidShape,  // the level names no shape; nothing is used up
-        InvalidSize,   // the level names no tile size; nothing is used up
-        NoSuchBoard,   // the shape has no board of that size; the level is used up
-        NotMade,       // the board could not be made; the level is used up
+        NoRun,        // no run is being played
+        RunOver,      // past the last level: back to the menus
+        InvalidShape, // the level names no shape; nothing is used up
+        InvalidSize,  // the level names no tile size; nothing is used up
+        NoSuchBoard,  // the shape has no board of that size; the level is used up
+        NotMade,      // the board could not be made; the level is used up
     };
 
     class Listener {

@@ -22,6 +22,6 @@ struct SessionView {
     int percent = 0; // 0 until the level is set up
     int seconds = 0;
     int scrambleLeft = 0;
-    int levelNumber = 0;             // the table's next level, counted from 1
+    int levelNumber = 0;               // the table's next level, counted from 1
     const LevelEntry* entry = nullptr; // the level in play; null before the first
 };
