@@ -3,6 +3,8 @@
 // it is the game itself, with the code it was played on.
 #include "SessionFixture.h"
 
+#include "play/DayPuzzle.h"
+#include "play/GameCode.h"
 #include "session/KeptRun.h"
 
 class ContinuedGame : public SessionTest {
@@ -61,6 +63,7 @@ TEST_F(ContinuedGame, APositionInPlayGoesOnAsItWas) {
         EXPECT_EQ(view.helped, c.helped);
         EXPECT_EQ(session_.gameCodeText(), c.kept_before_codes ? "" : code);
         session_.start();
+        EXPECT_TRUE(session_.view().canHint);
         session_.command(C::Undo);
         EXPECT_EQ(session_.view().moves, 0);
     }
@@ -97,4 +100,92 @@ TEST_F(ContinuedGame, ALevelCutShortInItsScrambleComesBackAsTheSameLevel) {
     ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
     setUp();
     EXPECT_EQ(session_.level()->layout(), board);
+}
+
+TEST_F(ContinuedGame, ACustomLevelComesBackAsItsOwnLevel) {
+    const std::string id = "0123456789abcdef";
+    const CustomLevel choices[] = {CustomLevel(2, 2, 4),
+                                   CustomLevel(1, 3, kOwnPictureBackground, id)};
+    for (const CustomLevel& choice : choices) {
+        SCOPED_TRACE(choice.background);
+        beginCustom(choice);
+        startPlaying();
+        ASSERT_TRUE(session_.play(someMove()));
+        const std::optional<KeptGameRecord> record = session_.keptRecord();
+        ASSERT_TRUE(record);
+        EXPECT_FALSE(record->table);
+        continueWith(*record);
+        ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+        setUp();
+        const LevelEntry* entry = session_.view().entry;
+        EXPECT_STREQ(entry->name, "Custom Level");
+        EXPECT_EQ(std::tie(entry->shape, entry->tileSize, entry->background),
+                  std::tie(choice.shape, choice.tileSize, choice.background));
+        EXPECT_EQ(session_.run().pictureId(), choice.pictureId);
+        EXPECT_EQ(session_.level()->layout(), record->layout);
+        EXPECT_EQ(session_.view().moves, 1);
+        session_.end();
+    }
+}
+
+// A solved level keeps the next one, afresh: it goes on scrambled anew.
+TEST_F(ContinuedGame, AfterASolveTheNextLevelGoesOnAfresh) {
+    scrambleLittle();
+    beginTable(freshAt(1));
+    startPlaying();
+    playHome();
+    const std::optional<KeptGameRecord> record = lastKept();
+    ASSERT_TRUE(record);
+    shelf_.counts = {10, 20, 30, 40};
+    continueWith(*record);
+    ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+    EXPECT_EQ(session_.view().entry, &levelTable[2]);
+    EXPECT_EQ(session_.view().scrambleLeft, 40);
+}
+
+// Cut short in its scramble, a coded level and the day's puzzle come back as
+// themselves: the board their code makes, their name and their day.
+TEST_F(ContinuedGame, ACodedLevelCutShortComesBackAsItself) {
+    struct Case {
+        const char* what;
+        GameCode code;
+        int day;
+        const char* name;
+    };
+    const int today = DayPuzzle::today();
+    const Case cases[] = {
+        {"a game code", GameCode{2, 2, 4, 33, 20261215}, 0, "Custom Level"},
+        {"the day's puzzle", DayPuzzle::forDate(today), today, "Puzzle of the Day"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CustomLevel custom(c.code.shape, c.code.tileSize, c.code.background);
+        custom.seed = c.code.seed;
+        custom.scrambleCount = c.code.scrambleCount;
+        custom.day = c.day;
+        beginCustom(custom);
+        ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+        for (int i = 0; i < 5; ++i)
+            session_.scrambleStep();
+        ASSERT_TRUE(session_.isScrambling());
+        const std::optional<KeptGameRecord> record = session_.keptRecord();
+        ASSERT_TRUE(record);
+        session_.end();
+
+        beginCustom(custom);
+        ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+        setUp();
+        const std::vector<int> board = session_.level()->layout();
+
+        continueWith(*record);
+        expectKeptThroughScramble(*record);
+        setUp();
+        EXPECT_EQ(session_.level()->layout(), board);
+        EXPECT_EQ(session_.gameCodeText(), c.code.text());
+        EXPECT_STREQ(session_.view().entry->name, c.name);
+        const std::optional<KeptGameRecord> kept = session_.keptRecord();
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->day, c.day);
+        session_.end();
+    }
 }

@@ -89,3 +89,52 @@ TEST_F(LevelFlow, ACustomChoiceWithNoBoardStartsNoLevel) {
         session_.end();
     }
 }
+
+TEST_F(LevelFlow, EveryLevelOfTheTableStartsInTurn) {
+    scrambleLittle();
+    beginTable();
+    for (int i = 0; i < kLevelCount; ++i) {
+        SCOPED_TRACE(i);
+        const LevelEntry& entry = levelTable[size_t(i)];
+        ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+        EXPECT_EQ(session_.view().entry, &entry);
+        EXPECT_EQ(session_.run().nextLevel(), i + 1);
+        EXPECT_EQ(session_.level()->board().columns(), gridParameter(entry.shape, entry.tileSize));
+    }
+    EXPECT_EQ(session_.startLevel(), GameSession::Start::RunOver);
+}
+
+TEST_F(LevelFlow, EveryCustomChoiceStartsAsItsOwnLevel) {
+    scrambleLittle();
+    for (int shape = 0; shape < 3; ++shape) {
+        for (int background = 0; background < 9; ++background) {
+            for (int size = 0; size < 4; ++size) {
+                SCOPED_TRACE(testing::Message() << shape << " " << background << " " << size);
+                beginCustom(CustomLevel(shape, size, background));
+                ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+                const LevelEntry* entry = session_.view().entry;
+                ASSERT_NE(entry, nullptr);
+                EXPECT_STREQ(entry->label, "--");
+                EXPECT_STREQ(entry->name, "Custom Level");
+                EXPECT_EQ(std::tie(entry->shape, entry->tileSize, entry->background),
+                          std::tie(shape, size, background));
+                EXPECT_EQ(session_.level()->board().columns(), gridParameter(shape, size));
+                EXPECT_EQ(session_.startLevel(), GameSession::Start::RunOver);
+                session_.end();
+            }
+        }
+    }
+}
+
+TEST_F(LevelFlow, TheFirstScrambleRepeatsAfterARestartOfTheGenerator) {
+    std::vector<std::vector<int>> boards;
+    for (int round = 0; round < 2; ++round) {
+        GameRandom::shared().restart();
+        beginTable();
+        ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+        setUp();
+        boards.push_back(session_.level()->layout());
+        session_.end();
+    }
+    EXPECT_EQ(boards[0], boards[1]);
+}
