@@ -138,3 +138,47 @@ TEST_F(LevelFlow, TheFirstScrambleRepeatsAfterARestartOfTheGenerator) {
     }
     EXPECT_EQ(boards[0], boards[1]);
 }
+
+// The screen shows a move from what the event tells: its line, and the
+// figures as they stood before it.
+TEST_F(LevelFlow, AMoveIsToldWithItsLineAndTheFiguresBeforeIt) {
+    beginTable(freshAt(4));
+    startPlaying();
+    for (const Move& move : wayHome()) { // the last move at least changes the per cent
+        const SessionView before = session_.view();
+        ASSERT_TRUE(session_.play(move));
+        EXPECT_EQ(lastMove_.move, move);
+        std::array<CellPos, Level::kLineCapacity> cells{};
+        const int count = session_.level()->lineOf(move, cells);
+        EXPECT_EQ(lastMove_.line, std::vector<CellPos>(cells.begin(), cells.begin() + count));
+        EXPECT_EQ(lastMove_.movesBefore, before.moves);
+        EXPECT_EQ(lastMove_.percentBefore, before.percent);
+        if (session_.view().solved)
+            break;
+    }
+    EXPECT_TRUE(session_.view().solved);
+}
+
+TEST_F(LevelFlow, TheClockCountsOnlyWhileTheLevelIsInPlay) {
+    scrambleLittle();
+    beginTable();
+    ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+    const auto tick = [this](int seconds) {
+        for (int i = 0; i < seconds; ++i)
+            session_.tickSecond();
+        return session_.view().seconds;
+    };
+    EXPECT_EQ(tick(2), 0); // setting up
+    setUp();
+    EXPECT_EQ(tick(2), 0); // before the start
+    session_.start();
+    EXPECT_EQ(tick(3), 3);
+    session_.setPaused(true);
+    EXPECT_FALSE(session_.view().inPlay);
+    EXPECT_TRUE(session_.view().paused);
+    EXPECT_EQ(tick(2), 3);
+    session_.setPaused(false);
+    EXPECT_EQ(tick(1), 4);
+    playHome();
+    EXPECT_EQ(tick(2), 4); // solved
+}

@@ -28,6 +28,11 @@ class SessionTest : public testing::Test, public GameSession::Listener {
         events_.push_back(event.kind);
         if (event.kind == Kind::HintLit)
             hintLine_.assign(event.line.begin(), event.line.end());
+        if (event.kind == Kind::MoveMade)
+            lastMove_ = {event.move,
+                         {event.line.begin(), event.line.end()},
+                         event.movesBefore,
+                         event.percentBefore};
     }
 
     void beginTable(std::optional<SavedPosition> saved = std::nullopt) {
@@ -106,5 +111,11 @@ class SessionTest : public testing::Test, public GameSession::Listener {
     RecordingKeeper keeper_{session_};
     std::vector<Kind> events_;
     std::vector<CellPos> hintLine_;
+    struct MoveMade {
+        Move move;
+        std::vector<CellPos> line;
+        int movesBefore = 0;
+        int percentBefore = 0;
+    } lastMove_;               // the last MoveMade event, its line copied
     size_t wayHomeLength_ = 0; // the moves the last playHome() made
 };
