@@ -36,6 +36,8 @@ TEST_F(LevelFlow, TheTableFromItsFirstLevelToItsThird) {
         EXPECT_EQ(view.percent, 100);
         EXPECT_EQ(view.moves, int(wayHomeLength_));
         EXPECT_FALSE(session_.play(move)); // nor after the solve
+        session_.setPaused(true);          // nor a pause
+        EXPECT_FALSE(session_.view().paused);
     }
     EXPECT_EQ(session_.run().nextLevel(), 3);
 }
