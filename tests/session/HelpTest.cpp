@@ -114,13 +114,16 @@ TEST_F(Help, NothingToUndoWhilePausedOrOnceSolved) {
     startPlaying();
     ASSERT_TRUE(session_.play(someMove()));
     session_.setPaused(true);
+    EXPECT_FALSE(session_.view().canUndo);
     const int moves = session_.view().moves;
     forgetWhatHappened();
     session_.command(C::Undo);
     EXPECT_EQ(session_.view().moves, moves);
     EXPECT_TRUE(events_.empty());
     session_.setPaused(false);
+    EXPECT_TRUE(session_.view().canUndo);
     playHome();
+    EXPECT_FALSE(session_.view().canUndo);
     forgetWhatHappened();
     session_.command(C::Undo);
     EXPECT_TRUE(session_.view().solved);
