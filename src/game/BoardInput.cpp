@@ -1,5 +1,43 @@
 #include "game/BoardInput.h"
 
+#include "app/EventListener.h"
+
+#include <array>
+
+namespace {
+struct DirectionKey {
+    unsigned key;
+    Direction direction;
+};
+
+constexpr std::array<DirectionKey, 8> kDirectionKeys{{
+    {VirtualKey::Up, Directions::Up},
+    {VirtualKey::Right, Directions::Right},
+    {VirtualKey::Down, Directions::Down},
+    {VirtualKey::Left, Directions::Left},
+    {VirtualKey::Home, Directions::UpLeft},
+    {VirtualKey::PageUp, Directions::UpRight},
+    {VirtualKey::End, Directions::DownLeft},
+    {VirtualKey::PageDown, Directions::DownRight},
+}};
+} // namespace
+
+Direction BoardInput::directionOfKey(unsigned key) {
+    for (const DirectionKey& entry : kDirectionKeys)
+        if (entry.key == key)
+            return entry.direction;
+    return Directions::None;
+}
+
+bool BoardInput::isArrow(Direction d) {
+    return d == Directions::Up || d == Directions::Right || d == Directions::Down ||
+           d == Directions::Left;
+}
+
+bool BoardInput::isConfirmKey(unsigned key) {
+    return key == VirtualKey::Return || key == VirtualKey::Space;
+}
+
 #include <array>
 #include <utility>
 

@@ -12,6 +12,12 @@
 
 class BoardInput {
   public:
+    // The board's keys: arrows and Home, Page Up, End, Page Down choose a
+    // direction (None for any other key); Return and Space take and make.
+    static Direction directionOfKey(unsigned key);
+    static bool isArrow(Direction d);
+    static bool isConfirmKey(unsigned key);
+
     // Nothing pressed, taken or chosen, and no cursor: a new level.
     void clear();
 

@@ -2,8 +2,8 @@
 // The keyboard cursor's picture: a ring just inside a cell's own shape, dark,
 // light, light, dark, so that it shows on any tile. Worked out once per shape
 // and size and kept, since the board repaints often.
-#include "platform/Canvas.h"
 #include "core/Geometry.h"
+#include "platform/Canvas.h"
 #include "puzzle/BoardTypes.h"
 
 #include <cstdint>

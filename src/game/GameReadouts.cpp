@@ -1,7 +1,6 @@
 #include "game/GameReadouts.h"
 
 #include "app/AppFrame.h"
-#include "game/PuzzleView.h"
 #include "game/StatusPanel.h"
 #include "puzzle/Puzzle.h"
 
@@ -17,9 +16,8 @@ QString rowAndColumn(const Puzzle& board, CellPos cell) {
     return QStringLiteral("row %1, column %2").arg(board.rows() - cell.row).arg(cell.column + 1);
 }
 
-Rect boardArea(const PuzzleView& view) {
-    const Point o = view.boardOrigin();
-    return {o.x, o.y, o.x + PuzzleView::kBoardSize, o.y + PuzzleView::kBoardSize};
+QString clockText(int seconds) {
+    return QString::fromStdString(StatusPanel::formatClock(seconds));
 }
 } // namespace
 
@@ -46,38 +44,37 @@ void GameReadouts::setHint(const Puzzle& board, std::span<const CellPos> line) {
                 .arg(rowAndColumn(board, line.front()), rowAndColumn(board, line.back()));
 }
 
-QString GameReadouts::notice(const PuzzleView& view) const {
-    if (view.isPaused())
+QString GameReadouts::notice(const Shown& shown) const {
+    if (shown.session.paused)
         return QStringLiteral("Paused. Press P or click the board to go on.");
-    if (view.isSolved()) {
-        QStringList lines{
-            QStringLiteral("Level solved in %1 moves, time %2.")
-                .arg(view.moveCount())
-                .arg(QString::fromStdString(PuzzleView::formatClock(view.elapsedSeconds())))};
-        for (const std::string& line : view.completionNotes())
-            lines << QString::fromStdString(line);
+    if (shown.solved) {
+        QStringList lines{QStringLiteral("Level solved in %1 moves, time %2.")
+                              .arg(shown.moves)
+                              .arg(clockText(shown.session.seconds))};
+        if (shown.notes)
+            for (const std::string& line : *shown.notes)
+                lines << QString::fromStdString(line);
         lines << QStringLiteral("Click the board or press Return for the next level.");
         return lines.join(QLatin1Char(' '));
     }
-    if (view.isWaitingForStart())
+    if (shown.session.waitingForStart)
         return QStringLiteral("Click the board or press Return to start the level.");
-    if (view.isHintLit())
+    if (shown.session.hintLit)
         return hint_;
     return {};
 }
 
-QString GameReadouts::boardText(const PuzzleView& view, bool pattern) {
-    const Puzzle* board = view.puzzle();
-    if (!board || !view.isCursorShown() || !view.levelInPlay() ||
-        !board->isBoardCell(view.cursorCell()))
+QString GameReadouts::boardText(const Shown& shown, bool pattern) {
+    const Puzzle* board = shown.board;
+    if (!board || !shown.cursorShown || !shown.session.inPlay || !board->isBoardCell(shown.cursor))
         return QStringLiteral("Board");
-    const QString cell = cellText(*board, view.cursorCell(), pattern);
-    return view.isTileTaken() ? QStringLiteral("Board, taken: ") + cell
-                              : QStringLiteral("Board: ") + cell;
+    const QString cell = cellText(*board, shown.cursor, pattern);
+    return shown.tileTaken ? QStringLiteral("Board, taken: ") + cell
+                           : QStringLiteral("Board: ") + cell;
 }
 
-void GameReadouts::update(AppFrame& frame, const PuzzleView& view) const {
-    const LevelEntry* entry = view.level() ? view.currentEntry() : nullptr;
+void GameReadouts::update(AppFrame& frame, const Shown& shown) const {
+    const LevelEntry* entry = shown.session.hasLevel ? shown.session.entry : nullptr;
     if (!entry) {
         clear(frame);
         return;
@@ -86,17 +83,16 @@ void GameReadouts::update(AppFrame& frame, const PuzzleView& view) const {
     const std::array<QString, 5> texts{
         QStringLiteral("Level name: %1").arg(QString::fromUtf8(entry->name)),
         QStringLiteral("Level: %1").arg(QString::fromUtf8(entry->label)),
-        QStringLiteral("Moves: %1").arg(view.moveCount()),
-        QStringLiteral("Correct: %1%").arg(view.percentCorrect()),
-        QStringLiteral("Time: %1")
-            .arg(QString::fromStdString(PuzzleView::formatClock(view.elapsedSeconds()))),
+        QStringLiteral("Moves: %1").arg(shown.moves),
+        QStringLiteral("Correct: %1%").arg(shown.percent),
+        QStringLiteral("Time: %1").arg(clockText(shown.session.seconds)),
     };
     for (size_t i = 0; i < texts.size(); ++i)
         frame.setReadout(kName + int(i), ReadoutRole::Text, areas[i], texts[i]);
-    frame.setReadout(kNotice, ReadoutRole::Notice, boardArea(view), notice(view));
+    frame.setReadout(kNotice, ReadoutRole::Notice, shown.boardArea, notice(shown));
     const bool pattern = entry->background == 0;
-    frame.setReadout(kBoard, ReadoutRole::Board, boardArea(view), boardText(view, pattern));
-    const bool cursor = view.isCursorShown() && view.levelInPlay();
+    frame.setReadout(kBoard, ReadoutRole::Board, shown.boardArea, boardText(shown, pattern));
+    const bool cursor = shown.cursorShown && shown.session.inPlay;
     frame.focusReadout(cursor ? kBoard : -1);
 }
 

@@ -4,20 +4,37 @@
 // (paused, solved, waiting for the start, the lit hint) and the board, whose
 // text names the keyboard cursor's cell and which has the reader's focus while
 // the cursor shows. The frame passes on only what changed.
+#include "core/Geometry.h"
 #include "puzzle/BoardTypes.h"
+#include "session/SessionView.h"
 
 #include <QString>
 #include <span>
+#include <string>
+#include <vector>
 
 class AppFrame;
-class PuzzleView;
 class Puzzle;
 
 class GameReadouts {
   public:
     enum Id { kName = 1, kLabel, kMoves, kPercent, kTime, kNotice, kBoard };
 
-    void update(AppFrame& frame, const PuzzleView& view) const;
+    // What the game screen shows at one moment.
+    struct Shown {
+        SessionView session;
+        int moves = 0; // the status's figures: a move in flight counts once it lands
+        int percent = 0;
+        bool solved = false; // and the solving move has landed
+        const Puzzle* board = nullptr;
+        Rect boardArea;
+        const std::vector<std::string>* notes = nullptr; // the completion picture's
+        CellPos cursor;
+        bool cursorShown = false;
+        bool tileTaken = false;
+    };
+
+    void update(AppFrame& frame, const Shown& shown) const;
     void clear(AppFrame& frame) const;
     // The lit hint's line, told until it goes out.
     void setHint(const Puzzle& board, std::span<const CellPos> line);
@@ -28,8 +45,8 @@ class GameReadouts {
     static QString cellText(const Puzzle& board, CellPos cell, bool pattern);
 
   private:
-    QString notice(const PuzzleView& view) const;
-    static QString boardText(const PuzzleView& view, bool pattern);
+    QString notice(const Shown& shown) const;
+    static QString boardText(const Shown& shown, bool pattern);
 
     QString hint_;
 };

@@ -4,8 +4,10 @@
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
 #include "core/Prompter.h"
+#include "game/GameMessages.h"
 #include "game/OptionsDialog.h"
 #include "game/PictureLibrary.h"
+#include "game/SolutionKeyStop.h"
 #include "platform/Resources.h"
 #include "session/KeptRun.h"
 #include "session/RunSettings.h"
@@ -15,13 +17,9 @@
 
 #include <QClipboard>
 #include <QDialog>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <algorithm>
 #include <array>
-#include <climits>
-#include <new>
 #include <utility>
 
 namespace {
@@ -29,10 +27,6 @@ constexpr int kClickSound = 274;
 
 constexpr Point kDefaultOrigin{27, 78};
 
-constexpr float kDimmed = 0.4f;
-constexpr float kFadeInStep = 0.01f;
-constexpr float kPressStep = 0.025f;
-constexpr float kQuickPressStep = 0.6f;
 constexpr int kAnimatedSteps = 20;
 constexpr int kQuickSteps = 8;
 
@@ -57,72 +51,9 @@ constexpr std::array<ToolbarKey, 12> kToolbarKeys{{
     {'R', 0, PuzzleView::kRestartCommand},
 }};
 
-struct DirectionKey {
-    unsigned key;
-    Direction direction;
-};
-
-constexpr std::array<DirectionKey, 8> kDirectionKeys{{
-    {VirtualKey::Up, Directions::Up},
-    {VirtualKey::Right, Directions::Right},
-    {VirtualKey::Down, Directions::Down},
-    {VirtualKey::Left, Directions::Left},
-    {VirtualKey::Home, Directions::UpLeft},
-    {VirtualKey::PageUp, Directions::UpRight},
-    {VirtualKey::End, Directions::DownLeft},
-    {VirtualKey::PageDown, Directions::DownRight},
-}};
-
-Direction directionOf(unsigned key) {
-    for (const DirectionKey& entry : kDirectionKeys)
-        if (entry.key == key)
-            return entry.direction;
-    return Directions::None;
-}
-
-bool isArrow(Direction d) {
-    return d == Directions::Up || d == Directions::Right || d == Directions::Down ||
-           d == Directions::Left;
-}
-
-bool isConfirm(unsigned key) {
-    return key == VirtualKey::Return || key == VirtualKey::Space;
-}
-
 constexpr unsigned kModifiers = MouseKeys::Shift | MouseKeys::Control;
 
 constexpr int kHintMilliseconds = 2000;
-
-struct QuestionBox {
-    GameSession::Question question;
-    const char* text;
-    const char* caption;
-};
-
-constexpr std::array<QuestionBox, 7> kQuestionBoxes{{
-    {GameSession::Question::ConfirmHint, "Show a hint? The level will set no record.",
-     "Show hint?"},
-    {GameSession::Question::ConfirmSolution,
-     "Show the solution from here? The level will set no record.", "Show solution?"},
-    {GameSession::Question::ConfirmRestart, "Restart this level from its scrambled start?",
-     "Restart level?"},
-    {GameSession::Question::ConfirmLeave, "Are you sure you want to quit zelvo?", "Quit zelvo?"},
-    {GameSession::Question::OfferSave, "Save your progress before exiting?", "Save game?"},
-    {GameSession::Question::LeaveUnsaved,
-     "zelvo could not write your saved game.  Do you still wish to exit your game?",
-     "Can not save.  Exit anyway?"},
-    {GameSession::Question::LeaveOutOfMemory,
-     "There is not enough memory to save your game.  You may try to save your game again after "
-     "you close any other applications you may have open.  Do you still wish to exit your game?",
-     "Can not save.  Exit anyway?"},
-}};
-
-const QuestionBox& boxFor(GameSession::Question question) {
-    for (const QuestionBox& box : kQuestionBoxes)
-        if (box.question == question)
-            return box;
-    return kQuestionBoxes[0];
-}
 
 GameSession::Command sessionCommandOf(int commandId) {
     switch (commandId) {
@@ -130,6 +61,10 @@ GameSession::Command sessionCommandOf(int commandId) {
         return GameSession::Command::Undo;
     case PuzzleView::kRedoCommand:
         return GameSession::Command::Redo;
+    case PuzzleView::kHintCommand:
+        return GameSession::Command::Hint;
+    case PuzzleView::kRestartCommand:
+        return GameSession::Command::Restart;
     default:
         return GameSession::Command::Leave;
     }
@@ -171,57 +106,17 @@ PuzzleView::~PuzzleView() {
         app().removeTimer(id);
 }
 
-// Any key stops the solution being shown, and does nothing else. Qt asks
-// about a key (ShortcutOverride) before it delivers it, so the key that stopped
-// the solution still arrives as a press: that press, its repeats and, for a
-// held modifier, the keys pressed with it are swallowed until it is let go.
-class PuzzleView::SolutionKeyStop : public QObject {
-  public:
-    explicit SolutionKeyStop(PuzzleView& view) : view_(view) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride &&
-            type != QEvent::KeyRelease)
-            return false;
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (type == QEvent::KeyRelease) {
-            if (key.key() == stoppingKey_ && !key.isAutoRepeat())
-                stoppingKey_ = 0;
-            return false;
-        }
-        if (view_.session_.isSolving()) {
-            view_.stopSolution();
-            view_.finishMove();
-            stoppingKey_ = key.key();
-        } else if (!stillStopping(key.key())) {
-            return false;
-        }
-        event->accept();
-        return true;
-    }
-
-  private:
-    bool stillStopping(int key) const {
-        if (stoppingKey_ == 0)
-            return false;
-        return key == stoppingKey_ || isModifier(stoppingKey_);
-    }
-    static bool isModifier(int key) {
-        return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt ||
-               key == Qt::Key_Meta;
-    }
-
-    PuzzleView& view_;
-    int stoppingKey_ = 0;
-};
-
 // The toolbar's keys come through onKeyDown like every other key: a shortcut
 // would need the window to be active, which without a window manager it is
 // not once a dialog has closed.
 void PuzzleView::watchKeysDuringSolution() {
     if (!app().window())
         return;
-    solutionKeyStop_ = std::make_unique<SolutionKeyStop>(*this);
+    solutionKeyStop_ = std::make_unique<SolutionKeyStop>([this] { return session_.isSolving(); },
+                                                         [this] {
+                                                             stopSolution();
+                                                             finishMove();
+                                                         });
     app().window()->installEventFilter(solutionKeyStop_.get());
 }
 
@@ -251,8 +146,22 @@ void PuzzleView::syncPlayState() {
 }
 
 void PuzzleView::tellReaders() {
-    if (controller().current() == ScreenId::Game)
-        readouts_.update(app(), *this);
+    if (controller().current() != ScreenId::Game)
+        return;
+    GameReadouts::Shown shown;
+    shown.session = session_.view();
+    const Figures figures = shownFigures();
+    shown.moves = figures.moves;
+    shown.percent = figures.percent;
+    shown.solved = isSolved();
+    shown.board = puzzle();
+    const Point o = painter_.origin();
+    shown.boardArea = {o.x, o.y, o.x + kBoardSize, o.y + kBoardSize};
+    shown.notes = &notes_.lines();
+    shown.cursor = input_.cursorCell();
+    shown.cursorShown = input_.isCursorShown();
+    shown.tileTaken = input_.isTileTaken();
+    readouts_.update(app(), shown);
 }
 
 void PuzzleView::syncClock() {
@@ -336,7 +245,7 @@ void PuzzleView::showMarksAsSet() {
     status_.setLegendMarked(marked);
     if (!painter_.setUp(level()->board(), *entry, marked))
         return;
-    painter_.setAllTransparency(fadeLevel_);
+    painter_.setAllTransparency(fade_.brightness());
     status_.makePreview(painter_, level()->board(), painter_.origin());
     invalidateAll();
 }
@@ -351,16 +260,10 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
         stopSolution();
         putTileBackAtOnce();
     }
-    if (id == kUndoCommand || id == kRedoCommand) {
-        stepThroughHistory(id);
-        return true;
-    }
-    if (id == kHintCommand) {
-        askAndShowHint();
-        return true;
-    }
-    if (id == kRestartCommand) {
-        restartLevel();
+    // An undo or redo travels the same road as a move: a reversal undoes itself.
+    if (id == kUndoCommand || id == kRedoCommand || id == kHintCommand || id == kRestartCommand) {
+        finishMove();
+        runCommand(sessionCommandOf(id));
         return true;
     }
     app().playSound(kClickSound, SoundFlags::Async, muted_);
@@ -390,7 +293,10 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
             returnToMenu();
         break;
     case kSolutionCommand:
-        askAndShowSolution();
+        finishMove();
+        runCommand(GameSession::Command::Solution);
+        if (session_.isSolving())
+            playNextSolutionMove();
         break;
     default:
         break;
@@ -398,36 +304,33 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
     return true;
 }
 
-// An undo or redo travels the same road as a move: a reversal undoes itself.
-void PuzzleView::stepThroughHistory(int commandId) {
-    finishMove();
-    session_.command(sessionCommandOf(commandId));
-}
-
 // The leave button and the window's close box ask alike.
 bool PuzzleView::onClose() {
-    if (!session_.inProgress()) {
-        session_.command(GameSession::Command::Leave);
-        return session_.hasLeft();
+    if (session_.inProgress()) {
+        stopSolution();
+        finishMove();
     }
-    stopSolution();
-    finishMove();
-    ClockHold hold(*this);
-    askThrough(session_.command(GameSession::Command::Leave));
+    runCommand(GameSession::Command::Leave);
     return session_.hasLeft();
 }
 
-bool PuzzleView::ask(GameSession::Question question) {
-    const QuestionBox& box = boxFor(question);
-    const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
-    return app().prompter().centredMessageBox(app().window(), box.text, box.caption, type) ==
-           MessageBox::IdYes;
-}
-
-// Each answer may lead to the next question.
-void PuzzleView::askThrough(std::optional<GameSession::Question> question) {
+// The session's questions are asked while the clock stands; each answer may
+// lead to the next question.
+void PuzzleView::runCommand(GameSession::Command command) {
+    std::optional<GameSession::Question> question = session_.command(command);
+    if (!question)
+        return;
+    ClockHold hold(*this);
     while (question)
         question = session_.answer(*question, ask(*question));
+}
+
+GameMessages PuzzleView::messages() {
+    return GameMessages(app().prompter(), app().window());
+}
+
+bool PuzzleView::ask(GameSession::Question question) {
+    return messages().ask(question);
 }
 
 void PuzzleView::beginGame() {
@@ -459,11 +362,7 @@ void PuzzleView::loadOwnPicture() {
         return;
     }
     session_.dropPicture();
-    app().prompter().messageBox(
-        app().window(),
-        "The picture this game was played on is no longer among your pictures (it was removed "
-        "or its file is gone). The level starts afresh with colored tiles.",
-        "Picture not found", MessageBox::Ok | MessageBox::IconWarning);
+    messages().tellPictureGone();
 }
 
 void PuzzleView::clearMoveState() {
@@ -474,15 +373,11 @@ void PuzzleView::clearMoveState() {
     app().removeTimer(kHintTimer);
     app().removeTimer(kSolutionTimer);
     notes_.clear();
-    fading_ = false;
+    fade_.stop();
     flight_.stop(painter_);
     lineCells_.fill(CellPos{});
     lineCount_ = 0;
     input_.clear();
-}
-
-void PuzzleView::showSetupError(const char* text, const char* caption) {
-    app().prompter().messageBox(nullptr, text, caption, MessageBox::Ok | MessageBox::IconError);
 }
 
 bool PuzzleView::startLevel() {
@@ -498,26 +393,10 @@ bool PuzzleView::startLevel() {
     painter_.setOrigin(kDefaultOrigin);
     if (started != GameSession::Start::Started) {
         syncPlayState();
-        showStartFault(started);
+        messages().tellStartFault(started, currentEntry() ? currentEntry()->shape : 0);
         return false;
     }
     return showStartedLevel();
-}
-
-void PuzzleView::showStartFault(GameSession::Start fault) {
-    switch (fault) {
-    case GameSession::Start::InvalidShape:
-        showSetupError("Failed to create puzzle: Invalid Shape.", "Error");
-        break;
-    case GameSession::Start::InvalidSize:
-        showSetupError("Failed to create puzzle: Invalid Size.", "Error");
-        break;
-    case GameSession::Start::NoSuchBoard:
-        showInvalidSize(currentEntry()->shape);
-        break;
-    default:
-        break;
-    }
 }
 
 // The level the session made fades in; the board's art is cut for it first.
@@ -534,7 +413,7 @@ bool PuzzleView::showStartedLevel() {
     }
     status_.makePreview(painter_, level()->board(), painter_.origin());
     painter_.setAllTransparency(0.01f);
-    fadeLevel_ = 0.0f;
+    fade_.startFadeIn();
     app().addTimer(kFadeTimer, 25, &controller());
     if (settings_.animation())
         app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
@@ -565,20 +444,6 @@ void PuzzleView::returnToMenu() {
     syncPlayState();
 }
 
-void PuzzleView::showInvalidSize(int shape) {
-    switch (shape) {
-    case 2:
-        showSetupError("Cannot create hexagon puzzle: Invalid size.", "PuzzleView");
-        break;
-    case 1:
-        showSetupError("Cannot create square puzzle: Invalid Size.", "Error");
-        break;
-    default:
-        showSetupError("Cannot create triangle puzzle: Invalid Size.", "Puzzle View");
-        break;
-    }
-}
-
 // Pixel rows count up from the board's bottom row, as the board's hit test takes them.
 BoardPoint PuzzleView::toBoardPoint(unsigned x, unsigned y) const {
     if (!level())
@@ -607,15 +472,13 @@ void PuzzleView::fadeInTick() {
     // Only a board being prepared listens to this timer.
     if (!level() || !settingUp())
         return;
-    if (fadeLevel_ < 1.0f) {
-        fadeLevel_ += settings_.animation() ? kFadeInStep : 1.0f;
-        if (fadeLevel_ >= 1.0f)
-            fadeLevel_ = 1.0f;
-        painter_.setAllTransparency(fadeLevel_);
+    if (fade_.brightness() < 1.0f) {
+        fade_.fadeInStep(settings_.animation());
+        painter_.setAllTransparency(fade_.brightness());
     } else if (session_.isScrambling()) {
         session_.scrambleStep();
     }
-    if (fadeLevel_ >= 1.0f && !session_.isScrambling()) {
+    if (fade_.brightness() >= 1.0f && !session_.isScrambling()) {
         app().removeTimer(kFadeTimer);
         session_.finishSetUp();
         syncPlayState();
@@ -623,29 +486,16 @@ void PuzzleView::fadeInTick() {
     invalidateBoard();
 }
 
-void PuzzleView::startFade(float animatedStep, float quickStep) {
-    fadeStep_ = settings_.animation() ? animatedStep : quickStep;
-    if (!fading_) {
-        fading_ = true;
-        app().addTimer(kPressTimer, 25, &controller());
-    }
-}
-
 // The board at full brightness at once.
 void PuzzleView::endFade() {
-    if (fading_) {
+    if (fade_.stop())
         app().removeTimer(kPressTimer);
-        fading_ = false;
-    }
-    fadeLevel_ = 1.0f;
     painter_.setAllTransparency(1.0f);
 }
 
 void PuzzleView::dimForPress(bool dim) {
-    if (dim)
-        startFade(-kPressStep, -kQuickPressStep);
-    else
-        startFade(kPressStep, kQuickPressStep);
+    if (fade_.startPress(dim, settings_.animation()))
+        app().addTimer(kPressTimer, 25, &controller());
 }
 
 bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
@@ -662,10 +512,7 @@ bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
         app().removeTimer(kHintTimer);
     if (!acceptsPlay())
         return false;
-    if (input_.press(level()->board(), cellAtWindowPoint(x, y)))
-        startFade(-kPressStep, -kQuickPressStep);
-    else
-        startFade(kPressStep, kQuickPressStep);
+    dimForPress(input_.press(level()->board(), cellAtWindowPoint(x, y)));
     return false;
 }
 
@@ -673,7 +520,7 @@ bool PuzzleView::onMouseDrag(unsigned, unsigned x, unsigned y) {
     if (!acceptsPlay())
         return false;
     input_.dragTo(level()->board(), cellAtWindowPoint(x, y));
-    if (!fading_)
+    if (!fade_.isPressFading())
         pressDimTick();
     return true;
 }
@@ -682,15 +529,9 @@ bool PuzzleView::onMouseDrag(unsigned, unsigned x, unsigned y) {
 void PuzzleView::pressDimTick() {
     if (!level())
         return;
-    if (fading_) {
-        fadeLevel_ += fadeStep_;
-        if (fadeLevel_ <= kDimmed || fadeLevel_ >= 1.0f) {
-            app().removeTimer(kPressTimer);
-            fading_ = false;
-            fadeLevel_ = fadeLevel_ <= kDimmed ? kDimmed : 1.0f;
-        }
-    }
-    painter_.setAllTransparency(fadeLevel_);
+    if (fade_.isPressFading() && fade_.pressStep())
+        app().removeTimer(kPressTimer);
+    painter_.setAllTransparency(fade_.brightness());
     input_.choose(*level(), acceptsPlay());
     if (const auto& move = input_.chosenMove()) {
         lineCount_ = level()->lineOf(*move, lineCells_);
@@ -715,7 +556,7 @@ bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
         playMove(*move);
         return true;
     }
-    startFade(kPressStep, kQuickPressStep);
+    dimForPress(false);
     return true;
 }
 
@@ -807,7 +648,7 @@ bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
     if (toolbarKey(key, keys))
         return true;
     if (isPaused() || isSolved() || isWaitingForStart()) {
-        if (!isConfirm(key) || (keys & kModifiers) != 0)
+        if (!BoardInput::isConfirmKey(key) || (keys & kModifiers) != 0)
             return false;
         // Whatever a click on the board would do.
         overlayClick(unsigned(painter_.origin().x + kBoardSize / 2),
@@ -837,9 +678,9 @@ bool PuzzleView::boardKey(unsigned key) {
         return false;
     const Puzzle& board = level()->board();
     input_.showCursor(board);
-    const Direction d = directionOf(key);
+    const Direction d = BoardInput::directionOfKey(key);
     if (input_.isTileTaken()) {
-        if (isConfirm(key))
+        if (BoardInput::isConfirmKey(key))
             makeKeyMove();
         else if (d != Directions::None)
             chooseLine(d);
@@ -847,11 +688,11 @@ bool PuzzleView::boardKey(unsigned key) {
             return false;
         return true;
     }
-    if (isConfirm(key)) {
+    if (BoardInput::isConfirmKey(key)) {
         // As a press on the cursor's tile: the board dims and the arrows show.
         if (input_.takeTile(board))
             dimForPress(true);
-    } else if (isArrow(d)) {
+    } else if (BoardInput::isArrow(d)) {
         input_.moveCursor(board, d);
     } else {
         return false;
@@ -863,7 +704,7 @@ bool PuzzleView::boardKey(unsigned key) {
 
 // As a drag to another tile of the line along d through the taken tile.
 void PuzzleView::chooseLine(Direction d) {
-    if (input_.chooseLine(*level(), d) && !fading_)
+    if (input_.chooseLine(*level(), d) && !fade_.isPressFading())
         pressDimTick();
     tellReaders();
 }
@@ -904,30 +745,14 @@ void PuzzleView::drawCursor(Canvas& dc) {
     painter_.drawCursor(dc, level()->board(), input_.cursorCell());
 }
 
-// Help ends any record for the level: the session asks first, until the level is helped.
-void PuzzleView::askAndShowHint() {
-    finishMove();
-    const std::optional<GameSession::Question> question =
-        session_.command(GameSession::Command::Hint);
-    if (!question)
-        return;
-    bool yes = false;
-    {
-        ClockHold hold(*this);
-        yes = ask(*question);
-    }
-    finishMove();
-    session_.answer(*question, yes);
-}
-
 // The hint's line stays lit on the dimmed board for two seconds.
 void PuzzleView::showHintLit(std::span<const CellPos> line) {
     readouts_.setHint(level()->board(), line);
     syncPlayState();
     if (line.empty())
         return;
-    fadeLevel_ = kDimmed;
-    painter_.setAllTransparency(kDimmed);
+    fade_.setBrightness(BoardFade::kDimmed);
+    painter_.setAllTransparency(BoardFade::kDimmed);
     for (const CellPos cell : line)
         painter_.setTransparency(1.0f, cell);
     app().addTimer(kHintTimer, kHintMilliseconds, &controller());
@@ -940,27 +765,11 @@ void PuzzleView::hideHint() {
     if (!session_.putOutHint())
         return;
     tellReaders();
-    if (!fading_ && level()) {
-        fadeLevel_ = 1.0f;
+    if (!fade_.isPressFading() && level()) {
+        fade_.setBrightness(1.0f);
         painter_.setAllTransparency(1.0f);
     }
     invalidateAll();
-}
-
-void PuzzleView::askAndShowSolution() {
-    finishMove();
-    const std::optional<GameSession::Question> question =
-        session_.command(GameSession::Command::Solution);
-    if (!question)
-        return;
-    bool yes = false;
-    {
-        ClockHold hold(*this);
-        yes = ask(*question);
-    }
-    session_.answer(*question, yes);
-    if (session_.isSolving())
-        playNextSolutionMove();
 }
 
 void PuzzleView::playNextSolutionMove() {
@@ -1036,22 +845,10 @@ void PuzzleView::overlayClick(unsigned x, unsigned y) {
     }
 }
 
-void PuzzleView::restartLevel() {
-    finishMove();
-    const std::optional<GameSession::Question> question =
-        session_.command(GameSession::Command::Restart);
-    if (!question)
-        return;
-    {
-        ClockHold hold(*this);
-        if (!ask(*question))
-            return;
-    }
-    hideHint();
-    session_.answer(*question, true);
-}
-
+// The lit hint goes out with the position it was for.
 void PuzzleView::showRestarted() {
+    app().removeTimer(kHintTimer);
+    readouts_.clearHint();
     endFade();
     syncPlayState();
     invalidateAll();

@@ -5,9 +5,11 @@
 // screen readers what the status shows. Every decision is the session's.
 #include "app/Screen.h"
 #include "core/Geometry.h"
+#include "game/BoardFade.h"
 #include "game/BoardInput.h"
 #include "game/BoardPainter.h"
 #include "game/CompletionNotes.h"
+#include "game/GameMessages.h"
 #include "game/GameReadouts.h"
 #include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
@@ -108,7 +110,7 @@ class PuzzleView : public Screen, private GameSession::Listener {
     int moveCount() const { return shownFigures().moves; }
     int percentCorrect() const { return shownFigures().percent; }
     int scrambleLeft() const { return level() ? level()->scrambleLeft() : 0; }
-    float fadeLevel() const { return fadeLevel_; }
+    float fadeLevel() const { return fade_.brightness(); }
     bool isBusy() const { return settingUp() || flight_.isRunning(); }
     bool isPaused() const { return level() && level()->isPaused(); }
     bool isSolved() const { return level() && level()->isSolved() && !flight_.isRunning(); }
@@ -143,7 +145,6 @@ class PuzzleView : public Screen, private GameSession::Listener {
 
   private:
     class ClockHold;
-    class SolutionKeyStop;
     struct Figures {
         int moves = 0;
         int percent = 0;
@@ -157,18 +158,15 @@ class PuzzleView : public Screen, private GameSession::Listener {
 
     // Set-up.
     void clearMoveState();
-    void showSetupError(const char* text, const char* caption);
-    void showInvalidSize(int shape);
-    // The start did not make a level: the player is told why.
-    void showStartFault(GameSession::Start fault);
     bool showStartedLevel();
     void loadOwnPicture();
     bool settingUp() const { return session_.isSettingUp(); }
     Figures shownFigures() const;
 
     // The session's questions, asked in message boxes while the clock stands.
+    GameMessages messages();
     bool ask(GameSession::Question question);
-    void askThrough(std::optional<GameSession::Question> question);
+    void runCommand(GameSession::Command command);
 
     // The clock and toolbar follow the level's state.
     void syncPlayState();
@@ -182,7 +180,6 @@ class PuzzleView : public Screen, private GameSession::Listener {
     bool acceptsPlay() const;
     void fadeInTick();
     void pressDimTick();
-    void startFade(float animatedStep, float quickStep);
     void endFade();
     void animationTick();
     void finishMove();
@@ -208,17 +205,12 @@ class PuzzleView : public Screen, private GameSession::Listener {
     // Graphics (made when the screen is first shown).
     void prepare();
     void watchKeysDuringSolution();
-    void stepThroughHistory(int commandId);
 
     // Help towards the solved board.
     void hideHint();
-    void askAndShowHint();
-    void askAndShowSolution();
     void playNextSolutionMove();
     void stopSolution();
     void copyGameCode();
-    // Back to the level's scrambled start, once the player agrees.
-    void restartLevel();
 
     // Screen readers: the status, notices and the cursor's cell.
     void tellReaders();
@@ -254,9 +246,7 @@ class PuzzleView : public Screen, private GameSession::Listener {
     MoveAnimation flight_;
     // While a move flies, the figures stand as they were before it.
     Figures flightFigures_;
-    float fadeLevel_ = 1.0f;
-    float fadeStep_ = 0.0f;
-    bool fading_ = false;
+    BoardFade fade_;
 
     GameKeeper keeper_; // last: it reads the session until it goes
 };
