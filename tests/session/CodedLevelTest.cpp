@@ -10,13 +10,7 @@
 
 class CodedLevel : public SessionTest {
   protected:
-    void beginCode(const GameCode& code, int day = 0) {
-        CustomLevel custom(code.shape, code.tileSize, code.background);
-        custom.seed = code.seed;
-        custom.scrambleCount = code.scrambleCount;
-        custom.day = day;
-        beginCustom(custom);
-    }
+    void beginCode(const GameCode& code, int day = 0) { beginCustom(codedLevel(code, day)); }
     std::vector<int> setUpCode(const GameCode& code) {
         session_.end();
         beginCode(code);
@@ -42,7 +36,7 @@ TEST_F(CodedLevel, ACodeMakesItsBoardWhateverCameBefore) {
 
     // Another game draws from the shared generator; the code's board stays.
     session_.end();
-    beginCustom(CustomLevel(0, 3, 0));
+    beginCustom(oneLevel(0, 3, 0));
     startPlaying();
     EXPECT_EQ(setUpCode(code), first);
 }

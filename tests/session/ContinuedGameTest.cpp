@@ -93,10 +93,7 @@ TEST_F(ContinuedGame, ALevelCutShortInItsScrambleComesBackAsTheSameLevel) {
     const std::optional<GameCode> coded = KeptRun::codeOf(*record);
     ASSERT_TRUE(coded);
     session_.end();
-    CustomLevel custom(coded->shape, coded->tileSize, coded->background);
-    custom.seed = coded->seed;
-    custom.scrambleCount = coded->scrambleCount;
-    beginCustom(custom);
+    beginCustom(codedLevel(*coded));
     ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
     setUp();
     EXPECT_EQ(session_.level()->layout(), board);
@@ -104,9 +101,7 @@ TEST_F(ContinuedGame, ALevelCutShortInItsScrambleComesBackAsTheSameLevel) {
 
 TEST_F(ContinuedGame, ACustomLevelComesBackAsItsOwnLevel) {
     const std::string id = "0123456789abcdef";
-    const CustomLevel choices[] = {CustomLevel(2, 2, 4),
-                                   CustomLevel(1, 3, kOwnPictureBackground, id)};
-    for (const CustomLevel& choice : choices) {
+    for (const OneLevel& choice : {oneLevel(2, 2, 4), oneLevel(1, 3, kOwnPictureBackground, id)}) {
         SCOPED_TRACE(choice.background);
         beginCustom(choice);
         startPlaying();
@@ -159,10 +154,7 @@ TEST_F(ContinuedGame, ACodedLevelCutShortComesBackAsItself) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CustomLevel custom(c.code.shape, c.code.tileSize, c.code.background);
-        custom.seed = c.code.seed;
-        custom.scrambleCount = c.code.scrambleCount;
-        custom.day = c.day;
+        const OneLevel custom = codedLevel(c.code, c.day);
         beginCustom(custom);
         ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
         for (int i = 0; i < 5; ++i)

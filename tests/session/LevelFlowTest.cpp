@@ -80,7 +80,7 @@ TEST_F(LevelFlow, ACustomChoiceWithNoBoardStartsNoLevel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.shape << " " << c.size);
-        beginCustom(CustomLevel(c.shape, c.size, 0));
+        beginCustom(oneLevel(c.shape, c.size, 0));
         forgetWhatHappened();
         EXPECT_EQ(session_.startLevel(), c.start);
         EXPECT_EQ(session_.run().nextLevel(), c.nextLevel);
@@ -112,7 +112,7 @@ TEST_F(LevelFlow, EveryCustomChoiceStartsAsItsOwnLevel) {
         for (int background = 0; background < 9; ++background) {
             for (int size = 0; size < 4; ++size) {
                 SCOPED_TRACE(testing::Message() << shape << " " << background << " " << size);
-                beginCustom(CustomLevel(shape, size, background));
+                beginCustom(oneLevel(shape, size, background));
                 ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
                 const LevelEntry* entry = session_.view().entry;
                 ASSERT_NE(entry, nullptr);

@@ -143,7 +143,7 @@ TEST_F(Questions, LeaveAndEachAnswer) {
         if (c.table)
             beginTable();
         else
-            beginCustom(CustomLevel(1, 3, 0));
+            beginCustom(oneLevel(1, 3, 0));
         startPlaying();
         ASSERT_TRUE(session_.play(someMove()));
         forgetWhatHappened();

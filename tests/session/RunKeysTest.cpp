@@ -8,10 +8,7 @@
 TEST_F(SessionTest, EachRunRecordsAndNotesUnderItsOwnKey) {
     const std::string id = "0123456789abcdef";
     const int today = DayPuzzle::today();
-    CustomLevel day(1, 3, 0);
-    day.seed = 777;
-    day.scrambleCount = 5;
-    day.day = today;
+    const OneLevel day = codedLevel(DayPuzzle::forDate(today), today);
     const LevelEntry ownEntry{"--", "Custom Level", 1, 3, kOwnPictureBackground, 0};
     struct Case {
         const char* what;
@@ -22,14 +19,13 @@ TEST_F(SessionTest, EachRunRecordsAndNotesUnderItsOwnKey) {
     };
     const Case cases[] = {
         {"a table level", RunStart{std::nullopt, freshAt(4)}, false, "Level05", "Level05"},
-        {"a custom choice", RunStart{CustomLevel(1, 3, 0), std::nullopt}, false, "Custom-s1-b0-z3",
+        {"a custom choice", RunStart{oneLevel(1, 3, 0), std::nullopt}, false, "Custom-s1-b0-z3",
          "Custom-s1-b0-z3"},
-        {"the player's picture",
-         RunStart{CustomLevel(1, 3, kOwnPictureBackground, id), std::nullopt}, false,
-         Records::pictureKey(ownEntry, id), Records::pictureKey(ownEntry, id)},
+        {"the player's picture", RunStart{oneLevel(1, 3, kOwnPictureBackground, id), std::nullopt},
+         false, Records::pictureKey(ownEntry, id), Records::pictureKey(ownEntry, id)},
         {"the player's picture, gone",
-         RunStart{CustomLevel(1, 3, kOwnPictureBackground, id), std::nullopt}, true,
-         "Custom-s1-b0-z3", "Custom-s1-b0-z3"},
+         RunStart{oneLevel(1, 3, kOwnPictureBackground, id), std::nullopt}, true, "Custom-s1-b0-z3",
+         "Custom-s1-b0-z3"},
         {"the day's puzzle", RunStart{day, std::nullopt}, false, DayPuzzle::kRecordsKey,
          DayPuzzle::historyKey(today)},
     };

@@ -7,6 +7,7 @@
 #include "RecordingKeeper.h"
 
 #include "core/GameRandom.h"
+#include "play/GameCode.h"
 #include "session/GameSession.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,19 @@ class SessionTest : public testing::Test, public GameSession::Listener {
         start.saved = std::move(saved);
         session_.begin(start);
     }
-    void beginCustom(const CustomLevel& custom) {
+    // One level, as PLAY LEVEL, a code or the day's puzzle asks for it.
+    using OneLevel = decltype(RunStart::custom)::value_type;
+    static OneLevel oneLevel(int shape, int tileSize, int background, std::string pictureId = {}) {
+        return OneLevel{shape, tileSize, background, std::move(pictureId)};
+    }
+    static OneLevel codedLevel(const GameCode& code, int day = 0) {
+        OneLevel level = oneLevel(code.shape, code.tileSize, code.background);
+        level.seed = code.seed;
+        level.scrambleCount = code.scrambleCount;
+        level.day = day;
+        return level;
+    }
+    void beginCustom(const OneLevel& custom) {
         RunStart start;
         start.custom = custom;
         session_.begin(start);
