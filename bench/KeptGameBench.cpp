@@ -3,7 +3,7 @@
 // the checked write on the writer's thread, with histories of a few, a
 // thousand and ten thousand moves, on the biggest board.
 #include "core/GameRandom.h"
-#include "game/KeptRun.h"
+#include "session/KeptRun.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
 

@@ -4,7 +4,7 @@
 // prints what is wrong and exits 1: a file that no longer parses, or a kept
 // game's group that is there but is no record, or a record that is no real,
 // unsolved position of its level.
-#include "game/KeptRun.h"
+#include "session/KeptRun.h"
 #include "store/KeptGameStore.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "GameScreenFixture.h"
 #include "game/GameReadouts.h"
 #include "game/OptionsDialog.h"
-#include "game/RunSettings.h"
+#include "session/RunSettings.h"
 #include "play/GameCode.h"
 
 #include <QAccessible>

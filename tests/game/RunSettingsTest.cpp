@@ -1,6 +1,6 @@
 // A run's values through the settings file: what a save writes comes back
 // whole through LOAD GAME, and the menus' choice reaches the run.
-#include "game/RunSettings.h"
+#include "session/RunSettings.h"
 #include "store/GameSetup.h"
 #include "store/Settings.h"
 

@@ -5,7 +5,7 @@
 #include "ScreensFixture.h"
 #include "app/GameApp.h"
 #include "game/OptionsDialog.h"
-#include "game/StoredRecords.h"
+#include "session/StoredRecords.h"
 #include "platform/CentredMessageBox.h"
 #include "play/Records.h"
 #include "screens/FrameDialog.h"

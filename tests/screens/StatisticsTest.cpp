@@ -3,7 +3,7 @@
 #include "ScreensFixture.h"
 
 #include "game/PictureLibrary.h"
-#include "game/SolveLog.h"
+#include "session/SolveLog.h"
 #include "game/StatusPanel.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"

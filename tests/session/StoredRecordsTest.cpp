@@ -1,5 +1,5 @@
 // The records a solve without help sets, as the settings file keeps them.
-#include "game/StoredRecords.h"
+#include "session/StoredRecords.h"
 #include "store/Settings.h"
 
 #include <QSettings>
