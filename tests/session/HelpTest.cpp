@@ -131,34 +131,40 @@ TEST_F(Help, NothingToUndoWhilePausedOrOnceSolved) {
 }
 
 TEST_F(Help, ARestartGoesBackToTheScrambledStartKeepingClockAndHelp) {
-    beginTable(freshAt(4));
-    ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
-    setUp();
-    const std::vector<int> start = session_.level()->layout();
-    session_.start();
-    ASSERT_TRUE(session_.play(someMove()));
-    for (int i = 0; i < 5; ++i)
-        session_.tickSecond();
-    session_.command(C::Hint);
-    session_.answer(Q::ConfirmHint, true);
+    for (const bool helped : {false, true}) {
+        SCOPED_TRACE(helped);
+        beginTable(freshAt(4));
+        ASSERT_EQ(session_.startLevel(), GameSession::Start::Started);
+        setUp();
+        const std::vector<int> start = session_.level()->layout();
+        session_.start();
+        ASSERT_TRUE(session_.play(someMove()));
+        for (int i = 0; i < 5; ++i)
+            session_.tickSecond();
+        if (helped) {
+            session_.command(C::Hint);
+            session_.answer(Q::ConfirmHint, true);
+        }
 
-    ASSERT_EQ(session_.command(C::Restart), Q::ConfirmRestart);
-    forgetWhatHappened();
-    EXPECT_EQ(session_.answer(Q::ConfirmRestart, true), std::nullopt);
-    EXPECT_EQ(events_, std::vector{Kind::Restarted});
-    EXPECT_EQ(session_.level()->layout(), start);
-    const SessionView view = session_.view();
-    EXPECT_EQ(view.moves, 0);
-    EXPECT_EQ(view.seconds, 5);
-    EXPECT_TRUE(view.helped);
-    EXPECT_FALSE(view.hintLit);
-    EXPECT_TRUE(view.inPlay);
-    EXPECT_FALSE(view.canUndo);
-    EXPECT_TRUE(view.canHint);
-    const std::optional<KeptGameRecord> kept = lastKept();
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->layout, start);
-    EXPECT_EQ(kept->moves, 0);
-    EXPECT_TRUE(kept->history.empty());
-    EXPECT_TRUE(kept->assisted);
+        ASSERT_EQ(session_.command(C::Restart), Q::ConfirmRestart);
+        forgetWhatHappened();
+        EXPECT_EQ(session_.answer(Q::ConfirmRestart, true), std::nullopt);
+        EXPECT_EQ(events_, std::vector{Kind::Restarted});
+        EXPECT_EQ(session_.level()->layout(), start);
+        const SessionView view = session_.view();
+        EXPECT_EQ(view.moves, 0);
+        EXPECT_EQ(view.seconds, 5);
+        EXPECT_EQ(view.helped, helped);
+        EXPECT_FALSE(view.hintLit);
+        EXPECT_TRUE(view.inPlay);
+        EXPECT_FALSE(view.canUndo);
+        EXPECT_TRUE(view.canHint);
+        const std::optional<KeptGameRecord> kept = lastKept();
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->layout, start);
+        EXPECT_EQ(kept->moves, 0);
+        EXPECT_TRUE(kept->history.empty());
+        EXPECT_EQ(kept->assisted, helped);
+        session_.end();
+    }
 }
