@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kColumns = 10; // Small hexagon board
 constexpr int kCell = 24;
-constexpr float kDragTransparency = 0.4f;
+constexpr float kDragOpacity = 0.4f;
 
 Canvas boardPicture() {
     Canvas canvas(336, 336);
@@ -82,12 +82,12 @@ Board* readyBoard(benchmark::State& state) {
     return &instance;
 }
 
-void ourFrame(benchmark::State& state, float transparency) {
+void ourFrame(benchmark::State& state, float opacity) {
     Board* board = readyBoard(state);
     if (!board)
         return;
     Board& b = *board;
-    b.painter.setAllTransparency(transparency);
+    b.painter.setAllOpacity(opacity);
     const long long before = AllocationCounter::count();
     for (auto _ : state) {
         b.painter.draw(b.backBuffer, b.puzzle);
@@ -117,10 +117,10 @@ void qtFrame(benchmark::State& state, double opacity) {
 }
 
 void BM_HexSmallTranslucent_Ours(benchmark::State& state) {
-    ourFrame(state, kDragTransparency);
+    ourFrame(state, kDragOpacity);
 }
 void BM_HexSmallTranslucent_Qt(benchmark::State& state) {
-    qtFrame(state, kDragTransparency);
+    qtFrame(state, kDragOpacity);
 }
 void BM_HexSmallOpaque_Ours(benchmark::State& state) {
     ourFrame(state, 1.0f);

@@ -7,11 +7,11 @@
 #include "app/GameApp.h"
 #include "app/MessageLoop.h"
 #include "app/ScreenController.h"
+#include "dialogs/KeptGameOffer.h"
 #include "game/PuzzleView.h"
 #include "session/RunSettings.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
-#include "screens/KeptGameOffer.h"
 #include "screens/MenuScreen.h"
 #include "store/GameSetup.h"
 

@@ -1,7 +1,6 @@
 #include "app/AppFrame.h"
 
 #include "app/FrameWidget.h"
-#include "app/GameApp.h"
 #include "app/TimerTable.h"
 #include "app/WindowZoom.h"
 #include "platform/Blit.h"
@@ -143,7 +142,7 @@ bool AppFrame::addListener(EventListener* listener) {
     if (!listener)
         return false;
     listeners_.push_back(listener);
-    listener->owner = dynamic_cast<GameApp*>(this);
+    welcome(*listener);
     return true;
 }
 

@@ -31,7 +31,7 @@ class AppFrame {
     virtual bool createWindow(int clientWidth, int clientHeight);
     // Shows and paints the window once, then issues onShow(5) to every listener.
     bool show();
-    bool addListener(EventListener* listener); // sets listener->owner
+    bool addListener(EventListener* listener); // then welcome(listener)
     // Binds the id to the listener (replacing any) and (re)starts it with the interval.
     bool addTimer(int timerId, int intervalMs, EventListener* listener);
     void removeTimer(int timerId); // unknown ids change nothing
@@ -89,6 +89,8 @@ class AppFrame {
 
   protected:
     unsigned style() const { return style_; }
+    // A listener just added; the frame that owns the game tells it so.
+    virtual void welcome(EventListener& /*listener*/) {}
 
   private:
     friend class FrameWidget;

@@ -61,5 +61,5 @@ public:
     // A file dropped on the window; onlyAsk: whether it would be taken, nothing done.
     virtual bool onFileDrop(const QString& /*path*/, bool /*onlyAsk*/) { return false; }
 
-    GameApp* owner = nullptr; // set by addListener
+    GameApp* owner = nullptr; // set when a GameApp adds it
 };

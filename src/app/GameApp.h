@@ -66,6 +66,9 @@ class GameApp : public AppFrame {
     void endWithoutPlayer();
     bool isEndingWithoutPlayer() const { return endingWithoutPlayer_; }
 
+  protected:
+    void welcome(EventListener& listener) override { listener.owner = this; }
+
   private:
     std::unique_ptr<Prompter> ownPrompter_;
     std::unique_ptr<SoundPlayer> ownSound_;

@@ -96,7 +96,7 @@ void BoardPainter::cut(const Puzzle& board, const Surface& mask, const Surface& 
     columns_ = board.columns();
     rows_ = board.rows();
     const size_t cells = size_t(columns_) * size_t(rows_);
-    transparency_.assign(cells, 1.0f);
+    opacity_.assign(cells, 1.0f);
     hidden_.assign(cells, 0);
     tiles_.reserve(size_t(board.tileCount()));
     for (int i = 0; i < board.tileCount(); ++i) {
@@ -107,7 +107,7 @@ void BoardPainter::cut(const Puzzle& board, const Surface& mask, const Surface& 
 
 void BoardPainter::clear() {
     tiles_.clear();
-    transparency_.clear();
+    opacity_.clear();
     hidden_.clear();
     columns_ = 0;
     rows_ = 0;
@@ -163,18 +163,18 @@ Point BoardPainter::cellCentre(const Puzzle& board, CellPos cell) const {
     return {origin_.x + centre.x, origin_.y + centre.y};
 }
 
-void BoardPainter::setAllTransparency(float value) {
-    std::fill(transparency_.begin(), transparency_.end(), value);
+void BoardPainter::setAllOpacity(float value) {
+    std::fill(opacity_.begin(), opacity_.end(), value);
 }
 
-void BoardPainter::setTransparency(float value, CellPos cell) {
+void BoardPainter::setOpacity(float value, CellPos cell) {
     if (const int i = cellIndex(cell); i >= 0)
-        transparency_[size_t(i)] = value;
+        opacity_[size_t(i)] = value;
 }
 
-float BoardPainter::transparency(CellPos cell) const {
+float BoardPainter::opacity(CellPos cell) const {
     const int i = cellIndex(cell);
-    return i >= 0 ? transparency_[size_t(i)] : 0.0f;
+    return i >= 0 ? opacity_[size_t(i)] : 0.0f;
 }
 
 void BoardPainter::hideCells(std::span<const CellPos> cells) {
@@ -198,7 +198,7 @@ void BoardPainter::draw(Canvas& target, const Puzzle& board) const {
             if (!tile || hidden_[i] || size_t(tile->homeIndex()) >= tiles_.size())
                 continue;
             const Point corner = cellCorner(board, cell);
-            tiles_[size_t(tile->homeIndex())].draw(target, corner.x, corner.y, transparency_[i]);
+            tiles_[size_t(tile->homeIndex())].draw(target, corner.x, corner.y, opacity_[i]);
         }
     }
 }

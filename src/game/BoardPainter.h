@@ -3,7 +3,7 @@
 // the three shapes, the background of the level in play with the art of each
 // tile cut from it, and the drawing of the rules' board from that art, keyed
 // by each tile's home index. Its own state is only what drawing needs: where
-// the board stands, how translucent each cell is, and which cells are empty
+// the board stands, how opaque each cell is, and which cells are empty
 // while their tiles are in flight.
 #include "core/Geometry.h"
 #include "game/CursorRing.h"
@@ -49,9 +49,10 @@ class BoardPainter {
     Point cellCorner(const Puzzle& board, CellPos cell) const;
     Point cellCentre(const Puzzle& board, CellPos cell) const;
 
-    void setAllTransparency(float value);
-    void setTransparency(float value, CellPos cell); // ignored off the grid
-    float transparency(CellPos cell) const;          // 0 off the grid
+    // 1 draws a cell's tile opaque, 0 not at all; in between it is blended.
+    void setAllOpacity(float value);
+    void setOpacity(float value, CellPos cell); // ignored off the grid
+    float opacity(CellPos cell) const;          // 0 off the grid
     // Cells drawn empty while their tiles travel, until showAllCells.
     void hideCells(std::span<const CellPos> cells);
     void showAllCells();
@@ -105,7 +106,7 @@ class BoardPainter {
     Surface background_;
     Picture ownPicture_;
     std::vector<TileArt> tiles_; // by home index
-    std::vector<float> transparency_;
+    std::vector<float> opacity_;
     std::vector<char> hidden_;
     int columns_ = 0;
     int rows_ = 0;

@@ -1,6 +1,6 @@
 #include "game/CompletionNotes.h"
 
-#include "game/StatusPanel.h"
+#include "app/PanelText.h"
 #include "platform/Canvas.h"
 #include "session/SolveReport.h"
 
@@ -30,7 +30,7 @@ void CompletionNotes::clear() {
 void CompletionNotes::show(const SolveReport& report) {
     clear();
     const std::string best =
-        report.bestSeconds ? StatusPanel::formatClock(*report.bestSeconds) : "--:--:--";
+        report.bestSeconds ? PanelText::clock(*report.bestSeconds) : "--:--:--";
     const std::string fewest = report.fewestMoves ? std::to_string(*report.fewestMoves) : "--";
     lines_.push_back("Best time " + best + "   Fewest moves " + fewest);
     if (report.helped) {
@@ -94,8 +94,8 @@ void CompletionNotes::draw(Canvas& dc, Point boardOrigin) const {
 // smaller size rather than losing its ends.
 QFont CompletionNotes::fittingFont(const std::string& text, int pixelSize, int width) {
     const QString line = QString::fromLatin1(text.data(), qsizetype(text.size()));
-    QFont font = StatusPanel::font(pixelSize);
+    QFont font = PanelText::font(pixelSize);
     while (pixelSize > kSmallestNoteSize && QFontMetrics(font).horizontalAdvance(line) > width)
-        font = StatusPanel::font(--pixelSize);
+        font = PanelText::font(--pixelSize);
     return font;
 }

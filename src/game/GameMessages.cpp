@@ -1,6 +1,6 @@
 #include "game/GameMessages.h"
 
-#include "core/Prompter.h"
+#include "platform/Prompter.h"
 
 #include <array>
 

@@ -1,6 +1,7 @@
 #include "game/GameReadouts.h"
 
 #include "app/AppFrame.h"
+#include "app/PanelText.h"
 #include "game/StatusPanel.h"
 #include "puzzle/Puzzle.h"
 
@@ -17,7 +18,7 @@ QString rowAndColumn(const Puzzle& board, CellPos cell) {
 }
 
 QString clockText(int seconds) {
-    return QString::fromStdString(StatusPanel::formatClock(seconds));
+    return QString::fromStdString(PanelText::clock(seconds));
 }
 } // namespace
 

@@ -2,12 +2,13 @@
 
 #include "app/EventListener.h"
 #include "app/GameApp.h"
+#include "app/PictureLibrary.h"
 #include "app/ScreenController.h"
-#include "core/Prompter.h"
+#include "dialogs/OptionsDialog.h"
 #include "game/GameMessages.h"
-#include "game/OptionsDialog.h"
-#include "game/PictureLibrary.h"
+#include "game/Shortcuts.h"
 #include "game/SolutionKeyStop.h"
+#include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "session/KeptRun.h"
 #include "session/RunSettings.h"
@@ -29,27 +30,6 @@ constexpr Point kDefaultOrigin{27, 78};
 
 constexpr int kAnimatedSteps = 20;
 constexpr int kQuickSteps = 8;
-
-struct ToolbarKey {
-    unsigned key;
-    unsigned keys; // the modifiers that must be held, exactly
-    int commandId;
-};
-
-constexpr std::array<ToolbarKey, 12> kToolbarKeys{{
-    {'P', 0, PuzzleView::kPauseCommand},
-    {'M', 0, PuzzleView::kMuteCommand},
-    {VirtualKey::F1, 0, PuzzleView::kHelpCommand},
-    {'O', 0, PuzzleView::kOptionsCommand},
-    {'H', 0, PuzzleView::kHintCommand},
-    {'S', 0, PuzzleView::kSolutionCommand},
-    {'Z', MouseKeys::Control, PuzzleView::kUndoCommand},
-    {'Z', MouseKeys::Control | MouseKeys::Shift, PuzzleView::kRedoCommand},
-    {'Y', MouseKeys::Control, PuzzleView::kRedoCommand},
-    {'Q', MouseKeys::Control, PuzzleView::kLeaveCommand},
-    {VirtualKey::Escape, 0, PuzzleView::kLeaveCommand},
-    {'R', 0, PuzzleView::kRestartCommand},
-}};
 
 constexpr unsigned kModifiers = MouseKeys::Shift | MouseKeys::Control;
 
@@ -245,7 +225,7 @@ void PuzzleView::showMarksAsSet() {
     status_.setLegendMarked(marked);
     if (!painter_.setUp(level()->board(), *entry, marked))
         return;
-    painter_.setAllTransparency(fade_.brightness());
+    painter_.setAllOpacity(fade_.brightness());
     status_.makePreview(painter_, level()->board(), painter_.origin());
     invalidateAll();
 }
@@ -412,7 +392,7 @@ bool PuzzleView::showStartedLevel() {
         return false;
     }
     status_.makePreview(painter_, level()->board(), painter_.origin());
-    painter_.setAllTransparency(0.01f);
+    painter_.setAllOpacity(0.01f);
     fade_.startFadeIn();
     app().addTimer(kFadeTimer, 25, &controller());
     if (settings_.animation())
@@ -474,7 +454,7 @@ void PuzzleView::fadeInTick() {
         return;
     if (fade_.brightness() < 1.0f) {
         fade_.fadeInStep(settings_.animation());
-        painter_.setAllTransparency(fade_.brightness());
+        painter_.setAllOpacity(fade_.brightness());
     } else if (session_.isScrambling()) {
         session_.scrambleStep();
     }
@@ -490,7 +470,7 @@ void PuzzleView::fadeInTick() {
 void PuzzleView::endFade() {
     if (fade_.stop())
         app().removeTimer(kPressTimer);
-    painter_.setAllTransparency(1.0f);
+    painter_.setAllOpacity(1.0f);
 }
 
 void PuzzleView::dimForPress(bool dim) {
@@ -531,12 +511,12 @@ void PuzzleView::pressDimTick() {
         return;
     if (fade_.isPressFading() && fade_.pressStep())
         app().removeTimer(kPressTimer);
-    painter_.setAllTransparency(fade_.brightness());
+    painter_.setAllOpacity(fade_.brightness());
     input_.choose(*level(), acceptsPlay());
     if (const auto& move = input_.chosenMove()) {
         lineCount_ = level()->lineOf(*move, lineCells_);
         for (int j = 0; j < lineCount_; ++j)
-            painter_.setTransparency(1.0f, lineCells_[size_t(j)]);
+            painter_.setOpacity(1.0f, lineCells_[size_t(j)]);
     }
     invalidateAll();
 }
@@ -589,7 +569,7 @@ void PuzzleView::happened(const SessionEvent& event) {
 // The rules have made the move already; the screen shows it happening.
 void PuzzleView::showMoveMade(const SessionEvent& event) {
     if (!settings_.animation())
-        painter_.setAllTransparency(1.0f);
+        painter_.setAllOpacity(1.0f);
     lineCount_ = int(std::min(event.line.size(), lineCells_.size()));
     std::copy_n(event.line.begin(), lineCount_, lineCells_.begin());
     flightFigures_ = {event.movesBefore, event.percentBefore};
@@ -659,7 +639,7 @@ bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
 }
 
 bool PuzzleView::toolbarKey(unsigned key, unsigned keys) {
-    for (const ToolbarKey& entry : kToolbarKeys) {
+    for (const Shortcut& entry : Shortcuts::all()) {
         if (entry.key != key || entry.keys != (keys & kModifiers))
             continue;
         // The pause key also ends the pause, as a click on its picture does.
@@ -752,9 +732,9 @@ void PuzzleView::showHintLit(std::span<const CellPos> line) {
     if (line.empty())
         return;
     fade_.setBrightness(BoardFade::kDimmed);
-    painter_.setAllTransparency(BoardFade::kDimmed);
+    painter_.setAllOpacity(BoardFade::kDimmed);
     for (const CellPos cell : line)
-        painter_.setTransparency(1.0f, cell);
+        painter_.setOpacity(1.0f, cell);
     app().addTimer(kHintTimer, kHintMilliseconds, &controller());
     invalidateAll();
 }
@@ -767,7 +747,7 @@ void PuzzleView::hideHint() {
     tellReaders();
     if (!fade_.isPressFading() && level()) {
         fade_.setBrightness(1.0f);
-        painter_.setAllTransparency(1.0f);
+        painter_.setAllOpacity(1.0f);
     }
     invalidateAll();
 }

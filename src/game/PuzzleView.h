@@ -3,6 +3,7 @@
 // levels in, flies each move the session made, dims the board for a press,
 // keeps the timers, asks the session's questions in message boxes and tells
 // screen readers what the status shows. Every decision is the session's.
+#include "app/PanelText.h"
 #include "app/Screen.h"
 #include "core/Geometry.h"
 #include "game/BoardFade.h"
@@ -91,7 +92,7 @@ class PuzzleView : public Screen, private GameSession::Listener {
     Point cellCentre(CellPos cell) const;
 
     // "hh:mm:ss", hours growing past two digits.
-    static std::string formatClock(int seconds) { return StatusPanel::formatClock(seconds); }
+    static std::string formatClock(int seconds) { return PanelText::clock(seconds); }
 
     // What the screen shows, for the status display's readers and tests.
     const GameSession& session() const { return session_; }

@@ -1,5 +1,6 @@
 #include "game/StatusPanel.h"
 
+#include "app/PanelText.h"
 #include "game/BoardPainter.h"
 #include "platform/Blit.h"
 
@@ -32,22 +33,8 @@ std::string formatNumber(int value) {
 }
 } // namespace
 
-QFont StatusPanel::font(int pixelSize) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 std::array<Rect, 5> StatusPanel::lineAreas() {
     return {kNameRect, kLabelRect, kMovesRect, kPercentRect, kTimeRect};
-}
-
-std::string StatusPanel::formatClock(int seconds) {
-    char text[64] = {};
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60,
-                  seconds % 60);
-    return text;
 }
 
 void StatusPanel::draw(Canvas& dc, const Figures& figures) {
@@ -59,7 +46,7 @@ void StatusPanel::draw(Canvas& dc, const Figures& figures) {
     stamps_[1].draw(dc, formatNumber(figures.percent), kPercentRect, TextAlign::Right);
     stamps_[2].draw(dc, formatNumber(figures.moves), kMovesRect, TextAlign::Centre);
     stamps_[3].draw(dc, figures.label, kLabelRect, TextAlign::Right);
-    stamps_[4].draw(dc, formatClock(figures.seconds), kTimeRect, TextAlign::Centre);
+    stamps_[4].draw(dc, PanelText::clock(figures.seconds), kTimeRect, TextAlign::Centre);
 }
 
 // The preview is as large as the window's corner down to the board's far

@@ -3,6 +3,7 @@
 // cent in place and the clock, the small picture of the solved board, and the
 // colour legend under a board of marked pieces. It is told what to show and
 // keeps none of the game's state.
+#include "app/PanelText.h"
 #include "core/Geometry.h"
 #include "platform/CanvasTextStamp.h"
 #include "platform/Surface.h"
@@ -27,11 +28,6 @@ class StatusPanel {
         int seconds = 0;
     };
 
-    // Every text the game screen writes: bold, at a pixel size.
-    static QFont font(int pixelSize);
-    // "hh:mm:ss", hours growing past two digits.
-    static std::string formatClock(int seconds);
-
     // Where the name, label, moves, per cent and clock are drawn, in that order.
     static std::array<Rect, 5> lineAreas();
     // Each line is drawn again from its stamp while it does not change.
@@ -50,8 +46,8 @@ class StatusPanel {
     void drawColourLegend(Canvas& dc, const BoardPainter& painter, TileShapeKind shape) const;
 
   private:
-    QFont nameFont_ = font(13);
-    QFont figureFont_ = font(11);
+    QFont nameFont_ = PanelText::font(13);
+    QFont figureFont_ = PanelText::font(11);
     // Name, per cent, moves, label, clock.
     std::array<CanvasTextStamp, 5> stamps_;
     Surface preview_;

@@ -38,25 +38,25 @@ TileArt::TileArt(const Surface& mask, const Surface& source, const Rect& sourceR
         overlay.flip();
 }
 
-void TileArt::draw(Canvas& target, int x, int y, float transparency) const {
+void TileArt::draw(Canvas& target, int x, int y, float opacity) const {
     if (mask_.isEmpty()) {
-        image_.drawAlpha(target, x, y, transparency);
+        image_.drawAlpha(target, x, y, opacity);
         return;
     }
     // Opaque: the mask ANDed then the image ORed; translucent: that result
     // blended over the target with a constant alpha. One pass either way.
     std::uint8_t alpha = 255;
-    if (transparency < 1.0f) {
-        if (!(transparency >= 0.0f))
+    if (opacity < 1.0f) {
+        if (!(opacity >= 0.0f))
             return; // below zero draws nothing
-        alpha = static_cast<std::uint8_t>(transparency * 255.0f);
+        alpha = static_cast<std::uint8_t>(opacity * 255.0f);
     }
     maskedBlend(target, x, y, mask_.dc(), image_.dc(), alpha);
 }
 
-void TileArt::drawFloat(Canvas& target, float x, float y, float transparency) const {
+void TileArt::drawFloat(Canvas& target, float x, float y, float opacity) const {
     int ix = 0;
     int iy = 0;
     if (truncatePosition(x, ix) && truncatePosition(y, iy))
-        draw(target, ix, iy, transparency);
+        draw(target, ix, iy, opacity);
 }

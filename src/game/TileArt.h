@@ -14,8 +14,8 @@ class TileArt {
     TileArt(const Surface& mask, const Surface& source, const Rect& sourceRect, Picture& overlay,
             bool flipped);
 
-    void draw(Canvas& target, int x, int y, float transparency) const;
-    void drawFloat(Canvas& target, float x, float y, float transparency) const;
+    void draw(Canvas& target, int x, int y, float opacity) const;
+    void drawFloat(Canvas& target, float x, float y, float opacity) const;
 
     const Surface& image() const { return image_; }
     const Surface& mask() const { return mask_; }

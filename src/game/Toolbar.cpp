@@ -1,5 +1,6 @@
 #include "game/Toolbar.h"
 
+#include "game/Shortcuts.h"
 #include "platform/Resources.h"
 
 #include <QRegion>
@@ -9,36 +10,32 @@ struct ToolbarButtonSpec {
     int commandId;
     Rect rect;
     Rect ellipse;
-    const char* tooltip;
+    const char* action; // the tooltip, before the keys that do the same
 };
 
-constexpr ToolbarButtonSpec kLeaveSpec{Toolbar::kLeaveCommand,
-                                       {496, 336, 525, 365},
-                                       {2, 2, 29, 29},
-                                       "Leave this game (Ctrl+Q or Esc)"};
+constexpr ToolbarButtonSpec kLeaveSpec{
+    Toolbar::kLeaveCommand, {496, 336, 525, 365}, {2, 2, 29, 29}, "Leave this game"};
 constexpr ToolbarButtonSpec kHelpSpec{
-    Toolbar::kHelpCommand, {389, 383, 416, 410}, {2, 2, 27, 27}, "Show the help screen (F1)"};
+    Toolbar::kHelpCommand, {389, 383, 416, 410}, {2, 2, 27, 27}, "Show the help screen"};
 constexpr ToolbarButtonSpec kOptionsSpec{
-    Toolbar::kOptionsCommand, {403, 411, 430, 438}, {2, 2, 27, 27}, "Display game options (O)"};
+    Toolbar::kOptionsCommand, {403, 411, 430, 438}, {2, 2, 27, 27}, "Display game options"};
 constexpr ToolbarButtonSpec kPauseSpec{
-    Toolbar::kPauseCommand, {422, 366, 464, 408}, {2, 2, 42, 42}, "Pause the game (P)"};
-constexpr ToolbarButtonSpec kMuteSpec{Toolbar::kMuteCommand,
-                                      {435, 415, 462, 442},
-                                      {2, 2, 27, 27},
-                                      "Toggle muting of sound effects (M)"};
+    Toolbar::kPauseCommand, {422, 366, 464, 408}, {2, 2, 42, 42}, "Pause the game"};
+constexpr ToolbarButtonSpec kMuteSpec{
+    Toolbar::kMuteCommand, {435, 415, 462, 442}, {2, 2, 27, 27}, "Toggle muting of sound effects"};
 // They sit in the ring round pause; the art's hollows are painted at the same places.
 constexpr ToolbarButtonSpec kUndoSpec{
-    Toolbar::kUndoCommand, {463, 402, 490, 429}, {2, 2, 27, 27}, "Undo (Ctrl+Z)"};
+    Toolbar::kUndoCommand, {463, 402, 490, 429}, {2, 2, 27, 27}, "Undo"};
 constexpr ToolbarButtonSpec kRedoSpec{
-    Toolbar::kRedoCommand, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo (Ctrl+Shift+Z or Ctrl+Y)"};
+    Toolbar::kRedoCommand, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo"};
 constexpr ToolbarButtonSpec kHintSpec{
-    Toolbar::kHintCommand, {392, 352, 419, 379}, {2, 2, 27, 27}, "Hint (H)"};
+    Toolbar::kHintCommand, {392, 352, 419, 379}, {2, 2, 27, 27}, "Hint"};
 constexpr ToolbarButtonSpec kSolutionSpec{
-    Toolbar::kSolutionCommand, {418, 333, 445, 360}, {2, 2, 27, 27}, "Show the solution (S)"};
+    Toolbar::kSolutionCommand, {418, 333, 445, 360}, {2, 2, 27, 27}, "Show the solution"};
 constexpr ToolbarButtonSpec kRestartSpec{Toolbar::kRestartCommand,
                                          {496, 408, 523, 435},
                                          {2, 2, 27, 27},
-                                         "Restart the level from its scrambled start (R)"};
+                                         "Restart the level from its scrambled start"};
 // Faces by state: disabled, normal, pressed.
 constexpr int kRestartFaces[3] = {372, 374, 373};
 constexpr int kUndoFaces[3] = {316, 318, 317};
@@ -48,6 +45,11 @@ constexpr int kSolutionFaces[3] = {363, 365, 364};
 
 QRegion ellipseRegion(const Rect& r) {
     return QRegion(r.left, r.top, r.width(), r.height(), QRegion::Ellipse);
+}
+
+QString tooltipOf(const ToolbarButtonSpec& layout) {
+    return QString::fromLatin1(layout.action) + QStringLiteral(" (") +
+           QString::fromStdString(Shortcuts::namesOf(layout.commandId)) + QLatin1Char(')');
 }
 
 void loadButtonFaces(ButtonImageSet& set, int disabled, int normal, int pressed) {
@@ -62,7 +64,7 @@ void Toolbar::build(AppFrame& frame, bool muted) {
     const auto build = [&frame](ShapedButton& button, const ToolbarButtonSpec& layout,
                                 const ButtonImageSet& images) {
         button.create(frame, layout.rect, layout.commandId, &images, ellipseRegion(layout.ellipse));
-        button.setTooltip(QString::fromLatin1(layout.tooltip));
+        button.setTooltip(tooltipOf(layout));
     };
     build(leaveButton_, kLeaveSpec, leaveImages_);
     build(helpButton_, kHelpSpec, helpImages_);
@@ -76,7 +78,7 @@ void Toolbar::build(AppFrame& frame, bool muted) {
     // Toggled means sound on: the speaker face.
     muteButton_.createToggle(frame, kMuteSpec.rect, kMuteSpec.commandId, &soundOffImages_,
                              &soundOnImages_, !muted, ellipseRegion(kMuteSpec.ellipse));
-    muteButton_.setTooltip(QString::fromLatin1(kMuteSpec.tooltip));
+    muteButton_.setTooltip(tooltipOf(kMuteSpec));
 }
 
 void Toolbar::loadImages() {

@@ -2,7 +2,7 @@
 // Real message boxes and modal dialogs. Without a display that a person can
 // answer (no application, or the offscreen platform) nothing is shown: a box
 // gives its default button and a dialog is rejected, so nothing waits forever.
-#include "core/Prompter.h"
+#include "platform/Prompter.h"
 
 class QMessageBox;
 

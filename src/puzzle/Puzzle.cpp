@@ -1,6 +1,6 @@
 #include "puzzle/Puzzle.h"
 
-#include "core/Prompter.h"
+#include "core/Notifier.h"
 #include "puzzle/TileShape.h"
 
 #include <QLoggingCategory>
@@ -26,7 +26,7 @@ template <typename T> bool allocateZeroed(std::vector<T>& cells, int count) {
 
 } // namespace
 
-Puzzle::Puzzle(Prompter* prompter) : prompter_(prompter) {}
+Puzzle::Puzzle(Notifier* notifier) : notifier_(notifier) {}
 
 Puzzle::~Puzzle() {
     // The one diagnostic line of the game; shown with QT_LOGGING_RULES="zelvo.puzzle.debug=true".
@@ -34,9 +34,9 @@ Puzzle::~Puzzle() {
 }
 
 void Puzzle::showError(const char* text, const char* caption) const {
-    if (prompter_)
-        prompter_->messageBox(nullptr, QString::fromLatin1(text), QString::fromLatin1(caption),
-                              MessageBox::Ok | MessageBox::IconError);
+    if (notifier_)
+        notifier_->notify(QString::fromLatin1(text), QString::fromLatin1(caption),
+                          MessageBox::Ok | MessageBox::IconError);
 }
 
 bool Puzzle::createBoard(CellPos size) {

@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-class Prompter;
+class Notifier;
 
 class Puzzle {
   public:
-    // Failures are reported through the prompter (null: silently).
-    explicit Puzzle(Prompter* prompter = nullptr);
+    // Failures are told to the notifier (null: silently).
+    explicit Puzzle(Notifier* notifier = nullptr);
     virtual ~Puzzle();
     Puzzle(const Puzzle&) = delete;
     Puzzle& operator=(const Puzzle&) = delete;
@@ -110,7 +110,7 @@ class Puzzle {
         patternRows_ = table.rows;
     }
 
-    Prompter* prompter_;
+    Notifier* notifier_;
     std::vector<Tile*> board_;
     std::vector<int> expectedIds_;
     std::vector<std::unique_ptr<Tile>> tiles_;

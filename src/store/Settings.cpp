@@ -1,6 +1,6 @@
 #include "store/Settings.h"
 
-#include "core/Prompter.h"
+#include "core/Notifier.h"
 #include "store/CheckedIniWrite.h"
 
 #include <QCryptographicHash>
@@ -90,8 +90,8 @@ QString savedGameCheck(int level, const std::optional<std::string>& savedGame) {
 
 } // namespace
 
-Settings::Settings(Prompter* prompter, QString filePath)
-    : prompter_(prompter), filePath_(filePath.isEmpty() ? standardFilePath() : filePath) {}
+Settings::Settings(Notifier* notifier, QString filePath)
+    : notifier_(notifier), filePath_(filePath.isEmpty() ? standardFilePath() : filePath) {}
 
 Settings::~Settings() = default;
 
@@ -134,13 +134,12 @@ void Settings::finishLoad() {
 }
 
 void Settings::warnUnableToSave() {
-    if (warned_ || prompter_ == nullptr)
+    if (warned_ || notifier_ == nullptr)
         return;
     warned_ = true;
-    prompter_->messageBox(nullptr,
-                          "You may play the game, but zelvo is unable to save your "
-                          "configuration information or game progress.",
-                          "Unable to save", MessageBox::Ok | MessageBox::IconWarning);
+    notifier_->notify("You may play the game, but zelvo is unable to save your "
+                      "configuration information or game progress.",
+                      "Unable to save", MessageBox::Ok | MessageBox::IconWarning);
 }
 
 // A store that never opened was warned of at load; later saves stay quiet.

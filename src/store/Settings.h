@@ -17,15 +17,15 @@
 #include <utility>
 #include <vector>
 
-class Prompter;
+class Notifier;
 class QSettings;
 class QVariant;
 
 class Settings {
   public:
-    // prompter: where the warning goes when the store can be neither opened nor
+    // notifier: where the warning goes when the store can be neither opened nor
     // created (null: no box). filePath: the settings file; empty for the standard one.
-    explicit Settings(Prompter* prompter = nullptr, QString filePath = {});
+    explicit Settings(Notifier* notifier = nullptr, QString filePath = {});
     ~Settings();
     Settings(Settings&&) = default;
     Settings& operator=(Settings&&) = default;
@@ -109,7 +109,7 @@ class Settings {
     bool writeStore(const std::function<void(QSettings&)>& change) const;
     bool usesRegistry() const;
     std::unique_ptr<QSettings> openStore() const;
-    Prompter* prompter_;
+    Notifier* notifier_;
     QString filePath_;
     bool keyOpen_ = false;
     bool warned_ = false;

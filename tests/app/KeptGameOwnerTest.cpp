@@ -1,7 +1,7 @@
 // Two copies of the game on one settings file: the kept game is the first
 // copy's alone, and passes to the next copy only once the first has ended.
 #include "app/GameApp.h"
-#include "screens/KeptGameOffer.h"
+#include "dialogs/KeptGameOffer.h"
 #include "store/KeptGameStore.h"
 #include "support/TestDoubles.h"
 

@@ -146,18 +146,18 @@ TEST(PainterState, TranslucencyIsPerCellAndIgnoredOffTheGrid) {
     Picture overlay = TileShapeArt::overlay(g.kind, g.cell, g.cell);
     painter.cut(*puzzle, mask, Surface(testPicture()), overlay);
     for (CellPos cell : allCells(*puzzle))
-        ASSERT_EQ(painter.transparency(cell), 1.0f);
-    painter.setAllTransparency(0.4f);
-    painter.setTransparency(1.0f, {3, 2});
+        ASSERT_EQ(painter.opacity(cell), 1.0f);
+    painter.setAllOpacity(0.4f);
+    painter.setOpacity(1.0f, {3, 2});
     for (CellPos off : {CellPos{-1, -1}, CellPos{8, 0}, CellPos{0, 8}}) {
-        painter.setTransparency(0.5f, off);
-        EXPECT_EQ(painter.transparency(off), 0.0f);
+        painter.setOpacity(0.5f, off);
+        EXPECT_EQ(painter.opacity(off), 0.0f);
     }
-    EXPECT_EQ(painter.transparency({3, 2}), 1.0f);
-    EXPECT_EQ(painter.transparency({0, 0}), 0.4f);
+    EXPECT_EQ(painter.opacity({3, 2}), 1.0f);
+    EXPECT_EQ(painter.opacity({0, 0}), 0.4f);
     // A new cut starts opaque again.
     painter.cut(*puzzle, mask, Surface(testPicture()), overlay);
-    EXPECT_EQ(painter.transparency({0, 0}), 1.0f);
+    EXPECT_EQ(painter.opacity({0, 0}), 1.0f);
     // The window's corner of a cell follows the painter's origin.
     painter.setOrigin({27, 78});
     EXPECT_EQ(painter.cellCorner(*puzzle, {0, 7}), (Point{27, 78}));

@@ -91,7 +91,7 @@ TEST_F(TileFixture, FlippedMaskIsTheGivenMaskUpsideDown) {
 TEST_F(TileFixture, DrawingBlendsInsideTheShapeAndLeavesTheRestOfTheTarget) {
     struct Case {
         const char* what;
-        float transparency;
+        float opacity;
         int alpha; // -1: opaque copy
     };
     const Case cases[] = {
@@ -104,11 +104,11 @@ TEST_F(TileFixture, DrawingBlendsInsideTheShapeAndLeavesTheRestOfTheTarget) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             Canvas target = groundCanvas();
-            tile.draw(target, 3, 5, c.transparency);
+            tile.draw(target, 3, 5, c.opacity);
             expectDrawn(target, flipped, 3, 5, c.alpha);
             // Drawing again is the same: the scratch surface keeps nothing between draws.
             Canvas again = groundCanvas();
-            tile.draw(again, 3, 5, c.transparency);
+            tile.draw(again, 3, 5, c.opacity);
             expectDrawn(again, flipped, 3, 5, c.alpha);
         }
     }
@@ -161,7 +161,7 @@ TEST_F(TileFixture, FloatPositionsTruncateTowardZero) {
     expectDrawn(target, false, 1000, 1000, -1);
 }
 
-TEST(TileWithoutMask, DrawsItsPictureWithTheTransparencyAndStaysDestroyable) {
+TEST(TileWithoutMask, DrawsItsPictureAtTheOpacityAndStaysDestroyable) {
     const Surface noMask;
     const Surface source{Canvas(16, 16)};
     Picture overlay;

@@ -8,7 +8,7 @@ class AssistTest : public GameScreenTest {
         std::vector<CellPos> cells;
         for (int r = 0; r < puzzle().rows(); ++r)
             for (int c = 0; c < puzzle().columns(); ++c)
-                if (puzzle().tileAt({c, r}) && view().painter().transparency({c, r}) == 1.0f)
+                if (puzzle().tileAt({c, r}) && view().painter().opacity({c, r}) == 1.0f)
                     cells.push_back({c, r});
         return cells;
     }

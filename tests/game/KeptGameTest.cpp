@@ -3,11 +3,11 @@
 // player chose forgets it; a record that is no game of ours is passed over.
 #include "GameScreenFixture.h"
 
-#include "game/PictureLibrary.h"
+#include "app/PictureLibrary.h"
+#include "dialogs/KeptGameOffer.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"
-#include "screens/KeptGameOffer.h"
 #include "session/KeptRun.h"
 #include "session/RunSettings.h"
 #include "session/SolveLog.h"

@@ -337,16 +337,21 @@ TEST_F(KeysTest, ThePausePictureLeavesNoCursorRing) {
     EXPECT_EQ(differing, 0);
 }
 
-TEST_F(KeysTest, EveryTooltipNamesItsKey) {
+TEST_F(KeysTest, EveryTooltipNamesItsKeys) {
     const std::pair<int, const char*> tips[] = {
-        {PuzzleView::kPauseCommand, "(P)"},   {PuzzleView::kMuteCommand, "(M)"},
-        {PuzzleView::kHelpCommand, "(F1)"},   {PuzzleView::kOptionsCommand, "(O)"},
-        {PuzzleView::kUndoCommand, "Ctrl+Z"}, {PuzzleView::kRedoCommand, "Ctrl+Shift+Z"},
-        {PuzzleView::kLeaveCommand, "Ctrl+Q"}};
+        {PuzzleView::kLeaveCommand, "Leave this game (Ctrl+Q or Esc)"},
+        {PuzzleView::kHelpCommand, "Show the help screen (F1)"},
+        {PuzzleView::kOptionsCommand, "Display game options (O)"},
+        {PuzzleView::kPauseCommand, "Pause the game (P)"},
+        {PuzzleView::kMuteCommand, "Toggle muting of sound effects (M)"},
+        {PuzzleView::kUndoCommand, "Undo (Ctrl+Z)"},
+        {PuzzleView::kRedoCommand, "Redo (Ctrl+Shift+Z or Ctrl+Y)"},
+        {PuzzleView::kHintCommand, "Hint (H)"},
+        {PuzzleView::kSolutionCommand, "Show the solution (S)"},
+        {PuzzleView::kRestartCommand, "Restart the level from its scrambled start (R)"}};
     showGame(); // the toolbar is made when the game screen first shows
     for (const auto& [id, text] : tips)
-        EXPECT_TRUE(view().toolbarButton(id).widget()->toolTip().contains(QLatin1String(text)))
-            << id;
+        EXPECT_EQ(view().toolbarButton(id).widget()->toolTip().toStdString(), text) << id;
 }
 
 } // namespace

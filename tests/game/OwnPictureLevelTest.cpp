@@ -3,7 +3,7 @@
 // a message.
 #include "GameScreenFixture.h"
 
-#include "game/PictureLibrary.h"
+#include "app/PictureLibrary.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
 #include "session/SolveLog.h"

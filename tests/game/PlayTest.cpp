@@ -157,8 +157,8 @@ TEST_F(PlayTest, PressDimsTheBoardAndTheMoveEndsTheFade) {
     controller_->onMouseDrag(MouseKeys::LeftButton, unsigned(b.x), unsigned(b.y));
     tick(PuzzleView::kPressTimer);
     EXPECT_TRUE(view().isMovePrepared());
-    EXPECT_EQ(view().painter().transparency({1, 5}), 1.0f); // the chosen line stands out
-    EXPECT_NEAR(view().painter().transparency({0, 0}), 0.875f, 1e-4);
+    EXPECT_EQ(view().painter().opacity({1, 5}), 1.0f); // the chosen line stands out
+    EXPECT_NEAR(view().painter().opacity({0, 0}), 0.875f, 1e-4);
     // Arrows around the pressed tile are painted.
     paint();
     controller_->onMouseUp(MouseKeys::LeftButton, unsigned(b.x), unsigned(b.y));
@@ -169,7 +169,7 @@ TEST_F(PlayTest, PressDimsTheBoardAndTheMoveEndsTheFade) {
     EXPECT_EQ(animate(), 20);
     EXPECT_FALSE(app_->isTimerBound(PuzzleView::kPressTimer));
     EXPECT_EQ(view().fadeLevel(), 1.0f);
-    EXPECT_EQ(view().painter().transparency({0, 0}), 1.0f);
+    EXPECT_EQ(view().painter().opacity({0, 0}), 1.0f);
     const Point c = view().cellCentre({1, 3});
     controller_->onMouseDrag(MouseKeys::LeftButton, unsigned(c.x), unsigned(c.y));
     EXPECT_FALSE(view().isMovePrepared());

@@ -2,8 +2,8 @@
 // cursor's cell), colour marks that change as soon as the options close, and
 // a finger's drag playing a move.
 #include "GameScreenFixture.h"
+#include "dialogs/OptionsDialog.h"
 #include "game/GameReadouts.h"
-#include "game/OptionsDialog.h"
 #include "session/RunSettings.h"
 #include "play/GameCode.h"
 
@@ -230,7 +230,7 @@ TEST_F(MarksTest, MarksComeAndGoWhenTheOptionsClose) {
     EXPECT_NE(legend(), noLegend);
     EXPECT_EQ(layout(), position); // the same board, only drawn with marks
     EXPECT_TRUE(view().levelInPlay());
-    EXPECT_FLOAT_EQ(view().painter().transparency({0, 0}), 1.0f);
+    EXPECT_FLOAT_EQ(view().painter().opacity({0, 0}), 1.0f);
 
     chooseMarks(false);
     EXPECT_EQ(boardArt(), plainArt);

@@ -15,16 +15,16 @@ const BoardGeometry& boardGeometry(TileShapeKind kind, int sizeIndex) {
     throw std::logic_error("no such board");
 }
 
-std::unique_ptr<Puzzle> makePuzzle(TileShapeKind kind, Prompter* prompter) {
+std::unique_ptr<Puzzle> makePuzzle(TileShapeKind kind, Notifier* notifier) {
     switch (kind) {
     case TileShapeKind::Hexagon:
-        return std::make_unique<HexPuzzle>(prompter);
+        return std::make_unique<HexPuzzle>(notifier);
     case TileShapeKind::Triangle:
-        return std::make_unique<TrianglePuzzle>(prompter);
+        return std::make_unique<TrianglePuzzle>(notifier);
     case TileShapeKind::Square:
         break;
     }
-    return std::make_unique<Puzzle>(prompter);
+    return std::make_unique<Puzzle>(notifier);
 }
 
 std::unique_ptr<Puzzle> buildBoard(const BoardGeometry& geometry, bool patterned) {

@@ -1,7 +1,7 @@
 #pragma once
 // Boards of every kind and size, cut the way the game cuts them, with the
 // tile boxes of TileShape.
-#include "core/Prompter.h"
+#include "core/Notifier.h"
 #include "puzzle/HexPuzzle.h"
 #include "puzzle/Puzzle.h"
 #include "puzzle/TrianglePuzzle.h"
@@ -11,23 +11,17 @@
 #include <string>
 #include <vector>
 
-// Records the message boxes a board shows, and answers OK; no widget is made.
-class RecordingPrompter : public Prompter {
+// Records the failures a board tells of; no widget is made.
+class RecordingNotifier : public Notifier {
   public:
     struct Box {
         QString text;
         QString caption;
         unsigned type = 0;
     };
-    int messageBox(QWidget*, const QString& text, const QString& caption, unsigned type) override {
+    void notify(const QString& text, const QString& caption, unsigned type) override {
         boxes.push_back({text, caption, type});
-        return MessageBox::IdOk;
     }
-    int centredMessageBox(QWidget* owner, const QString& text, const QString& caption,
-                          unsigned type) override {
-        return messageBox(owner, text, caption, type);
-    }
-    int execDialog(QDialog&) override { return 0; }
 
     std::vector<Box> boxes;
 };
@@ -69,7 +63,7 @@ struct BoardNamer {
 
 const BoardGeometry& boardGeometry(TileShapeKind kind, int sizeIndex);
 
-std::unique_ptr<Puzzle> makePuzzle(TileShapeKind kind, Prompter* prompter = nullptr);
+std::unique_ptr<Puzzle> makePuzzle(TileShapeKind kind, Notifier* notifier = nullptr);
 
 // A set-up puzzle of that board, origin (0, 0); a pattern board when patterned.
 std::unique_ptr<Puzzle> buildBoard(const BoardGeometry& geometry, bool patterned = false);

@@ -35,11 +35,11 @@ TEST(HexBoard, SetUpFillsEveryCell) {
 }
 
 TEST(HexBoard, FailedSetUpShowsOnlyTheBoardMessage) {
-    RecordingPrompter prompter;
-    HexPuzzle puzzle(&prompter);
+    RecordingNotifier notifier;
+    HexPuzzle puzzle(&notifier);
     EXPECT_FALSE(puzzle.createCells(0, 24, 24));
-    ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "INvalid _board size.");
+    ASSERT_EQ(notifier.boxes.size(), 1u);
+    EXPECT_EQ(notifier.boxes[0].text, "INvalid _board size.");
 }
 
 TEST(HexBoard, NeighboursFollowTheGridEdgesNotTheTiles) {

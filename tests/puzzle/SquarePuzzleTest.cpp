@@ -19,27 +19,27 @@ TEST(SquareBoardSetUp, RejectsSizesBelowOneWithTheBoardMessage) {
         CellPos size;
     };
     for (const Case& c : {Case{{0, 5}}, Case{{5, 0}}, Case{{-1, -1}}}) {
-        RecordingPrompter prompter;
-        Puzzle puzzle(&prompter);
+        RecordingNotifier notifier;
+        Puzzle puzzle(&notifier);
         EXPECT_FALSE(puzzle.createBoard(c.size));
-        ASSERT_EQ(prompter.boxes.size(), 1u);
-        EXPECT_EQ(prompter.boxes[0].text, "INvalid _board size.");
-        EXPECT_EQ(prompter.boxes[0].caption, "Error");
-        EXPECT_EQ(prompter.boxes[0].type, MessageBox::Ok | MessageBox::IconError);
+        ASSERT_EQ(notifier.boxes.size(), 1u);
+        EXPECT_EQ(notifier.boxes[0].text, "INvalid _board size.");
+        EXPECT_EQ(notifier.boxes[0].caption, "Error");
+        EXPECT_EQ(notifier.boxes[0].type, MessageBox::Ok | MessageBox::IconError);
         EXPECT_EQ(puzzle.columns(), 0);
         EXPECT_EQ(puzzle.tileAt({0, 0}), nullptr);
     }
 }
 
 TEST(SquareBoardSetUp, FailedCreateCellsShowsBothMessagesAndLeavesNoDanglingTiles) {
-    RecordingPrompter prompter;
-    Puzzle puzzle(&prompter);
+    RecordingNotifier notifier;
+    Puzzle puzzle(&notifier);
     ASSERT_TRUE(puzzle.createCells(3, 24, 24));
     EXPECT_FALSE(puzzle.createCells(0, 24, 24));
-    ASSERT_EQ(prompter.boxes.size(), 2u);
-    EXPECT_EQ(prompter.boxes[0].text, "INvalid _board size.");
-    EXPECT_EQ(prompter.boxes[1].text, "Failed to initialize the square puzzle with size.");
-    EXPECT_EQ(prompter.boxes[1].caption, "Puzzle");
+    ASSERT_EQ(notifier.boxes.size(), 2u);
+    EXPECT_EQ(notifier.boxes[0].text, "INvalid _board size.");
+    EXPECT_EQ(notifier.boxes[1].text, "Failed to initialize the square puzzle with size.");
+    EXPECT_EQ(notifier.boxes[1].caption, "Puzzle");
     // The first set-up's tiles are gone; no cell may still point at them.
     for (CellPos cell : allCells(puzzle))
         EXPECT_EQ(puzzle.tileAt(cell), nullptr);

@@ -41,11 +41,11 @@ TEST(TriangleBoard, ExtraLargeRows) {
 }
 
 TEST(TriangleBoard, FailedSetUpShowsOnlyTheBoardMessage) {
-    RecordingPrompter prompter;
-    TrianglePuzzle puzzle(&prompter);
+    RecordingNotifier notifier;
+    TrianglePuzzle puzzle(&notifier);
     EXPECT_FALSE(puzzle.createCells(-3, 28, 28));
-    ASSERT_EQ(prompter.boxes.size(), 1u);
-    EXPECT_EQ(prompter.boxes[0].text, "INvalid _board size.");
+    ASSERT_EQ(notifier.boxes.size(), 1u);
+    EXPECT_EQ(notifier.boxes[0].text, "INvalid _board size.");
 }
 
 TEST(TriangleBoard, NeighboursAcrossTheThreeSides) {

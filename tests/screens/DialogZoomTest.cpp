@@ -4,15 +4,15 @@
 #include "platform/DialogZoom.h"
 #include "ScreensFixture.h"
 #include "app/GameApp.h"
-#include "game/OptionsDialog.h"
+#include "dialogs/FrameDialog.h"
+#include "dialogs/NewGameDialog.h"
+#include "dialogs/OptionsDialog.h"
+#include "dialogs/RecordsDialog.h"
+#include "dialogs/SolveChart.h"
+#include "dialogs/StatisticsDialog.h"
 #include "session/StoredRecords.h"
 #include "platform/CentredMessageBox.h"
 #include "play/Records.h"
-#include "screens/FrameDialog.h"
-#include "screens/NewGameDialog.h"
-#include "screens/RecordsDialog.h"
-#include "screens/SolveChart.h"
-#include "screens/StatisticsDialog.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "ScreensFixture.h"
 
 #include "app/GameApp.h"
-#include "game/OptionsDialog.h"
-#include "screens/NewGameDialog.h"
+#include "dialogs/NewGameDialog.h"
+#include "dialogs/OptionsDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

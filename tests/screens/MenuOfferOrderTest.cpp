@@ -3,7 +3,7 @@
 // forgets it, then the asked-for picture or game opens.
 #include "ScreensFixture.h"
 
-#include "core/Prompter.h"
+#include "platform/Prompter.h"
 #include "store/KeptGameStore.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "ScreensFixture.h"
 
-#include "core/Prompter.h"
+#include "platform/Prompter.h"
 
-#include "screens/RecordsDialog.h"
+#include "dialogs/RecordsDialog.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -5,15 +5,15 @@
 #include "support/PngChunk.h"
 #include "support/SocketFile.h"
 
-#include "game/PictureLibrary.h"
+#include "app/PictureLibrary.h"
+#include "dialogs/FrameDialog.h"
+#include "dialogs/FramePreview.h"
+#include "dialogs/NewGameDialog.h"
+#include "dialogs/OwnPictures.h"
+#include "dialogs/RecordsDialog.h"
 #include "platform/PictureImport.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
-#include "screens/FrameDialog.h"
-#include "screens/FramePreview.h"
-#include "screens/NewGameDialog.h"
-#include "screens/OwnPictures.h"
-#include "screens/RecordsDialog.h"
 
 #include <QApplication>
 #include <QBuffer>

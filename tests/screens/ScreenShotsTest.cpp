@@ -2,8 +2,8 @@
 // build-dir/shots for looking at; each must at least not be blank.
 #include "ScreensFixture.h"
 
-#include "game/OptionsDialog.h"
-#include "screens/NewGameDialog.h"
+#include "dialogs/NewGameDialog.h"
+#include "dialogs/OptionsDialog.h"
 #include "support/ShotsFolder.h"
 
 #include <QCoreApplication>

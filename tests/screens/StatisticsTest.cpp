@@ -2,16 +2,16 @@
 // menu's puzzle of the day.
 #include "ScreensFixture.h"
 
-#include "game/PictureLibrary.h"
+#include "app/PanelText.h"
+#include "app/PictureLibrary.h"
+#include "dialogs/NewGameDialog.h"
+#include "dialogs/RecordsDialog.h"
+#include "dialogs/SolveChart.h"
+#include "dialogs/StatisticsDialog.h"
 #include "session/SolveLog.h"
-#include "game/StatusPanel.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"
-#include "screens/NewGameDialog.h"
-#include "screens/RecordsDialog.h"
-#include "screens/SolveChart.h"
-#include "screens/StatisticsDialog.h"
 #include "support/ShotReference.h"
 #include "support/ShotsFolder.h"
 
@@ -137,7 +137,7 @@ TEST_F(Statistics, TheChartsTextsFitAndDoNotOverlap) {
         SCOPED_TRACE(c.what);
         chart.setFigures("Level", c.figures);
         const SolveChart::Plan plan = chart.plan(chart.chartRoom());
-        const QFontMetricsF scale(StatusPanel::font(SolveChart::kScaleFont));
+        const QFontMetricsF scale(PanelText::font(SolveChart::kScaleFont));
         const auto fits = [&](const SolveChart::Text& text) {
             EXPECT_LE(scale.horizontalAdvance(text.text), text.box.width())
                 << text.text.toStdString();
@@ -154,7 +154,7 @@ TEST_F(Statistics, TheChartsTextsFitAndDoNotOverlap) {
         fits(plan.caption);
         for (const auto& name : {plan.bestTime, plan.fewestMoves}) {
             ASSERT_TRUE(name);
-            const QFontMetricsF mark(StatusPanel::font(SolveChart::kMarkFont));
+            const QFontMetricsF mark(PanelText::font(SolveChart::kMarkFont));
             EXPECT_LE(mark.horizontalAdvance(name->text), name->box.width());
             EXPECT_TRUE(QRectF(plan.plot).contains(name->box)) << name->text.toStdString();
             EXPECT_FALSE(name->box.intersects(plan.caption.box)) << name->text.toStdString();

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins that tests give the game instead of real boxes, dialogs and sound.
 #include "core/MillisecondClock.h"
-#include "core/Prompter.h"
+#include "platform/Prompter.h"
 #include "platform/SoundPlayer.h"
 
 #include <QString>
@@ -12,7 +12,7 @@
 
 // Answers message boxes from a queue (IdOk when empty) and records each one.
 class ScriptedPrompter : public Prompter {
-public:
+  public:
     struct Box {
         QString text;
         QString caption;
@@ -34,12 +34,12 @@ public:
     std::vector<Box> boxes;
     int dialogsRun = 0;
 
-private:
+  private:
     int nextAnswer();
 };
 
 class RecordingSoundPlayer : public SoundPlayer {
-public:
+  public:
     struct Play {
         int id;
         bool async;
@@ -52,18 +52,18 @@ public:
 };
 
 class ManualClock : public MillisecondClock {
-public:
+  public:
     long long now() const override { return time; }
     long long time = 0;
 };
 
 // A settings file path inside a fresh temporary folder.
 class TempSettingsFile {
-public:
+  public:
     TempSettingsFile();
     QString path() const;
     QString folder() const { return dir_.path(); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };

@@ -1,12 +1,12 @@
-#include "screens/RecordsDialog.h"
+#include "dialogs/RecordsDialog.h"
 
-#include "game/PictureLibrary.h"
-#include "game/PuzzleView.h"
+#include "app/PanelText.h"
+#include "app/PictureLibrary.h"
+#include "dialogs/LevelNames.h"
+#include "dialogs/StatisticsDialog.h"
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
-#include "screens/LevelNames.h"
-#include "screens/StatisticsDialog.h"
 #include "store/Settings.h"
 
 #include <QDialogButtonBox>
@@ -124,7 +124,7 @@ void RecordsDialog::fill(Settings& settings) {
         const auto moves = records.fewestMoves(rows[size_t(r)].key);
         const QString cells[5] = {
             rows[size_t(r)].level,
-            time ? QString::fromStdString(PuzzleView::formatClock(time->value)) : none,
+            time ? QString::fromStdString(PanelText::clock(time->value)) : none,
             time ? dateText(time->date) : none,
             moves ? QString::number(moves->value) : none,
             moves ? dateText(moves->date) : none,

@@ -1,4 +1,4 @@
-#include "game/OptionsDialog.h"
+#include "dialogs/OptionsDialog.h"
 
 #include "app/AppFrame.h"
 #include "app/WindowZoom.h"

@@ -1,8 +1,8 @@
-#include "screens/KeptGameOffer.h"
+#include "dialogs/KeptGameOffer.h"
 
 #include "app/GameApp.h"
 #include "app/ScreenController.h"
-#include "core/Prompter.h"
+#include "platform/Prompter.h"
 #include "session/KeptRun.h"
 #include "store/GameSetup.h"
 #include "store/KeptGameStore.h"

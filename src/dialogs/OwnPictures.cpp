@@ -1,9 +1,9 @@
-#include "screens/OwnPictures.h"
+#include "dialogs/OwnPictures.h"
 
-#include "core/Prompter.h"
+#include "dialogs/FrameDialog.h"
 #include "platform/PictureImport.h"
+#include "platform/Prompter.h"
 #include "platform/QtPrompter.h"
-#include "screens/FrameDialog.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "screens/SolveChart.h"
+#include "dialogs/SolveChart.h"
 
-#include "game/StatusPanel.h"
+#include "app/PanelText.h"
 #include "platform/DialogZoom.h"
 
 #include <QEvent>
@@ -25,7 +25,7 @@ const QColor kMuted(170, 176, 196);
 constexpr int kMostDots = 120;
 
 QString clock(int seconds) {
-    return QString::fromStdString(StatusPanel::formatClock(seconds));
+    return QString::fromStdString(PanelText::clock(seconds));
 }
 
 // The least of 1, 2 or 5 times a power of ten that is at least raw.
@@ -79,7 +79,7 @@ void star(QPainter& painter, QPointF centre, qreal radius, const QColor& colour)
 
 // A text's box in its font, centred on a point.
 QRectF boxAround(QPointF centre, const QString& text, int pixelSize) {
-    const QFontMetricsF metrics(StatusPanel::font(pixelSize));
+    const QFontMetricsF metrics(PanelText::font(pixelSize));
     const QSizeF size(metrics.horizontalAdvance(text) + 6, metrics.height());
     return {centre - QPointF(size.width() / 2, size.height() / 2), size};
 }
@@ -165,11 +165,11 @@ void SolveChart::paintEvent(QPaintEvent*) {
     painter.drawPath(panel);
 
     const QRect heading(16, 10, whole.width() - 32, 24);
-    painter.setFont(StatusPanel::font(16));
+    painter.setFont(PanelText::font(16));
     painter.setPen(kGold);
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, title_);
     if (!extra_.isEmpty()) {
-        painter.setFont(StatusPanel::font(12));
+        painter.setFont(PanelText::font(12));
         painter.setPen(kText);
         painter.drawText(heading, Qt::AlignRight | Qt::AlignVCenter, extra_);
     }
@@ -193,7 +193,7 @@ void SolveChart::paintFigures(QPainter& painter, const QRect& area) const {
          QStringLiteral("Fewest moves  %1")
              .arg(f.fewestMoves ? QString::number(*f.fewestMoves) : none)},
     };
-    painter.setFont(StatusPanel::font(13));
+    painter.setFont(PanelText::font(13));
     const int columnWidth = area.width() / 3;
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -225,7 +225,7 @@ SolveChart::Plan SolveChart::plan(const QRect& room) const {
     const int moveTop = lines * moveStep;
 
     // The scales as wide as their longest figures, however large those grow.
-    const QFontMetricsF scaleMetrics(StatusPanel::font(kScaleFont));
+    const QFontMetricsF scaleMetrics(PanelText::font(kScaleFont));
     qreal left = 36;
     qreal right = 36;
     for (int k = 0; k <= lines; ++k) {
@@ -285,14 +285,14 @@ SolveChart::Text SolveChart::markName(const QRect& area, QPointF mark, qreal dro
 void SolveChart::paintChart(QPainter& painter, const QRect& room) const {
     const QString empty = emptyText();
     if (!empty.isEmpty()) {
-        painter.setFont(StatusPanel::font(18));
+        painter.setFont(PanelText::font(18));
         painter.setPen(kMuted);
         painter.drawText(room, Qt::AlignCenter, empty);
         return;
     }
     const Plan p = plan(room);
     const QRect& area = p.plot;
-    painter.setFont(StatusPanel::font(kScaleFont));
+    painter.setFont(PanelText::font(kScaleFont));
     for (size_t k = 0; k < p.gridLines.size(); ++k) {
         painter.setPen(QPen(kGrid, 1));
         painter.drawLine(QPointF(area.left(), p.gridLines[k]),
@@ -329,7 +329,7 @@ void SolveChart::paintChart(QPainter& painter, const QRect& room) const {
 
     // The bests: a star on each, named on a patch of the panel's colour, so a
     // line behind the name does not cross it.
-    painter.setFont(StatusPanel::font(kMarkFont));
+    painter.setFont(PanelText::font(kMarkFont));
     const auto named = [&](const std::optional<Text>& name, QPointF mark, qreal radius,
                            const QColor& colour) {
         if (!name)

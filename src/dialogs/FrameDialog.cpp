@@ -1,7 +1,7 @@
-#include "screens/FrameDialog.h"
+#include "dialogs/FrameDialog.h"
 
+#include "dialogs/FramePreview.h"
 #include "platform/PictureImport.h"
-#include "screens/FramePreview.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
-#include "screens/StatisticsDialog.h"
+#include "dialogs/StatisticsDialog.h"
 
-#include "game/PictureLibrary.h"
+#include "app/PictureLibrary.h"
+#include "dialogs/LevelNames.h"
+#include "dialogs/SolveChart.h"
 #include "session/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
-#include "screens/LevelNames.h"
-#include "screens/SolveChart.h"
 #include "store/Settings.h"
 #include "store/SolveStatistics.h"
 

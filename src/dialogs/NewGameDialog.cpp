@@ -1,10 +1,10 @@
-#include "screens/NewGameDialog.h"
+#include "dialogs/NewGameDialog.h"
 
+#include "dialogs/CustomChoiceNames.h"
+#include "dialogs/OwnPictures.h"
 #include "session/RunSettings.h"
 #include "play/GameCode.h"
 #include "play/LevelTable.h"
-#include "screens/CustomChoiceNames.h"
-#include "screens/OwnPictures.h"
 #include "store/GameSetup.h"
 
 #include <QComboBox>

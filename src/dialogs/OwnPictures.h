@@ -5,7 +5,7 @@
 // it is not square, scaled to the board and becomes the choice; it is stored
 // only when played, so that files merely tried push no kept picture out.
 // Delete, or the list's context menu, removes the chosen picture of your own.
-#include "game/PictureLibrary.h"
+#include "app/PictureLibrary.h"
 
 #include <QImage>
 #include <QObject>

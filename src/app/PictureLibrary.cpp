@@ -1,4 +1,4 @@
-#include "game/PictureLibrary.h"
+#include "app/PictureLibrary.h"
 
 #include "core/FileLock.h"
 

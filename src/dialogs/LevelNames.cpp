@@ -1,10 +1,10 @@
-#include "screens/LevelNames.h"
+#include "dialogs/LevelNames.h"
 
-#include "game/PictureLibrary.h"
+#include "app/PictureLibrary.h"
+#include "dialogs/CustomChoiceNames.h"
 #include "play/DayPuzzle.h"
 #include "play/LevelTable.h"
 #include "play/Records.h"
-#include "screens/CustomChoiceNames.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "screens/FramePreview.h"
+#include "dialogs/FramePreview.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
