@@ -36,6 +36,8 @@ void GameSession::keepNow() {
 // --- The run and its levels.
 
 void GameSession::begin(const RunStart& start, std::optional<KeptGameRecord> continued) {
+    if (inProgress_)
+        end(); // the run before ends here, noted as it stood
     nextContinued_ = std::move(continued);
     run_.begin(start);
     inProgress_ = true;
@@ -149,7 +151,7 @@ void GameSession::setPaused(bool on) {
 }
 
 void GameSession::tickSecond() {
-    if (!level_)
+    if (!levelInPlay())
         return;
     level_->tickClock();
     if (keeper_)
@@ -238,6 +240,10 @@ std::optional<GameSession::Question> GameSession::offerSave() {
 }
 
 std::optional<GameSession::Question> GameSession::save() {
+    if (!level_) {
+        leave();
+        return std::nullopt;
+    }
     try {
         if (books_.shelf.save(run_.savedPosition(*level_))) {
             levelNoted_ = true; // the saved game goes on later: its end is noted then
@@ -369,7 +375,7 @@ std::string GameSession::gameCodeText() const {
 // Until the continued level is set up, the kept record stays the one it goes
 // on with: an ending during its fade-in loses nothing.
 std::optional<KeptGameRecord> GameSession::keptRecord() const {
-    if (continued_ && (!level_ || level_->phase() == Level::Phase::SettingUp))
+    if (continued_ && (!level_ || isSettingUp()))
         return continued_;
     return KeptRun::recordOf(run_, level_.get(), gameCodeText());
 }

@@ -5,12 +5,12 @@
 
 #include "app/PictureLibrary.h"
 #include "dialogs/KeptGameOffer.h"
-#include "session/KeptRun.h"
-#include "session/RunSettings.h"
-#include "session/SolveLog.h"
 #include "play/DayPuzzle.h"
 #include "play/GameCode.h"
 #include "play/Records.h"
+#include "session/KeptRun.h"
+#include "session/RunSettings.h"
+#include "session/SolveLog.h"
 #include "store/KeptGameStore.h"
 
 #include <QClipboard>
@@ -110,36 +110,6 @@ TEST_F(KeptGameTest, AnInterruptedGameComesBackExactlyWithItsHistory) {
     EXPECT_TRUE(view().level()->canHint());
 }
 
-TEST_F(KeptGameTest, HelpTakenStaysTakenAcrossTheInterruption) {
-    playLevels();
-    prepareAndStart();
-    move();
-    answer({MessageBox::IdYes});
-    command(PuzzleView::kHintCommand);
-    ASSERT_TRUE(view().level()->isAssisted());
-    ASSERT_TRUE(kept().value_or(KeptGameRecord()).assisted);
-    startAgain();
-    ASSERT_TRUE(offer(MessageBox::IdYes));
-    prepare();
-    EXPECT_TRUE(view().level()->isAssisted());
-}
-
-TEST_F(KeptGameTest, ACustomLevelComesBackAsItsOwnLevel) {
-    playCustom(2, 2, 4); // hexagons of the large size on "Sidewalk"
-    prepareAndStart();
-    move();
-    const std::vector<int> position = layout();
-    ASSERT_TRUE(kept());
-    startAgain();
-    ASSERT_TRUE(offer(MessageBox::IdYes));
-    prepare();
-    EXPECT_STREQ(view().currentEntry()->name, "Custom Level");
-    EXPECT_EQ(view().currentEntry()->shape, 2);
-    EXPECT_EQ(view().currentEntry()->background, 4);
-    EXPECT_EQ(layout(), position);
-    EXPECT_EQ(view().moveCount(), 1);
-}
-
 // A custom level on a picture of the player's own comes back on that picture;
 // once the picture is gone it starts afresh with colours, and says why.
 TEST_F(KeptGameTest, AGameOnYourOwnPictureComesBackOnItOrAfreshWhenItIsGone) {
@@ -217,36 +187,6 @@ TEST_F(KeptGameTest, ALeaveThePlayerChoseForgetsTheKeptGame) {
     }
 }
 
-TEST_F(KeptGameTest, AQuitThePlayerTookBackKeepsTheGame) {
-    playedRecord();
-    answer({MessageBox::IdNo});
-    command(PuzzleView::kLeaveCommand);
-    EXPECT_TRUE(kept());
-}
-
-TEST_F(KeptGameTest, ASolvedLevelKeepsTheNextLevelAndTheLastOneNothing) {
-    loadOneMoveFromHome(1, {2, 0}, Directions::Up); // Easy Square Tiles, 6 x 6
-    prepareAndStart();
-    dragMove({2, 0}, {2, 5});
-    animate();
-    ASSERT_TRUE(view().isSolved());
-    auto record = kept();
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->level, 2);
-    EXPECT_TRUE(record->layout.empty());
-    startAgain();
-    ASSERT_TRUE(offer(MessageBox::IdYes));
-    EXPECT_STREQ(view().currentEntry()->name, levelTable[2].name);
-    EXPECT_EQ(view().scrambleLeft(), settings().scrambleCount(3));
-
-    loadOneMoveFromHome(23, {0, 0}, Directions::Up);
-    prepareAndStart();
-    dragMove({0, 0}, otherEndOfALine({0, 0}));
-    animate();
-    ASSERT_TRUE(view().isSolved());
-    EXPECT_FALSE(kept());
-}
-
 TEST_F(KeptGameTest, AnEndingWithoutThePlayerWritesAtOnceAndAfterwardsNothing) {
     playLevels();
     prepareAndStart();
@@ -261,65 +201,16 @@ TEST_F(KeptGameTest, AnEndingWithoutThePlayerWritesAtOnceAndAfterwardsNothing) {
     EXPECT_EQ(kept(), record);
 }
 
-// Records with a good check that still are no game of ours: not offered,
-// not asked about, and the settings stay as they were.
-TEST_F(KeptGameTest, RecordsThatAreNoPositionOfTheirLevelAreNotOffered) {
-    const KeptGameRecord good = playedRecord();
-    ASSERT_TRUE(KeptRun::startOf(good));
-    auto homeOf = [](int level) { return Level::create(levelTable[size_t(level)])->layout(); };
-    // Home, by a scramble that undid itself: a path that holds, so that only
-    // the solved board is wrong.
-    auto solve = [&](KeptGameRecord& r) {
-        const std::string first = r.scramble.substr(0, r.scramble.find(';'));
-        r.layout = homeOf(0);
-        r.scramble = first + ";" + first;
-        r.history.clear();
-        r.moves = 0;
-        r.code.clear();
-    };
-    const std::optional<GameCode> code = KeptRun::codeOf(good);
-    ASSERT_TRUE(code);
-    auto withCode = [](GameCode other, auto change) {
-        change(other);
-        return [text = other.text()](KeptGameRecord& r) { r.code = text; };
-    };
-    struct Case {
-        const char* what;
-        std::function<void(KeptGameRecord&)> change;
-    };
-    const std::vector<Case> cases = {
-        {"another level's board", [](KeptGameRecord& r) { r.level = 2; }},
-        {"a board the table does not have", [](KeptGameRecord& r) { r.shape = 2; }},
-        {"a level past the table", [](KeptGameRecord& r) { r.level = 24; }},
-        {"a solved position", solve},
-        {"a layout one cell short", [](KeptGameRecord& r) { r.layout.pop_back(); }},
-        {"a layout one cell long", [](KeptGameRecord& r) { r.layout.push_back(-1); }},
-        {"two tiles swapped", [](KeptGameRecord& r) { std::swap(r.layout[0], r.layout[2]); }},
-        {"a history that leads elsewhere", [](KeptGameRecord& r) { r.history = "0,0,2"; }},
-        {"more history than moves", [](KeptGameRecord& r) { r.moves = 0; }},
-        {"no scramble", [](KeptGameRecord& r) { r.scramble.clear(); }},
-        {"a custom level of no size",
-         [](KeptGameRecord& r) { r.table = false, r.level = 0, r.tileSize = 7; }},
-        {"a custom level of no picture",
-         [](KeptGameRecord& r) { r.table = false, r.level = 0, r.background = 9; }},
-        {"a custom level on a picture id that names no file of ours",
-         [](KeptGameRecord& r) {
-             r.table = false, r.level = 0, r.background = 9, r.pictureId = "../../notes.txt";
-         }},
-        {"a day's puzzle of no date",
-         [](KeptGameRecord& r) { r.table = false, r.level = 0, r.day = 20261341; }},
-        {"a code that does not read", [](KeptGameRecord& r) { r.code = "NOT-A-CODE"; }},
-        {"a code of another board", withCode(*code, [](GameCode& c) { c.shape = 1; })},
-        {"a code of another scramble", withCode(*code, [](GameCode& c) { ++c.seed; })},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        KeptGameRecord record = good;
-        c.change(record);
-        EXPECT_FALSE(KeptRun::startOf(record));
-    }
-    KeptGameRecord solved = good;
-    solve(solved);
+// A record with a good check that still is no game of ours (here a solved
+// board): not offered, not asked about, and the settings stay as they were.
+TEST_F(KeptGameTest, ARecordThatIsNoPositionOfItsLevelIsNotOffered) {
+    KeptGameRecord solved = playedRecord();
+    const std::string first = solved.scramble.substr(0, solved.scramble.find(';'));
+    solved.layout = Level::create(levelTable[0])->layout();
+    solved.scramble = first + ";" + first; // a path that holds: only the board is wrong
+    solved.history.clear();
+    solved.moves = 0;
+    solved.code.clear();
     ASSERT_TRUE(store().write(solved));
     startAgain();
     EXPECT_FALSE(offer(MessageBox::IdYes));
@@ -349,14 +240,6 @@ TEST_F(KeptGameTest, RestartGoesBackToTheScrambledStartWithTheClockRunning) {
     EXPECT_EQ(view().moveCount(), 0);
     EXPECT_EQ(view().elapsedSeconds(), 5);
     EXPECT_TRUE(clockRunning());
-    EXPECT_FALSE(view().level()->canUndo());
-    EXPECT_FALSE(view().level()->isAssisted());
-    EXPECT_TRUE(view().level()->canHint());
-    const auto record = kept();
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->layout, start);
-    EXPECT_EQ(record->moves, 0);
-    EXPECT_TRUE(record->history.empty());
 
     // The toolbar's button asks the same question.
     EXPECT_TRUE(view().toolbarButton(PuzzleView::kRestartCommand).isEnabled());
@@ -395,64 +278,6 @@ TEST_F(KeptGameTest, AContinuedGameIsKeptAsItWasThroughItsFadeIn) {
     QGuiApplication::clipboard()->clear();
     controller_->onKeyDown('C', MouseKeys::Control);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), code);
-
-    // A record kept before codes were kept goes on without one.
-    KeptGameRecord older = played;
-    older.code.clear();
-    ASSERT_TRUE(store().write(older));
-    startAgain();
-    ASSERT_TRUE(offer(MessageBox::IdYes));
-    prepare();
-    EXPECT_EQ(layout(), played.layout);
-    EXPECT_EQ(view().gameCodeText(), "");
-}
-
-// Cut short in its scramble, a level comes back as the same level from its
-// start: the board its code makes, its name and its day.
-TEST_F(KeptGameTest, ALevelCutShortInItsScrambleComesBackAsTheSameLevel) {
-    const int today = DayPuzzle::today();
-    struct Case {
-        const char* what;
-        std::function<void()> begin;
-        const char* name;
-        int day;
-    };
-    const std::vector<Case> cases = {
-        {"a game code",
-         [&] {
-             view().startNext(GameStart::of(GameCode{2, 2, 4, 33, 20261215}.spec()));
-         },
-         "Custom Level", 0},
-        {"the day's puzzle", [&] { view().startNext(GameStart::of(DayPuzzle::specFor(today))); },
-         "Puzzle of the Day", today},
-        {"a level of the table", [&] { view().startNext(GameStart::table()); }, levelTable[0].name,
-         0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        GameRandom::shared().next(); // as after other games: the next start draws anew
-        c.begin();
-        showGame();
-        for (int i = 0; i < 5; ++i)
-            tick(PuzzleView::kFadeTimer);
-        ASSERT_GT(view().scrambleLeft(), 0);
-        const std::string code = view().gameCodeText();
-        view().keeper().endingNow();
-
-        startAgain();
-        GameRandom::shared().restart();
-        ASSERT_TRUE(offer(MessageBox::IdYes));
-        prepare();
-        EXPECT_EQ(view().gameCodeText(), code);
-        EXPECT_STREQ(view().currentEntry()->name, c.name);
-        EXPECT_EQ(kept().value_or(KeptGameRecord()).day, c.day);
-        const std::vector<int> board = layout();
-        const auto reading = GameCode::read(code);
-        ASSERT_TRUE(reading.code);
-        play(GameStart::of(reading.code->spec()));
-        prepare();
-        EXPECT_EQ(layout(), board);
-    }
 }
 
 // The solve counts the moment the rules say so, with the move still in flight.

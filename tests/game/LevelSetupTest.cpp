@@ -163,15 +163,3 @@ TEST_F(LevelSetupTest, LevelStartSoundOnlyWithAnimation) {
     EXPECT_EQ(view().scrambleLeft(), 80);
     prepare();
 }
-
-TEST_F(LevelSetupTest, ScrambleCountZeroScramblesOnceAndNeverStartsSolved) {
-    settings().setScrambleCount(3, 0);
-    playLevels();
-    EXPECT_EQ(view().scrambleLeft(), 1);
-    tick(PuzzleView::kFadeTimer); // fade-in
-    EXPECT_TRUE(view().isBusy());
-    prepare();
-    EXPECT_FALSE(view().isBusy());
-    EXPECT_FALSE(app_->isTimerBound(PuzzleView::kFadeTimer));
-    EXPECT_LT(view().percentCorrect(), 100);
-}

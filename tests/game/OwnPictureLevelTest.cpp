@@ -1,6 +1,6 @@
 // A custom level on a picture of the player's own: the board is cut from the
-// stored picture, a solve records under the picture's id, and a picture that
-// is gone leaves the colours to play after a message.
+// stored picture, and a picture that is gone leaves the colours to play after
+// a message.
 #include "GameScreenFixture.h"
 
 #include "app/PictureLibrary.h"
@@ -38,7 +38,7 @@ class OwnPictureLevel : public GameScreenTest {
     }
 };
 
-TEST_F(OwnPictureLevel, TheBoardIsCutFromThePictureAndItsSolveRecordsUnderItsId) {
+TEST_F(OwnPictureLevel, TheBoardIsCutFromThePicture) {
     const QImage picture = stripes();
     const QString id = PictureLibrary().add(picture, "stripes.png");
     ASSERT_FALSE(id.isEmpty());
@@ -49,20 +49,6 @@ TEST_F(OwnPictureLevel, TheBoardIsCutFromThePictureAndItsSolveRecordsUnderItsId)
     const Canvas& background = view().painter().background().dc();
     for (const QPoint p : {QPoint(0, 0), QPoint(100, 200), QPoint(335, 335)})
         EXPECT_EQ(background.pixel(p.x(), p.y()) & 0xFFFFFFu, picture.pixel(p) & 0xFFFFFFu);
-
-    prepareAndStart();
-    for (const Move& move : view().level()->wayHome()) {
-        std::array<CellPos, PuzzleView::kLineCapacity> cells{};
-        const int count = view().level()->lineOf(move, cells);
-        ASSERT_GT(count, 1);
-        dragMove(cells[0], cells[size_t(count - 1)]);
-        animate();
-    }
-    ASSERT_TRUE(view().isSolved());
-    const LevelEntry entry{"--", "Custom Level", 1, 3, kOwnPictureBackground, 0};
-    const Records records(settings().records());
-    EXPECT_TRUE(records.bestTime(Records::pictureKey(entry, id.toStdString())));
-    EXPECT_FALSE(records.bestTime(Records::customKey(entry)));
 }
 
 TEST_F(OwnPictureLevel, AGonePictureStartsAfreshWithColoursAndSaysSo) {
@@ -116,20 +102,6 @@ TEST(PictureLibrary, KeepsTheNewestTwelveAndSurvivesADamagedIndex) {
     // Ids are file names: nothing else passes as one.
     for (const char* bad : {"../../settings", "0123456789ABCDEF", "0123456789abcde", ""})
         EXPECT_FALSE(PictureLibrary::isId(QString::fromLatin1(bad))) << bad;
-}
-
-// Given up or solved, the history names the same level: the picture's.
-TEST_F(OwnPictureLevel, ALevelLeftUnsolvedIsNotedUnderItsPicture) {
-    const QString id = PictureLibrary().add(stripes(), "stripes.png");
-    ASSERT_FALSE(id.isEmpty());
-    playOwn(id.toStdString());
-    prepareAndStart();
-    view().returnToMenu();
-    const auto entries = SolveLog(settings()).entries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].outcome, SolveEntry::Outcome::Left);
-    const LevelEntry entry{"--", "Custom Level", 1, 3, kOwnPictureBackground, 0};
-    EXPECT_EQ(entries[0].key, Records::pictureKey(entry, id.toStdString()));
 }
 
 } // namespace

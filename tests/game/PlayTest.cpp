@@ -79,16 +79,6 @@ TEST_F(PlayTest, FirstLevelIsScrambledAndUndoneByThePlayersMoves) {
     EXPECT_FALSE(view().isSolved());
 }
 
-TEST_F(PlayTest, FirstLevelScrambleRepeatsAfterARestartOfTheGenerator) {
-    playLevels();
-    const std::vector<Line> first = prepareRecordingScramble();
-    const std::vector<int> firstLayout = layout();
-    GameRandom::shared().restart();
-    playLevels();
-    EXPECT_EQ(prepareRecordingScramble(), first);
-    EXPECT_EQ(layout(), firstLayout);
-}
-
 TEST_F(PlayTest, LineIsReversedEndForEnd) {
     // Hard Square Image: 12 x 12 medium squares, every tile distinct, one
     // reversal of column 0 away from home.

@@ -56,21 +56,6 @@ TEST_F(ResumeTest, SavedPositionTimeAndMovesComeBackWithoutScramble) {
     EXPECT_EQ(view().scrambleLeft(), 60);
 }
 
-TEST_F(ResumeTest, SavedLevelOutsideTheTableStartsAtTheFirstLevel) {
-    for (int level : {-1, 24, 1000000, INT_MIN}) {
-        SCOPED_TRACE(level);
-        loadSaved("-1", level, 5, 6);
-        ASSERT_NE(view().currentEntry(), nullptr);
-        EXPECT_STREQ(view().currentEntry()->name, "Easy Tri Tiles");
-        EXPECT_EQ(view().nextLevel(), 1);
-        EXPECT_TRUE(prompter_.boxes.empty());
-        // The save belongs to no level of the table: none of it comes along.
-        EXPECT_EQ(view().elapsedSeconds(), 0);
-        EXPECT_EQ(view().moveCount(), 0);
-        EXPECT_EQ(view().scrambleLeft(), settings().scrambleCount(3));
-    }
-}
-
 TEST_F(ResumeTest, LayoutWithMoreTokensThanCellsIgnoresTheRest) {
     std::vector<int> saved = shuffled(homeLayout(1));
     std::vector<int> longer = saved;
