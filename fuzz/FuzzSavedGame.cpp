@@ -141,8 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.setMoves(in.moves);
     settings.setPlayed(int(unsigned(in.moves) * 7u)); // any value, without overflow
 
+    const RunStart start = RunSettings::startOf(GameStart::savedGame(), settings);
     LevelRun run;
-    run.begin(RunSettings::startOf(GameStart::savedGame(), settings));
+    run.begin(start);
     const bool resuming = settings.hasSavedGame() && in.level >= 0 && in.level < kLevelCount;
     require(run.nextLevel() == (resuming ? in.level : 0), "the run starts at the wrong level");
     // A level kept from an earlier input lends its board: cutting a board is
@@ -154,8 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const bool applied = level->phase() == Level::Phase::SettingUp && level->scrambleLeft() == 0;
     if (applied) {
-        require(resuming, "a position came from nowhere");
-        checkApplied(*level, *setup.resumeLayout());
+        require(resuming && start.saved, "a position came from nowhere");
+        checkApplied(*level, start.saved->layout);
         require(level->moveCount() == std::max(0, in.moves), "the move count was not resumed");
         playHistoryBackAndForth(*level);
         checkEveryTileInExactlyOneCell(*level);
