@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     // An interrupted game is asked about before the game the command line chose
     // takes its place: the usual start, then the coded game on No.
     if (const auto& code = commandLine.gameCode()) {
-        request.coded = GameStart::of(code->spec());
+        request.coded = GameStart::of(code->plan());
         request.afterOffer = KeptGameOffer::waiting(*game);
     }
     auto controller = std::make_unique<ScreenController>(

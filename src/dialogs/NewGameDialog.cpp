@@ -103,6 +103,6 @@ bool NewGameDialog::takeTypedCode() {
         edit->selectAll();
         return false;
     }
-    chosen_ = reading.code->spec();
+    chosen_ = reading.code->plan();
     return true;
 }

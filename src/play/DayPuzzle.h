@@ -13,7 +13,7 @@ class DayPuzzle {
     // The day's board, for a date as yyyymmdd.
     static GameCode forDate(int yyyymmdd);
     // The day's level: its board, scramble and date.
-    static LevelSpec specFor(int yyyymmdd) { return forDate(yyyymmdd).spec(yyyymmdd); }
+    static LevelSpec planFor(int yyyymmdd) { return forDate(yyyymmdd).plan(yyyymmdd); }
     // The name a day's solve is kept under in the history: "Day-20261215".
     static std::string historyKey(int yyyymmdd);
     // The date of a history key; 0 when the key names no day.

@@ -126,24 +126,24 @@ GameCode::Reading refusedCharacter(std::string_view rest) {
 } // namespace
 
 bool GameCode::isValid() const {
-    return !spec().hasOwnPicture() && spec().isValid();
+    return !plan().hasOwnPicture() && plan().isValid();
 }
 
-LevelSpec GameCode::spec(int day) const {
-    LevelSpec spec;
-    spec.shape = shape;
-    spec.tileSize = tileSize;
-    spec.background = background;
-    spec.seed = seed;
-    spec.scrambleCount = scrambleCount;
-    spec.day = day;
-    return spec;
+LevelSpec GameCode::plan(int day) const {
+    LevelSpec plan;
+    plan.shape = shape;
+    plan.tileSize = tileSize;
+    plan.background = background;
+    plan.seed = seed;
+    plan.scrambleCount = scrambleCount;
+    plan.day = day;
+    return plan;
 }
 
-std::optional<GameCode> GameCode::of(const LevelSpec& spec) {
-    if (!spec.seed)
+std::optional<GameCode> GameCode::of(const LevelSpec& plan) {
+    if (!plan.seed)
         return std::nullopt;
-    const GameCode code{spec.shape, spec.tileSize, spec.background, spec.scrambleCount, *spec.seed};
+    const GameCode code{plan.shape, plan.tileSize, plan.background, plan.scrambleCount, *plan.seed};
     return code.isValid() ? std::optional(code) : std::nullopt;
 }
 
@@ -199,8 +199,8 @@ GameCode::Reading GameCode::read(const std::string& typed) {
 std::optional<GameCode> GameCode::ofLevel(const Level& level) {
     if (!level.scrambleSeed())
         return std::nullopt;
-    LevelSpec spec = LevelSpec::of(level.entry());
-    spec.seed = level.scrambleSeed();
-    spec.scrambleCount = level.scrambleCount();
-    return of(spec);
+    LevelSpec plan = LevelSpec::of(level.entry());
+    plan.seed = level.scrambleSeed();
+    plan.scrambleCount = level.scrambleCount();
+    return of(plan);
 }

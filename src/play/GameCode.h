@@ -37,10 +37,10 @@ struct GameCode {
     // a resumed level or a picture of the player's own.
     static std::optional<GameCode> ofLevel(const Level& level);
     // The custom level the code plays (a puzzle of the day with its date).
-    LevelSpec spec(int day = 0) const;
+    LevelSpec plan(int day = 0) const;
     // The code of a level scrambled by a code's seed on one of our backgrounds; none otherwise.
-    static std::optional<GameCode> of(const LevelSpec& spec);
-    LevelEntry entry() const { return spec().entry(); }
+    static std::optional<GameCode> of(const LevelSpec& plan);
+    LevelEntry entry() const { return plan().entry(); }
     bool isValid() const;
 };
 

@@ -31,11 +31,11 @@ LevelEntry LevelSpec::entry() const {
 }
 
 LevelSpec LevelSpec::of(const LevelEntry& entry) {
-    LevelSpec spec;
-    spec.shape = entry.shape;
-    spec.tileSize = entry.tileSize;
-    spec.background = entry.background;
-    return spec;
+    LevelSpec plan;
+    plan.shape = entry.shape;
+    plan.tileSize = entry.tileSize;
+    plan.background = entry.background;
+    return plan;
 }
 
 bool LevelSpec::isPictureId(const std::string& text) {

@@ -40,13 +40,13 @@ class KeyReader {
     bool ok_ = true;
 };
 
-LevelSpec specOf(const RecordKey& key) {
-    LevelSpec spec{key.shape, key.tileSize, key.background};
+LevelSpec planOf(const RecordKey& key) {
+    LevelSpec plan{key.shape, key.tileSize, key.background};
     if (key.kind == RecordKey::Kind::Picture) {
-        spec.background = kOwnPictureBackground;
-        spec.pictureId = key.pictureId;
+        plan.background = kOwnPictureBackground;
+        plan.pictureId = key.pictureId;
     }
-    return spec;
+    return plan;
 }
 
 std::optional<RecordKey> tableLevelOf(std::string_view text) {
@@ -70,8 +70,8 @@ std::optional<RecordKey> customOf(std::string_view text) {
     key.background = reader.digit();
     reader.literal("-z");
     key.tileSize = reader.digit();
-    const LevelSpec spec = specOf(key);
-    if (!reader.finished() || !spec.isValid() || spec.hasOwnPicture())
+    const LevelSpec plan = planOf(key);
+    if (!reader.finished() || !plan.isValid() || plan.hasOwnPicture())
         return std::nullopt;
     return key;
 }
@@ -86,7 +86,7 @@ std::optional<RecordKey> pictureOf(std::string_view text) {
     key.shape = reader.digit();
     reader.literal("-z");
     key.tileSize = reader.digit();
-    if (!reader.finished() || !specOf(key).isValid())
+    if (!reader.finished() || !planOf(key).isValid())
         return std::nullopt;
     return key;
 }
@@ -99,18 +99,18 @@ RecordKey RecordKey::ofTableLevel(int index) {
     return key;
 }
 
-RecordKey RecordKey::ofCustom(const LevelSpec& spec) {
-    if (spec.day)
+RecordKey RecordKey::ofCustom(const LevelSpec& plan) {
+    if (plan.day)
         return ofDayPuzzle();
     RecordKey key;
-    key.shape = spec.shape;
-    key.tileSize = spec.tileSize;
-    if (spec.hasOwnPicture()) {
+    key.shape = plan.shape;
+    key.tileSize = plan.tileSize;
+    if (plan.hasOwnPicture()) {
         key.kind = Kind::Picture;
-        key.pictureId = spec.pictureId;
+        key.pictureId = plan.pictureId;
     } else {
         key.kind = Kind::Custom;
-        key.background = spec.background;
+        key.background = plan.background;
     }
     return key;
 }

@@ -26,7 +26,7 @@ struct RecordKey {
     static RecordKey ofTableLevel(int index);
     static RecordKey ofDayPuzzle() { return {Kind::DayPuzzle}; }
     // A custom level's key: the day's puzzle's, the picture's or the choice's.
-    static RecordKey ofCustom(const LevelSpec& spec);
+    static RecordKey ofCustom(const LevelSpec& plan);
     // None for a name that is no key of a level this game makes.
     static std::optional<RecordKey> read(const std::string& text);
     std::string text() const;

@@ -213,7 +213,7 @@ void MenuScreen::startGame(bool resume) {
 }
 
 void MenuScreen::startDayPuzzle() {
-    starter_(GameStart::of(DayPuzzle::specFor(DayPuzzle::today())));
+    starter_(GameStart::of(DayPuzzle::planFor(DayPuzzle::today())));
     controller().next(ScreenId::Menu);
 }
 

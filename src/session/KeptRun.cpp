@@ -7,22 +7,22 @@
 
 namespace {
 
-bool sameBoard(const LevelEntry& entry, const LevelSpec& spec) {
-    return entry.shape == spec.shape && entry.tileSize == spec.tileSize &&
-           entry.background == spec.background;
+bool sameBoard(const LevelEntry& entry, const LevelSpec& plan) {
+    return entry.shape == plan.shape && entry.tileSize == plan.tileSize &&
+           entry.background == plan.background;
 }
 
 std::optional<LevelEntry> entryOf(const KeptGameRecord& record) {
-    const LevelSpec spec = KeptRun::specOf(record);
+    const LevelSpec plan = KeptRun::planOf(record);
     if (record.table) {
         if (record.level < 0 || record.level >= kLevelCount)
             return std::nullopt;
         const LevelEntry& entry = levelTable[size_t(record.level)];
-        return sameBoard(entry, spec) ? std::optional(entry) : std::nullopt;
+        return sameBoard(entry, plan) ? std::optional(entry) : std::nullopt;
     }
-    if (record.level != 0 || !spec.isValid())
+    if (record.level != 0 || !plan.isValid())
         return std::nullopt;
-    return spec.entry();
+    return plan.entry();
 }
 
 int movesIn(const std::string& text) {
@@ -73,26 +73,26 @@ std::optional<GameCode> KeptRun::codeOf(const KeptGameRecord& record) {
     return GameCode::read(record.code).code;
 }
 
-LevelSpec KeptRun::specOf(const KeptGameRecord& record) {
-    LevelSpec spec;
-    spec.shape = record.shape;
-    spec.tileSize = record.tileSize;
-    spec.background = record.background;
-    spec.pictureId = record.pictureId;
-    spec.day = record.day;
+LevelSpec KeptRun::planOf(const KeptGameRecord& record) {
+    LevelSpec plan;
+    plan.shape = record.shape;
+    plan.tileSize = record.tileSize;
+    plan.background = record.background;
+    plan.pictureId = record.pictureId;
+    plan.day = record.day;
     if (const std::optional<GameCode> code = codeOf(record)) {
-        spec.seed = code->seed;
-        spec.scrambleCount = code->scrambleCount;
+        plan.seed = code->seed;
+        plan.scrambleCount = code->scrambleCount;
     }
-    return spec;
+    return plan;
 }
 
-void KeptRun::describe(KeptGameRecord& record, const LevelSpec& spec) {
-    record.shape = spec.shape;
-    record.tileSize = spec.tileSize;
-    record.background = spec.background;
-    record.pictureId = spec.pictureId;
-    record.day = spec.day;
+void KeptRun::describe(KeptGameRecord& record, const LevelSpec& plan) {
+    record.shape = plan.shape;
+    record.tileSize = plan.tileSize;
+    record.background = plan.background;
+    record.pictureId = plan.pictureId;
+    record.day = plan.day;
 }
 
 std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level* level,
@@ -108,12 +108,12 @@ std::optional<KeptGameRecord> KeptRun::recordOf(const LevelRun& run, const Level
     KeptGameRecord record;
     record.table = table;
     record.level = position.level;
-    LevelSpec spec = LevelSpec::of(entry);
+    LevelSpec plan = LevelSpec::of(entry);
     if (!table) {
-        spec.pictureId = run.pictureId();
-        spec.day = run.customStart() ? run.customStart()->day : 0;
+        plan.pictureId = run.pictureId();
+        plan.day = run.customStart() ? run.customStart()->day : 0;
     }
-    describe(record, spec);
+    describe(record, plan);
     if (position.layout != LevelRun::freshLayout())
         record.layout = position.layout;
     record.played = position.played;
@@ -140,7 +140,7 @@ std::optional<RunStart> KeptRun::startOf(const KeptGameRecord& record) {
     // A day's puzzle goes on as the day's puzzle, and a level cut short in
     // its scramble is made again from the same seed.
     if (!record.table)
-        start.custom = specOf(record);
+        start.custom = planOf(record);
     SavedPosition saved;
     saved.level = record.level;
     saved.layout = fresh ? LevelRun::freshLayout() : record.layout;

@@ -37,6 +37,6 @@ class KeptRun {
     // The level a record keeps, and a record of a level: the one place where
     // the record's stored fields meet the level's description. The scramble
     // comes from the record's game code, when it has one.
-    static LevelSpec specOf(const KeptGameRecord& record);
-    static void describe(KeptGameRecord& record, const LevelSpec& spec);
+    static LevelSpec planOf(const KeptGameRecord& record);
+    static void describe(KeptGameRecord& record, const LevelSpec& plan);
 };

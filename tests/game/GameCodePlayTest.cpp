@@ -22,7 +22,7 @@
 
 class CodedGame : public GameScreenTest {
   protected:
-    void playCode(const GameCode& code, int day = 0) { play(GameStart::of(code.spec(day))); }
+    void playCode(const GameCode& code, int day = 0) { play(GameStart::of(code.plan(day))); }
     // The solution, agreed to, played to the end.
     void solveWithHelp() {
         answer({MessageBox::IdYes});

@@ -119,7 +119,7 @@ TEST_F(ReadersTest, PauseAndHintAreTold) {
 TEST_F(ReadersTest, TheHintNamesBothEndsOfItsLine) {
     for (const GameCode& code : {GameCode{1, 2, 0, 1, 4242}, GameCode{2, 3, 0, 1, 777}}) {
         SCOPED_TRACE(code.text());
-        play(GameStart::of(code.spec()));
+        play(GameStart::of(code.plan()));
         prepareAndStart();
         ASSERT_EQ(view().level()->scramble().size(), 1u);
         std::array<CellPos, Level::kLineCapacity> line{};

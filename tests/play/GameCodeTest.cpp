@@ -150,7 +150,7 @@ TEST(GameCode, AResumedLevelHasNone) {
 TEST(GameCode, ACodedRunIgnoresTheOptionsCounts) {
     const GameCode code{0, 2, 6, 17, 424242};
     LevelRun run;
-    run.begin({code.spec(), std::nullopt});
+    run.begin({code.plan(), std::nullopt});
     auto level = run.startUpcoming({1, 1, 100, 1});
     ASSERT_TRUE(level);
     while (level->phase() == Level::Phase::SettingUp)

@@ -9,10 +9,10 @@ namespace {
 using Problem = LevelSpec::Problem;
 
 LevelSpec coded(int count, std::uint32_t seed) {
-    LevelSpec spec{1, 2, 3};
-    spec.seed = seed;
-    spec.scrambleCount = count;
-    return spec;
+    LevelSpec plan{1, 2, 3};
+    plan.seed = seed;
+    plan.scrambleCount = count;
+    return plan;
 }
 
 LevelSpec ownPicture(std::string id) {
@@ -20,15 +20,15 @@ LevelSpec ownPicture(std::string id) {
 }
 
 LevelSpec ofDay(int day) {
-    LevelSpec spec = coded(40, 99);
-    spec.day = day;
-    return spec;
+    LevelSpec plan = coded(40, 99);
+    plan.day = day;
+    return plan;
 }
 
 TEST(LevelSpec, EveryLevelOfOursPassesAndEveryOtherSaysWhy) {
     struct Case {
         const char* what;
-        LevelSpec spec;
+        LevelSpec plan;
         Problem problem;
     };
     const Case cases[] = {
@@ -60,8 +60,8 @@ TEST(LevelSpec, EveryLevelOfOursPassesAndEveryOtherSaysWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.spec.validate(), c.problem);
-        EXPECT_EQ(c.spec.isValid(), c.problem == Problem::None);
+        EXPECT_EQ(c.plan.validate(), c.problem);
+        EXPECT_EQ(c.plan.isValid(), c.problem == Problem::None);
     }
 }
 
@@ -70,11 +70,11 @@ TEST(LevelSpec, ATableLevelsBoardIsTheCustomLevelsBoard) {
         if (!entry.name)
             break;
         SCOPED_TRACE(entry.name);
-        const LevelSpec spec = LevelSpec::of(entry);
-        EXPECT_TRUE(spec.isValid());
-        const LevelEntry custom = spec.entry();
+        const LevelSpec plan = LevelSpec::of(entry);
+        EXPECT_TRUE(plan.isValid());
+        const LevelEntry custom = plan.entry();
         EXPECT_STREQ(custom.name, customTable[0].name);
-        EXPECT_EQ(LevelSpec::of(custom), spec);
+        EXPECT_EQ(LevelSpec::of(custom), plan);
     }
 }
 

@@ -44,7 +44,7 @@ class MenuOfferOrder : public ScreensTest {
         if (asked == Asked::Picture)
             menu().openPictureOnShow(picture_);
         if (asked == Asked::Game)
-            menu().startGameAfterOffer(GameStart::of(GameCode{1, 2, 0, 10, 77}.spec()));
+            menu().startGameAfterOffer(GameStart::of(GameCode{1, 2, 0, 10, 77}.plan()));
         skipIntro();
         if (asked == Asked::DroppedPicture) {
             ASSERT_TRUE(app_->dispatchFileDrop(picture_, false));

@@ -299,7 +299,7 @@ TEST_F(Statistics, PlayLevelTakesATypedCode) {
     edit->setText(QString::fromStdString(code.text()).toLower().replace('-', QChar(0x2013)));
     QTest::mouseClick(dialog.control(1), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.chosenLevel(), code.spec());
+    EXPECT_EQ(dialog.chosenLevel(), code.plan());
 
     // The lists' choice again, with no code: no scramble of a code is left over.
     NewGameDialog plain(app_->window());
@@ -314,6 +314,6 @@ TEST_F(Statistics, TheMenusDayPuzzleStartsTodaysBoard) {
     EXPECT_EQ(current(), ScreenId::Game);
     const int today = DayPuzzle::today();
     const GameCode code = DayPuzzle::forDate(today);
-    EXPECT_EQ(startedLevel(), code.spec(today));
+    EXPECT_EQ(startedLevel(), code.plan(today));
     EXPECT_TRUE(menu().button(6).isEnabled());
 }
