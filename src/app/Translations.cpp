@@ -8,9 +8,14 @@
 
 Translations::Translations(const QString& language) : language_(language) {
     const bool pseudo = language == QLatin1String(LanguageChoice::kPseudo);
-    // The test language keeps English numbers and pictures.
-    QLocale::setDefault(pseudo ? QLocale(QLocale::English, QLocale::UnitedStates)
-                               : QLocale(language));
+    // The system's own country where it speaks the language (en_GB, de_AT keep
+    // their dates); the test language keeps English numbers and pictures.
+    const QLocale system = QLocale::system();
+    if (pseudo)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    else
+        QLocale::setDefault(system.language() == QLocale(language).language() ? system
+                                                                              : QLocale(language));
     loaded_ = game_.load(QStringLiteral(":/i18n/zelvo_") + language + QStringLiteral(".qm"));
     if (loaded_)
         QCoreApplication::installTranslator(&game_);
