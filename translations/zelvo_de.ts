@@ -452,7 +452,7 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+3"/>
         <source>Number of Times to scramble puzzles with the following tile sizes:</source>
-        <translation>So oft werden die Level mit diesen Plättchengrößen gemischt:</translation>
+        <translation>So oft wird ein Level je nach Plättchengröße gemischt:</translation>
     </message>
     <message>
         <location line="+4"/>
