@@ -7,19 +7,22 @@
         <location filename="../src/app/CommandLine.cpp" line="+41"/>
         <source>zelvo: one picture at a time (&apos;%1&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: nur ein Bild auf einmal („%1“)
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>zelvo: unknown option &apos;%1&apos; (try &apos;zelvo --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: unbekannte Option „%1“ (versuch „zelvo --help“)
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>zelvo: a game code and a picture cannot be played at once
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: ein Spielcode und ein Bild können nicht zugleich gespielt werden
+</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -36,19 +39,33 @@ In the game, Ctrl++ and Ctrl+- make the window larger and smaller.
 Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
 </source>
         <extracomment>The options and their spelling stay as they are; only their descriptions change.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: zelvo [OPTION] [BILD]
+Ein Plättchen-Puzzle: Zieh an einer Linie von Plättchen entlang, um sie umzudrehen.
+
+  -h, --help       diese Hilfe zeigen und beenden
+      --version    die Version zeigen und beenden
+      --game CODE  das Spiel eines Spielcodes spielen, wie ihn ein beendetes
+                   Spiel zeigt
+  BILD             eine Bilddatei (JPEG, PNG, GIF, TIFF, BMP, WebP) zum Spielen:
+                   LEVEL SPIELEN öffnet sich mit diesem Bild
+
+Im Spiel machen Strg++ und Strg+- das Fenster größer und kleiner.
+Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
+</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>zelvo: --game needs a game code (try &apos;zelvo --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: --game braucht einen Spielcode (versuch „zelvo --help“)
+</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>zelvo: bad game code: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: ungültiger Spielcode: %1
+</translation>
     </message>
 </context>
 <context>
@@ -56,86 +73,86 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/CustomChoiceNames.h" line="+9"/>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechseck</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="+42"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Colored</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forest Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Waldboden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hoover Dam</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoover-Damm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sidewalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehweg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ruins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruinen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Waterfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserfall</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dragon</source>
-        <translation type="unfinished"></translation>
+        <translation>Drache</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirbel</translation>
     </message>
 </context>
 <context>
@@ -143,18 +160,18 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/FrameDialog.cpp" line="+14"/>
         <source>Frame your picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einrahmen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose the square of “%1” to play. Drag the frame, or move it with the arrow keys (Shift: faster); + and − or the mouse wheel change its size, Home centres it.</source>
         <extracomment>%1 is the picture&apos;s file name. Shift, +, − and Home are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wähle das Quadrat von „%1“, das du spielen willst. Zieh den Rahmen oder bewege ihn mit den Pfeiltasten (Umschalt: schneller); + und − oder das Mausrad ändern seine Größe, Pos1 setzt ihn in die Mitte.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielfeld:</translation>
     </message>
 </context>
 <context>
@@ -162,7 +179,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/FramePreview.cpp" line="+23"/>
         <source>Square frame over the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratischer Rahmen über dem Bild</translation>
     </message>
 </context>
 <context>
@@ -170,42 +187,42 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/GameCodeWords.cpp" line="+14"/>
         <source>A game code has %1 letters and digits; this one has more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spielcode hat %1 Buchstaben und Ziffern; dieser hat mehr.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A game code has %1 letters and digits; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spielcode hat %1 Buchstaben und Ziffern; dieser hat %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No game code was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Spielcode angegeben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A game code never has the letter U.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spielcode enthält nie den Buchstaben U.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A game code has only the letters A to Z and the digits 0 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spielcode enthält nur die Buchstaben A bis Z und die Ziffern 0 bis 9.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A game code has only the letters A to Z and the digits 0 to 9, never &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spielcode enthält nur die Buchstaben A bis Z und die Ziffern 0 bis 9, nie „%1“.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This game code is of version %1, which this zelvo does not know (it reads version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Spielcode hat die Version %1, die dieses zelvo nicht kennt (es liest Version %2).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This game code has a mistyped letter or digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Spielcode ist ein Buchstabe oder eine Ziffer falsch getippt.</translation>
     </message>
 </context>
 <context>
@@ -336,12 +353,12 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/KeptGameOffer.cpp" line="+23"/>
         <source>Your last game was interrupted. Continue it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein letztes Spiel wurde unterbrochen. Möchtest du es fortsetzen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel fortsetzen?</translation>
     </message>
 </context>
 <context>
@@ -350,24 +367,24 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/LevelNames.cpp" line="+31"/>
         <source>%1  %2</source>
         <extracomment>A level&apos;s number, two spaces, its name: &quot;12 Med Square Image&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesrätsel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Custom: %1, %2, %3</source>
         <extracomment>A custom level: its tile shape, background and tile size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Level: %1, %2, %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Your picture: %1, %2, %3</source>
         <extracomment>A level of the player&apos;s own picture: its file name, tile shape and tile size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dein Bild: %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -375,133 +392,133 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/play/LevelRun.cpp" line="+15"/>
         <source>Puzzle of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesrätsel</translation>
     </message>
     <message>
         <location filename="../src/play/LevelTable.cpp" line="+8"/>
         <source>Easy Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Leichte Dreiecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Leichte Quadrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Leichte Sechsecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: leichte Dreiecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: leichte Quadrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: leichte Sechsecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Dreiecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Quadrate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Med HexTiles</source>
         <extracomment>&quot;HexTiles&quot; without a space is the game&apos;s own spelling; translate as &quot;Med Hex Tiles&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Sechsecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: mittlere Dreiecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: mittlere Quadrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: mittlere Sechsecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwere Dreiecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwere Quadrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwere Sechsecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: schwere Dreiecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: schwere Quadrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: schwere Sechsecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Irre Dreiecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Irre Quadrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Irre Sechsecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: irre Dreiecke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: irre Quadrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild: irre Sechsecke</translation>
     </message>
     <message>
         <location filename="../src/play/LevelTable.h" line="+23"/>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Level</translation>
     </message>
 </context>
 <context>
@@ -582,38 +599,38 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-17"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tile Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Plättchenform</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tile Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Plättchengröße</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game code</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielcode</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>optional, z. B. 1EMS-1TVS-MAZ4</translation>
     </message>
 </context>
 <context>
@@ -621,84 +638,84 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/OptionsDialog.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of Times to scramble puzzles with the following tile sizes:</source>
-        <translation type="unfinished"></translation>
+        <translation>So oft wird ein Level je nach Plättchengröße gemischt:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Small Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Plättchen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Medium Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Plättchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>X-Large Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr große Plättchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Large Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Plättchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show help screen at the start of each game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe am Anfang jedes Spiels zeigen?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mute sound effects at startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundeffekte beim Start stummschalten?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enable additional animation effects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Animationseffekte einschalten?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark colours with symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben mit Symbolen kennzeichnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstergröße</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A new language is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 Options</source>
         <extracomment>%1 is the game&apos;s name and version, the same in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Optionen</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>System</source>
         <extracomment>The language of the system, as opposed to one of the listed languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
 </context>
 <context>
@@ -707,27 +724,27 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/OwnPictures.cpp" line="+42"/>
         <source>“%1” plays a picture of your own; Delete removes the chosen one of yours from the list.</source>
         <extracomment>%1 is the list&apos;s last item (&quot;Your picture…&quot;); Delete is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ spielt ein eigenes Bild; Entf entfernt das gewählte deiner Bilder aus der Liste.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Bild</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Remove “%1” from your pictures?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ aus deinen Bildern entfernen?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Remove “%1” from your pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ aus deinen Bildern entfernen</translation>
     </message>
     <message>
         <location filename="../src/dialogs/OwnPictures.h" line="+24"/>
         <source>Your picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Bild…</translation>
     </message>
 </context>
 <context>
@@ -871,33 +888,33 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/RecordsDialog.cpp" line="+96"/>
         <source>zelvo records</source>
         <extracomment>The window&apos;s title; &quot;zelvo&quot; is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo – Rekorde</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistik…</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Level</source>
         <extracomment>&quot;Set on&quot; heads the column of the dates the records were set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set on</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzielt am</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenigste Züge</translation>
     </message>
 </context>
 <context>
@@ -928,127 +945,127 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/SolveChart.cpp" line="+61"/>
         <source>%1s</source>
         <extracomment>Seconds on the chart&apos;s time scale: &quot;45s&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1h</source>
         <extracomment>Whole hours on the chart&apos;s time scale: &quot;3h&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1h</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1h%2</source>
         <extracomment>Hours and minutes on the chart&apos;s time scale: &quot;3h05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1h%2</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Statistics of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>none</source>
         <extracomment>Read by a screen reader for a figure that does not exist yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>%1.</source>
         <extracomment>A sentence of its own: the level&apos;s name, or the days solved in a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Played %L1, solved %L2, without help %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielt: %L1, gelöst: %L2, ohne Hilfe: %L3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Best time %1, median %2, fewest moves %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit: %1, Median: %2, wenigste Züge: %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>The chart shows %Ln solve(s), oldest first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Diagramm zeigt %Ln Lösung.</numerusform>
+            <numerusform>Das Diagramm zeigt %Ln Lösungen, die älteste zuerst.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Not played yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht gespielt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Played, not solved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielt, noch nicht gelöst.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Played  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielt  %L1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Solved  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst  %L1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without help  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Hilfe  %L1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best time  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Median  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Median  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fewest moves  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenigste Züge  %1</translation>
     </message>
     <message numerus="yes">
         <location line="+55"/>
         <source>%Ln solve(s), oldest first</source>
         <extracomment>Beneath the chart; the solves stand left to right, oldest first.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Lösung</numerusform>
+            <numerusform>%Ln Lösungen, die älteste zuerst</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>wenigste Züge</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>time</source>
         <extracomment>The name of the chart&apos;s left scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>moves</source>
         <extracomment>The name of the chart&apos;s right scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Züge</translation>
     </message>
 </context>
 <context>
@@ -1057,19 +1074,19 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/StatisticsDialog.cpp" line="+34"/>
         <source>zelvo statistics</source>
         <extracomment>The window&apos;s title; &quot;zelvo&quot; is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo – Statistik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Level</translation>
     </message>
     <message numerus="yes">
         <location line="+71"/>
         <source>%Ln day(s) in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Tag in Folge</numerusform>
+            <numerusform>%Ln Tage in Folge</numerusform>
         </translation>
     </message>
 </context>
@@ -1137,7 +1154,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/main.cpp" line="+87"/>
         <source>zelvo: cannot open the game window: no display</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: das Spielfenster lässt sich nicht öffnen: keine Anzeige</translation>
     </message>
     <message>
         <location filename="../src/app/MessageLoop.cpp" line="+14"/>

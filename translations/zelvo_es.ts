@@ -7,19 +7,22 @@
         <location filename="../src/app/CommandLine.cpp" line="+41"/>
         <source>zelvo: one picture at a time (&apos;%1&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: solo una imagen a la vez («%1»)
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>zelvo: unknown option &apos;%1&apos; (try &apos;zelvo --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: opción desconocida «%1» (prueba «zelvo --help»)
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>zelvo: a game code and a picture cannot be played at once
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: no se pueden jugar a la vez un código de partida y una imagen
+</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -36,19 +39,34 @@ In the game, Ctrl++ and Ctrl+- make the window larger and smaller.
 Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
 </source>
         <extracomment>The options and their spelling stay as they are; only their descriptions change.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: zelvo [OPCIÓN] [IMAGEN]
+Un puzle de fichas: arrastra a lo largo de una línea de fichas para invertirla.
+
+  -h, --help       muestra esta ayuda y termina
+      --version    muestra la versión y termina
+      --game CÓDIGO
+                   juega la partida de un código, tal como la muestra una
+                   partida terminada
+  IMAGEN           un archivo de imagen (JPEG, PNG, GIF, TIFF, BMP, WebP) para
+                   jugar: JUGAR UN NIVEL se abre con ella elegida
+
+En el juego, Ctrl++ y Ctrl+- agrandan y reducen la ventana.
+Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
+</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>zelvo: --game needs a game code (try &apos;zelvo --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: --game necesita un código de partida (prueba «zelvo --help»)
+</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>zelvo: bad game code: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: código de partida no válido: %1
+</translation>
     </message>
 </context>
 <context>
@@ -56,86 +74,86 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/CustomChoiceNames.h" line="+9"/>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágono</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="+42"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeñas</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medianas</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandes</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy grandes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Colored</source>
-        <translation type="unfinished"></translation>
+        <translation>Colores</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forest Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo del bosque</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hoover Dam</source>
-        <translation type="unfinished"></translation>
+        <translation>Presa Hoover</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sidewalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Acera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ruins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruinas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Waterfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dragon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragón</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Remolino</translation>
     </message>
 </context>
 <context>
@@ -143,18 +161,18 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/FrameDialog.cpp" line="+14"/>
         <source>Frame your picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuadra tu imagen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose the square of “%1” to play. Drag the frame, or move it with the arrow keys (Shift: faster); + and − or the mouse wheel change its size, Home centres it.</source>
         <extracomment>%1 is the picture&apos;s file name. Shift, +, − and Home are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elige el cuadrado de «%1» que quieres jugar. Arrastra el marco o muévelo con las flechas (Mayús: más rápido); + y − o la rueda del ratón cambian su tamaño, Inicio lo centra.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The board:</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero:</translation>
     </message>
 </context>
 <context>
@@ -162,7 +180,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/FramePreview.cpp" line="+23"/>
         <source>Square frame over the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco cuadrado sobre la imagen</translation>
     </message>
 </context>
 <context>
@@ -170,42 +188,42 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/GameCodeWords.cpp" line="+14"/>
         <source>A game code has %1 letters and digits; this one has more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un código de partida tiene %1 letras y cifras; este tiene más.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A game code has %1 letters and digits; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un código de partida tiene %1 letras y cifras; este tiene %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No game code was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha indicado ningún código de partida.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A game code never has the letter U.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un código de partida nunca lleva la letra U.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A game code has only the letters A to Z and the digits 0 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un código de partida solo lleva las letras de la A a la Z y las cifras del 0 al 9.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A game code has only the letters A to Z and the digits 0 to 9, never &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un código de partida solo lleva las letras de la A a la Z y las cifras del 0 al 9, nunca «%1».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This game code is of version %1, which this zelvo does not know (it reads version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este código de partida es de la versión %1, que este zelvo no conoce (lee la versión %2).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This game code has a mistyped letter or digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este código de partida tiene una letra o una cifra mal escrita.</translation>
     </message>
 </context>
 <context>
@@ -336,12 +354,12 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/KeptGameOffer.cpp" line="+23"/>
         <source>Your last game was interrupted. Continue it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu última partida se interrumpió. ¿Quieres continuarla?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Continuar la partida?</translation>
     </message>
 </context>
 <context>
@@ -350,24 +368,24 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/LevelNames.cpp" line="+31"/>
         <source>%1  %2</source>
         <extracomment>A level&apos;s number, two spaces, its name: &quot;12 Med Square Image&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle del día</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Custom: %1, %2, %3</source>
         <extracomment>A custom level: its tile shape, background and tile size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado: %1, %2, %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Your picture: %1, %2, %3</source>
         <extracomment>A level of the player&apos;s own picture: its file name, tile shape and tile size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu imagen: %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -375,133 +393,133 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/play/LevelRun.cpp" line="+15"/>
         <source>Puzzle of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle del día</translation>
     </message>
     <message>
         <location filename="../src/play/LevelTable.cpp" line="+8"/>
         <source>Easy Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulos fáciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrados fáciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágonos fáciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: triángulos fáciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: cuadrados fáciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: hexágonos fáciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulos intermedios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrados intermedios</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Med HexTiles</source>
         <extracomment>&quot;HexTiles&quot; without a space is the game&apos;s own spelling; translate as &quot;Med Hex Tiles&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hexágonos intermedios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: triángulos intermedios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: cuadrados intermedios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: hexágonos intermedios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulos difíciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrados difíciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágonos difíciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: triángulos difíciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: cuadrados difíciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: hexágonos difíciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triángulos demenciales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrados demenciales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexágonos demenciales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: triángulos demenciales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: cuadrados demenciales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: hexágonos demenciales</translation>
     </message>
     <message>
         <location filename="../src/play/LevelTable.h" line="+23"/>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel personalizado</translation>
     </message>
 </context>
 <context>
@@ -582,38 +600,38 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-17"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tile Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forma de ficha</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tile Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de ficha</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de partida</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>opcional, p. ej., 1EMS-1TVS-MAZ4</translation>
     </message>
 </context>
 <context>
@@ -621,84 +639,84 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/OptionsDialog.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of Times to scramble puzzles with the following tile sizes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veces que se mezclan los niveles según el tamaño de ficha:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Small Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas pequeñas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Medium Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas medianas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>X-Large Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas muy grandes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Large Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas grandes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show help screen at the start of each game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar la pantalla de ayuda al empezar cada partida?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mute sound effects at startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Silenciar los efectos de sonido al iniciar?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enable additional animation effects?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Activar efectos de animación adicionales?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark colours with symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar los colores con símbolos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la ventana</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A new language is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma se usará a partir del próximo inicio.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 Options</source>
         <extracomment>%1 is the game&apos;s name and version, the same in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de %1</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>System</source>
         <extracomment>The language of the system, as opposed to one of the listed languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -707,27 +725,27 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/OwnPictures.cpp" line="+42"/>
         <source>“%1” plays a picture of your own; Delete removes the chosen one of yours from the list.</source>
         <extracomment>%1 is the list&apos;s last item (&quot;Your picture…&quot;); Delete is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» juega una imagen propia; Supr quita de la lista la tuya elegida.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu imagen</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Remove “%1” from your pictures?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quitar «%1» de tus imágenes?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Remove “%1” from your pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar «%1» de tus imágenes</translation>
     </message>
     <message>
         <location filename="../src/dialogs/OwnPictures.h" line="+24"/>
         <source>Your picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu imagen…</translation>
     </message>
 </context>
 <context>
@@ -871,33 +889,33 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/RecordsDialog.cpp" line="+96"/>
         <source>zelvo records</source>
         <extracomment>The window&apos;s title; &quot;zelvo&quot; is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Récords de zelvo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estadísticas…</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Level</source>
         <extracomment>&quot;Set on&quot; heads the column of the dates the records were set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set on</source>
-        <translation type="unfinished"></translation>
+        <translation>Logrado el</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos jugadas</translation>
     </message>
 </context>
 <context>
@@ -928,127 +946,127 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/SolveChart.cpp" line="+61"/>
         <source>%1s</source>
         <extracomment>Seconds on the chart&apos;s time scale: &quot;45s&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1h</source>
         <extracomment>Whole hours on the chart&apos;s time scale: &quot;3h&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1h</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1h%2</source>
         <extracomment>Hours and minutes on the chart&apos;s time scale: &quot;3h05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1h%2</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Statistics of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>none</source>
         <extracomment>Read by a screen reader for a figure that does not exist yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>%1.</source>
         <extracomment>A sentence of its own: the level&apos;s name, or the days solved in a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Played %L1, solved %L2, without help %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugados: %L1, resueltos: %L2, sin ayuda: %L3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Best time %1, median %2, fewest moves %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo: %1, mediana: %2, menos jugadas: %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>The chart shows %Ln solve(s), oldest first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El gráfico muestra %Ln resolución.</numerusform>
+            <numerusform>El gráfico muestra %Ln resoluciones, la más antigua primero.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Not played yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no jugado.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Played, not solved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugado, aún sin resolver.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Played  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugados  %L1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Solved  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resueltos  %L1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without help  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ayuda  %L1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best time  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Median  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fewest moves  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos jugadas  %1</translation>
     </message>
     <message numerus="yes">
         <location line="+55"/>
         <source>%Ln solve(s), oldest first</source>
         <extracomment>Beneath the chart; the solves stand left to right, oldest first.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln resolución</numerusform>
+            <numerusform>%Ln resoluciones, la más antigua primero</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>menos jugadas</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>best time</source>
-        <translation type="unfinished"></translation>
+        <translation>mejor tiempo</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>time</source>
         <extracomment>The name of the chart&apos;s left scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiempo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>moves</source>
         <extracomment>The name of the chart&apos;s right scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jugadas</translation>
     </message>
 </context>
 <context>
@@ -1057,19 +1075,19 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/StatisticsDialog.cpp" line="+34"/>
         <source>zelvo statistics</source>
         <extracomment>The window&apos;s title; &quot;zelvo&quot; is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas de zelvo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nivel</translation>
     </message>
     <message numerus="yes">
         <location line="+71"/>
         <source>%Ln day(s) in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln día seguido</numerusform>
+            <numerusform>%Ln días seguidos</numerusform>
         </translation>
     </message>
 </context>
@@ -1137,7 +1155,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/main.cpp" line="+87"/>
         <source>zelvo: cannot open the game window: no display</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: no se puede abrir la ventana del juego: no hay pantalla</translation>
     </message>
     <message>
         <location filename="../src/app/MessageLoop.cpp" line="+14"/>

@@ -7,19 +7,22 @@
         <location filename="../src/app/CommandLine.cpp" line="+41"/>
         <source>zelvo: one picture at a time (&apos;%1&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo&#xa0;: une seule image à la fois («&#xa0;%1&#xa0;»)
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>zelvo: unknown option &apos;%1&apos; (try &apos;zelvo --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo&#xa0;: option inconnue «&#xa0;%1&#xa0;» (essayez «&#xa0;zelvo --help&#xa0;»)
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>zelvo: a game code and a picture cannot be played at once
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo&#xa0;: un code de partie et une image ne peuvent pas être joués en même temps
+</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -36,19 +39,32 @@ In the game, Ctrl++ and Ctrl+- make the window larger and smaller.
 Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
 </source>
         <extracomment>The options and their spelling stay as they are; only their descriptions change.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: zelvo [OPTION] [IMAGE]
+Un puzzle à pièces&#xa0;: faites glisser le long d’une ligne de pièces pour l’inverser.
+
+  -h, --help       afficher cette aide et quitter
+      --version    afficher la version et quitter
+      --game CODE  jouer la partie d’un code, affiché à la fin d’une partie
+  IMAGE            un fichier image (JPEG, PNG, GIF, TIFF, BMP, WebP) à jouer&#xa0;:
+                   JOUER UN NIVEAU s’ouvre avec cette image choisie
+
+Dans le jeu, Ctrl++ et Ctrl+- agrandissent et réduisent la fenêtre.
+Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
+</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>zelvo: --game needs a game code (try &apos;zelvo --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo&#xa0;: --game attend un code de partie (essayez «&#xa0;zelvo --help&#xa0;»)
+</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>zelvo: bad game code: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo&#xa0;: code de partie incorrect&#xa0;: %1
+</translation>
     </message>
 </context>
 <context>
@@ -56,86 +72,86 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/CustomChoiceNames.h" line="+9"/>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagone</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="+42"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petites</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyennes</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandes</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grandes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Colored</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Portail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forest Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-bois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hoover Dam</source>
-        <translation type="unfinished"></translation>
+        <translation>Barrage Hoover</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sidewalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Trottoir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ruins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruines</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Waterfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dragon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragon</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourbillon</translation>
     </message>
 </context>
 <context>
@@ -143,18 +159,18 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/FrameDialog.cpp" line="+14"/>
         <source>Frame your picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadrer votre image</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose the square of “%1” to play. Drag the frame, or move it with the arrow keys (Shift: faster); + and − or the mouse wheel change its size, Home centres it.</source>
         <extracomment>%1 is the picture&apos;s file name. Shift, +, − and Home are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le carré de «&#xa0;%1&#xa0;» à jouer. Faites glisser le cadre ou déplacez-le avec les flèches (Maj&#xa0;: plus vite)&#xa0;; + et − ou la molette de la souris changent sa taille, Origine le centre.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -162,7 +178,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/FramePreview.cpp" line="+23"/>
         <source>Square frame over the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre carré sur l’image</translation>
     </message>
 </context>
 <context>
@@ -170,42 +186,42 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/GameCodeWords.cpp" line="+14"/>
         <source>A game code has %1 letters and digits; this one has more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code de partie compte %1 lettres et chiffres&#xa0;; celui-ci en compte davantage.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A game code has %1 letters and digits; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code de partie compte %1 lettres et chiffres&#xa0;; celui-ci en compte %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No game code was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun code de partie n’a été donné.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A game code never has the letter U.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code de partie ne contient jamais la lettre U.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A game code has only the letters A to Z and the digits 0 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code de partie ne contient que les lettres A à Z et les chiffres 0 à 9.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A game code has only the letters A to Z and the digits 0 to 9, never &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code de partie ne contient que les lettres A à Z et les chiffres 0 à 9, jamais «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This game code is of version %1, which this zelvo does not know (it reads version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code de partie est de la version %1, que ce zelvo ne connaît pas (il lit la version %2).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This game code has a mistyped letter or digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code de partie contient une lettre ou un chiffre mal saisi.</translation>
     </message>
 </context>
 <context>
@@ -336,12 +352,12 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/KeptGameOffer.cpp" line="+23"/>
         <source>Your last game was interrupted. Continue it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dernière partie a été interrompue. La reprendre&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la partie&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -350,24 +366,24 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/LevelNames.cpp" line="+31"/>
         <source>%1  %2</source>
         <extracomment>A level&apos;s number, two spaces, its name: &quot;12 Med Square Image&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle du jour</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Custom: %1, %2, %3</source>
         <extracomment>A custom level: its tile shape, background and tile size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé&#xa0;: %1, %2, %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Your picture: %1, %2, %3</source>
         <extracomment>A level of the player&apos;s own picture: its file name, tile shape and tile size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre image&#xa0;: %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -375,133 +391,133 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/play/LevelRun.cpp" line="+15"/>
         <source>Puzzle of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle du jour</translation>
     </message>
     <message>
         <location filename="../src/play/LevelTable.cpp" line="+8"/>
         <source>Easy Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangles faciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrés faciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagones faciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: triangles faciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: carrés faciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: hexagones faciles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangles moyens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrés moyens</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Med HexTiles</source>
         <extracomment>&quot;HexTiles&quot; without a space is the game&apos;s own spelling; translate as &quot;Med Hex Tiles&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hexagones moyens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: triangles moyens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: carrés moyens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: hexagones moyens</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangles difficiles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrés difficiles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagones difficiles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: triangles difficiles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: carrés difficiles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: hexagones difficiles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangles infernaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrés infernaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexagones infernaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: triangles infernaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: carrés infernaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: hexagones infernaux</translation>
     </message>
     <message>
         <location filename="../src/play/LevelTable.h" line="+23"/>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau personnalisé</translation>
     </message>
 </context>
 <context>
@@ -582,38 +598,38 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-17"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tile Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme des pièces</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tile Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des pièces</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de partie</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>facultatif, p. ex. 1EMS-1TVS-MAZ4</translation>
     </message>
 </context>
 <context>
@@ -621,84 +637,84 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/OptionsDialog.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of Times to scramble puzzles with the following tile sizes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de mélanges des niveaux selon la taille des pièces&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Small Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Petites pièces</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Medium Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces moyennes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>X-Large Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grandes pièces</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Large Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandes pièces</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show help screen at the start of each game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’écran d’aide au début de chaque partie&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mute sound effects at startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper les effets sonores au démarrage&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enable additional animation effects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les effets d’animation supplémentaires&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark colours with symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les couleurs par des symboles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la fenêtre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A new language is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle langue s’applique au prochain démarrage.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 Options</source>
         <extracomment>%1 is the game&apos;s name and version, the same in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options de %1</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>System</source>
         <extracomment>The language of the system, as opposed to one of the listed languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
 </context>
 <context>
@@ -707,27 +723,27 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/OwnPictures.cpp" line="+42"/>
         <source>“%1” plays a picture of your own; Delete removes the chosen one of yours from the list.</source>
         <extracomment>%1 is the list&apos;s last item (&quot;Your picture…&quot;); Delete is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» joue une image à vous&#xa0;; Suppr retire de la liste celle des vôtres qui est choisie.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre image</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Remove “%1” from your pictures?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer «&#xa0;%1&#xa0;» de vos images&#xa0;?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Remove “%1” from your pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer «&#xa0;%1&#xa0;» de vos images</translation>
     </message>
     <message>
         <location filename="../src/dialogs/OwnPictures.h" line="+24"/>
         <source>Your picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre image…</translation>
     </message>
 </context>
 <context>
@@ -871,33 +887,33 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/RecordsDialog.cpp" line="+96"/>
         <source>zelvo records</source>
         <extracomment>The window&apos;s title; &quot;zelvo&quot; is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Records de zelvo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques…</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Level</source>
         <extracomment>&quot;Set on&quot; heads the column of the dates the records were set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set on</source>
-        <translation type="unfinished"></translation>
+        <translation>Établi le</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de coups</translation>
     </message>
 </context>
 <context>
@@ -928,127 +944,127 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/SolveChart.cpp" line="+61"/>
         <source>%1s</source>
         <extracomment>Seconds on the chart&apos;s time scale: &quot;45s&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1s</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1h</source>
         <extracomment>Whole hours on the chart&apos;s time scale: &quot;3h&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1h</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1h%2</source>
         <extracomment>Hours and minutes on the chart&apos;s time scale: &quot;3h05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1h%2</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Statistics of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>none</source>
         <extracomment>Read by a screen reader for a figure that does not exist yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>%1.</source>
         <extracomment>A sentence of its own: the level&apos;s name, or the days solved in a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Played %L1, solved %L2, without help %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joués&#xa0;: %L1, résolus&#xa0;: %L2, sans aide&#xa0;: %L3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Best time %1, median %2, fewest moves %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps&#xa0;: %1, médiane&#xa0;: %2, moins de coups&#xa0;: %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>The chart shows %Ln solve(s), oldest first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le graphique montre %Ln résolution.</numerusform>
+            <numerusform>Le graphique montre %Ln résolutions, la plus ancienne d’abord.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Not played yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore joué.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Played, not solved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joué, pas encore résolu.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Played  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Joués  %L1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Solved  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolus  %L1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without help  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans aide  %L1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best time  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Median  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fewest moves  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de coups  %1</translation>
     </message>
     <message numerus="yes">
         <location line="+55"/>
         <source>%Ln solve(s), oldest first</source>
         <extracomment>Beneath the chart; the solves stand left to right, oldest first.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln résolution</numerusform>
+            <numerusform>%Ln résolutions, la plus ancienne d’abord</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de coups</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>best time</source>
-        <translation type="unfinished"></translation>
+        <translation>meilleur temps</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>time</source>
         <extracomment>The name of the chart&apos;s left scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>temps</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>moves</source>
         <extracomment>The name of the chart&apos;s right scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>coups</translation>
     </message>
 </context>
 <context>
@@ -1057,19 +1073,19 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/StatisticsDialog.cpp" line="+34"/>
         <source>zelvo statistics</source>
         <extracomment>The window&apos;s title; &quot;zelvo&quot; is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de zelvo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveau</translation>
     </message>
     <message numerus="yes">
         <location line="+71"/>
         <source>%Ln day(s) in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln jour d’affilée</numerusform>
+            <numerusform>%Ln jours d’affilée</numerusform>
         </translation>
     </message>
 </context>
@@ -1137,7 +1153,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/main.cpp" line="+87"/>
         <source>zelvo: cannot open the game window: no display</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo&#xa0;: impossible d’ouvrir la fenêtre du jeu&#xa0;: aucun affichage</translation>
     </message>
     <message>
         <location filename="../src/app/MessageLoop.cpp" line="+14"/>

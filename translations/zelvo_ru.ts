@@ -7,19 +7,22 @@
         <location filename="../src/app/CommandLine.cpp" line="+41"/>
         <source>zelvo: one picture at a time (&apos;%1&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: только одна картинка за раз («%1»)
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>zelvo: unknown option &apos;%1&apos; (try &apos;zelvo --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: неизвестный параметр «%1» (попробуйте «zelvo --help»)
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>zelvo: a game code and a picture cannot be played at once
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: нельзя играть одновременно по коду игры и с картинкой
+</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -36,19 +39,32 @@ In the game, Ctrl++ and Ctrl+- make the window larger and smaller.
 Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
 </source>
         <extracomment>The options and their spelling stay as they are; only their descriptions change.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: zelvo [ПАРАМЕТР] [КАРТИНКА]
+Головоломка из плиток: проведите вдоль линии плиток, чтобы перевернуть её.
+
+  -h, --help       показать эту справку и выйти
+      --version    показать версию и выйти
+      --game КОД   сыграть игру по коду, который показывает законченная игра
+  КАРТИНКА         файл с картинкой (JPEG, PNG, GIF, TIFF, BMP, WebP) для игры:
+                   СВОЙ УРОВЕНЬ откроется с этой картинкой
+
+В игре Ctrl++ и Ctrl+- увеличивают и уменьшают окно.
+Настройки и сохранённая игра хранятся в ~/.config/Vantrope/Zelvo.conf.
+</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>zelvo: --game needs a game code (try &apos;zelvo --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: для --game нужен код игры (попробуйте «zelvo --help»)
+</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>zelvo: bad game code: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: неверный код игры: %1
+</translation>
     </message>
 </context>
 <context>
@@ -56,86 +72,86 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/CustomChoiceNames.h" line="+9"/>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Треугольник</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадрат</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hexagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Шестиугольник</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="+42"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Маленькие</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средние</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Большие</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-1"/>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень большие</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Colored</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Portal</source>
-        <translation type="unfinished"></translation>
+        <translation>Портал</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forest Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Лесная подстилка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hoover Dam</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотина Гувера</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sidewalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Тротуар</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ruins</source>
-        <translation type="unfinished"></translation>
+        <translation>Руины</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Waterfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Водопад</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dragon</source>
-        <translation type="unfinished"></translation>
+        <translation>Дракон</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Swirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихрь</translation>
     </message>
 </context>
 <context>
@@ -143,18 +159,18 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/FrameDialog.cpp" line="+14"/>
         <source>Frame your picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор квадрата картинки</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose the square of “%1” to play. Drag the frame, or move it with the arrow keys (Shift: faster); + and − or the mouse wheel change its size, Home centres it.</source>
         <extracomment>%1 is the picture&apos;s file name. Shift, +, − and Home are keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите квадрат картинки «%1» для игры. Перетащите рамку или двигайте её стрелками (с Shift — быстрее); + и − или колесо мыши меняют её размер, Home ставит её в центр.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле:</translation>
     </message>
 </context>
 <context>
@@ -162,7 +178,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/FramePreview.cpp" line="+23"/>
         <source>Square frame over the picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратная рамка на картинке</translation>
     </message>
 </context>
 <context>
@@ -170,42 +186,42 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/GameCodeWords.cpp" line="+14"/>
         <source>A game code has %1 letters and digits; this one has more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код игры состоит из %1 букв и цифр, а в этом их больше.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A game code has %1 letters and digits; this one has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код игры состоит из %1 букв и цифр, а этот — из %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No game code was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код игры не указан.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A game code never has the letter U.</source>
-        <translation type="unfinished"></translation>
+        <translation>В коде игры не бывает буквы U.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A game code has only the letters A to Z and the digits 0 to 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код игры состоит только из латинских букв от A до Z и цифр от 0 до 9.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A game code has only the letters A to Z and the digits 0 to 9, never &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Код игры состоит только из латинских букв от A до Z и цифр от 0 до 9, но не «%1».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This game code is of version %1, which this zelvo does not know (it reads version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот код игры версии %1, которую эта версия zelvo не знает (она читает версию %2).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This game code has a mistyped letter or digit.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом коде игры опечатка в букве или цифре.</translation>
     </message>
 </context>
 <context>
@@ -336,12 +352,12 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/KeptGameOffer.cpp" line="+23"/>
         <source>Your last game was interrupted. Continue it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша последняя игра была прервана. Продолжить её?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить игру?</translation>
     </message>
 </context>
 <context>
@@ -350,24 +366,24 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/LevelNames.cpp" line="+31"/>
         <source>%1  %2</source>
         <extracomment>A level&apos;s number, two spaces, its name: &quot;12 Med Square Image&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача дня</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Custom: %1, %2, %3</source>
         <extracomment>A custom level: its tile shape, background and tile size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Свой уровень: %1, %2, %3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Your picture: %1, %2, %3</source>
         <extracomment>A level of the player&apos;s own picture: its file name, tile shape and tile size.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваша картинка: %1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -375,133 +391,133 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/play/LevelRun.cpp" line="+15"/>
         <source>Puzzle of the Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача дня</translation>
     </message>
     <message>
         <location filename="../src/play/LevelTable.cpp" line="+8"/>
         <source>Easy Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Лёгкие треугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Лёгкие квадраты</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Лёгкие шестиугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: лёгкие треугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: лёгкие квадраты</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Easy Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: лёгкие шестиугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Средние треугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Средние квадраты</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Med HexTiles</source>
         <extracomment>&quot;HexTiles&quot; without a space is the game&apos;s own spelling; translate as &quot;Med Hex Tiles&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Средние шестиугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: средние треугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: средние квадраты</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Med Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: средние шестиугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Трудные треугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Трудные квадраты</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Трудные шестиугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: трудные треугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: трудные квадраты</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hard Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: трудные шестиугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Tri Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Безумные треугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Square Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Безумные квадраты</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Hex Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Безумные шестиугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Tri Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: безумные треугольники</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Square Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: безумные квадраты</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insane Hex Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка: безумные шестиугольники</translation>
     </message>
     <message>
         <location filename="../src/play/LevelTable.h" line="+23"/>
         <source>Custom Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой уровень</translation>
     </message>
 </context>
 <context>
@@ -582,38 +598,38 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/NewGameDialog.cpp" line="-17"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tile Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма плиток</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tile Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер плиток</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код игры</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>необязательно, например 1EMS-1TVS-MAZ4</translation>
     </message>
 </context>
 <context>
@@ -621,84 +637,84 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/dialogs/OptionsDialog.cpp" line="+24"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Number of Times to scramble puzzles with the following tile sizes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько раз перемешивать уровни с плитками такого размера:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Small Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Маленькие плитки</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Medium Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Средние плитки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>X-Large Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Очень большие плитки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Large Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Большие плитки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show help screen at the start of each game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать справку в начале каждой игры?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Mute sound effects at startup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключать звуковые эффекты при запуске?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enable additional animation effects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить дополнительные эффекты анимации?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mark colours with symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмечать цвета значками</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер окна</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A new language is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый язык будет использоваться со следующего запуска.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 Options</source>
         <extracomment>%1 is the game&apos;s name and version, the same in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки %1</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>System</source>
         <extracomment>The language of the system, as opposed to one of the listed languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Системный</translation>
     </message>
 </context>
 <context>
@@ -707,27 +723,27 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/OwnPictures.cpp" line="+42"/>
         <source>“%1” plays a picture of your own; Delete removes the chosen one of yours from the list.</source>
         <extracomment>%1 is the list&apos;s last item (&quot;Your picture…&quot;); Delete is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — игра со своей картинкой; Delete убирает выбранную вашу картинку из списка.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша картинка</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Remove “%1” from your pictures?</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать «%1» из ваших картинок?</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Remove “%1” from your pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать «%1» из ваших картинок</translation>
     </message>
     <message>
         <location filename="../src/dialogs/OwnPictures.h" line="+24"/>
         <source>Your picture…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша картинка…</translation>
     </message>
 </context>
 <context>
@@ -871,33 +887,33 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/RecordsDialog.cpp" line="+96"/>
         <source>zelvo records</source>
         <extracomment>The window&apos;s title; &quot;zelvo&quot; is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды zelvo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Statistics…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Статистика…</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Level</source>
         <extracomment>&quot;Set on&quot; heads the column of the dates the records were set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Best time</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшее время</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set on</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Меньше всего ходов</translation>
     </message>
 </context>
 <context>
@@ -928,129 +944,129 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/SolveChart.cpp" line="+61"/>
         <source>%1s</source>
         <extracomment>Seconds on the chart&apos;s time scale: &quot;45s&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1с</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1h</source>
         <extracomment>Whole hours on the chart&apos;s time scale: &quot;3h&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1ч</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1h%2</source>
         <extracomment>Hours and minutes on the chart&apos;s time scale: &quot;3h05&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1ч%2</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Statistics of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>none</source>
         <extracomment>Read by a screen reader for a figure that does not exist yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+2"/>
         <source>%1.</source>
         <extracomment>A sentence of its own: the level&apos;s name, or the days solved in a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Played %L1, solved %L2, without help %L3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно: %L1, решено: %L2, без помощи: %L3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Best time %1, median %2, fewest moves %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшее время: %1, медиана: %2, меньше всего ходов: %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>The chart shows %Ln solve(s), oldest first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>На графике %Ln решение, сначала самые старые.</numerusform>
+            <numerusform>На графике %Ln решения, сначала самые старые.</numerusform>
+            <numerusform>На графике %Ln решений, сначала самые старые.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Not played yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё не сыграно.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Played, not solved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно, но ещё не решено.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Played  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно  %L1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Solved  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Решено  %L1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Without help  %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>Без помощи  %L1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best time  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшее время  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Median  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиана  %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fewest moves  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Меньше всего ходов  %1</translation>
     </message>
     <message numerus="yes">
         <location line="+55"/>
         <source>%Ln solve(s), oldest first</source>
         <extracomment>Beneath the chart; the solves stand left to right, oldest first.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln решение, сначала старые</numerusform>
+            <numerusform>%Ln решения, сначала старые</numerusform>
+            <numerusform>%Ln решений, сначала старые</numerusform>
         </translation>
     </message>
     <message>
         <location line="+14"/>
         <source>fewest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>меньше всего ходов</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>best time</source>
-        <translation type="unfinished"></translation>
+        <translation>лучшее время</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>time</source>
         <extracomment>The name of the chart&apos;s left scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>время</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>moves</source>
         <extracomment>The name of the chart&apos;s right scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ходы</translation>
     </message>
 </context>
 <context>
@@ -1059,20 +1075,20 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/dialogs/StatisticsDialog.cpp" line="+34"/>
         <source>zelvo statistics</source>
         <extracomment>The window&apos;s title; &quot;zelvo&quot; is the game&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Статистика zelvo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Уровень</translation>
     </message>
     <message numerus="yes">
         <location line="+71"/>
         <source>%Ln day(s) in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln день подряд</numerusform>
+            <numerusform>%Ln дня подряд</numerusform>
+            <numerusform>%Ln дней подряд</numerusform>
         </translation>
     </message>
 </context>
@@ -1140,7 +1156,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/main.cpp" line="+87"/>
         <source>zelvo: cannot open the game window: no display</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: не удаётся открыть окно игры: нет дисплея</translation>
     </message>
     <message>
         <location filename="../src/app/MessageLoop.cpp" line="+14"/>
