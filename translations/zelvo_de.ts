@@ -586,7 +586,7 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tagesrätsel</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -587,7 +587,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Puzle del día</translation>
     </message>
     <message>
         <location line="+1"/>

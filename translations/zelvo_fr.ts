@@ -585,7 +585,7 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Puzzle du jour</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -585,7 +585,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Задача дня</translation>
     </message>
     <message>
         <location line="+1"/>
