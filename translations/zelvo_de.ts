@@ -49,7 +49,7 @@ Ein Plättchen-Puzzle: Zieh an einer Linie von Plättchen entlang, um sie umzudr
   BILD             eine Bilddatei (JPEG, PNG, GIF, TIFF, BMP, WebP) zum Spielen:
                    LEVEL SPIELEN öffnet sich mit diesem Bild
 
-Im Spiel machen Strg++ und Strg+- das Fenster größer und kleiner.
+Im Spiel machen Ctrl++ und Ctrl+- das Fenster größer und kleiner.
 Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
 </translation>
     </message>
@@ -166,7 +166,7 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
         <location line="+4"/>
         <source>Choose the square of “%1” to play. Drag the frame, or move it with the arrow keys (Shift: faster); + and − or the mouse wheel change its size, Home centres it.</source>
         <extracomment>%1 is the picture&apos;s file name. Shift, +, − and Home are keys.</extracomment>
-        <translation>Wähle das Quadrat von „%1“, das du spielen willst. Zieh den Rahmen oder bewege ihn mit den Pfeiltasten (Umschalt: schneller); + und − oder das Mausrad ändern seine Größe, Pos1 setzt ihn in die Mitte.</translation>
+        <translation>Wähle das Quadrat von „%1“, das du spielen willst. Zieh den Rahmen oder bewege ihn mit den Pfeiltasten (Shift: schneller); + und − oder das Mausrad ändern seine Größe, Pos1 setzt ihn in die Mitte.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -230,122 +230,122 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/GameMessages.cpp" line="+19"/>
         <source>Show a hint? The level will set no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Tipp zeigen? Das Level stellt dann keinen Rekord auf.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp zeigen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show the solution from here? The level will set no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lösung von hier aus zeigen? Das Level stellt dann keinen Rekord auf.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung zeigen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restart this level from its scrambled start?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Level vom gemischten Anfang neu starten?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restart level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Level neu starten?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to quit zelvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du zelvo wirklich beenden?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit zelvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo beenden?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save your progress before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinen Fortschritt vor dem Beenden speichern?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel speichern?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>zelvo could not write your saved game.  Do you still wish to exit your game?</source>
         <extracomment>Two spaces between sentences and &quot;Can not&quot; are the game&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo konnte dein gespeichertes Spiel nicht schreiben. Möchtest du das Spiel trotzdem verlassen?</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+7"/>
         <source>Can not save.  Exit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern nicht möglich. Trotzdem beenden?</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>There is not enough memory to save your game.  You may try to save your game again after you close any other applications you may have open.  Do you still wish to exit your game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher frei, um dein Spiel zu speichern. Du kannst es erneut versuchen, nachdem du andere offene Programme geschlossen hast. Möchtest du das Spiel trotzdem verlassen?</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Failed to create puzzle: Invalid Shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Puzzle konnte nicht erstellt werden: ungültige Form.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Failed to create puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Puzzle konnte nicht erstellt werden: ungültige Größe.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot create hexagon puzzle: Invalid size.</source>
         <extracomment>The caption names the game screen, as the game has always put it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Sechseck-Puzzle kann nicht erstellt werden: ungültige Größe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PuzzleView</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielansicht</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot create square puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quadrat-Puzzle kann nicht erstellt werden: ungültige Größe.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot create triangle puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dreieck-Puzzle kann nicht erstellt werden: ungültige Größe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzle View</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielansicht</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The picture this game was played on is no longer among your pictures (it was removed or its file is gone). The level starts afresh with colored tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild, mit dem dieses Spiel gespielt wurde, ist nicht mehr unter deinen Bildern (es wurde entfernt oder seine Datei fehlt). Das Level beginnt neu mit farbigen Plättchen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Picture not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nicht gefunden</translation>
     </message>
 </context>
 <context>
@@ -526,72 +526,72 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/screens/MenuScreenKeys.cpp" line="+21"/>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start the table of 24 levels from the first</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reihe der 24 Levels vom ersten an spielen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level spielen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a shape, a picture and a tile size for one level</source>
-        <translation type="unfinished"></translation>
+        <translation>Form, Bild und Plättchengröße für ein Level wählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel laden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go on with the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gespeicherte Spiel fortsetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Update</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the maker&apos;s page about updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite des Herstellers zu Updates öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End zelvo</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the best time and the fewest moves of every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit und wenigste Züge jedes Levels zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished">Tagesrätsel</translation>
+        <translation>Tagesrätsel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play today&apos;s board, the same for every player on this date</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heutige Spielfeld spielen, für alle an diesem Tag dasselbe</translation>
     </message>
 </context>
 <context>
@@ -752,84 +752,84 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/platform/PictureImport.cpp" line="+48"/>
         <source>it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat %1 × %2 Pixel; zelvo öffnet Bilder bis %3 Megapixel.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the picture in it is damaged or cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild darin ist beschädigt oder abgeschnitten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is not a picture in a format zelvo reads (JPEG, PNG, GIF, TIFF, BMP or WebP).</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Bild in einem Format, das zelvo liest (JPEG, PNG, GIF, TIFF, BMP oder WebP).</translation>
     </message>
     <message>
         <location line="+197"/>
         <source>the file holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält kein Bild.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>the file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist leer.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it is too large: zelvo opens pictures of up to %1 megapixels at an eighth of their size.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist zu groß: zelvo öffnet Bilder bis %1 Megapixel auf ein Achtel verkleinert.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>zelvo cannot use “%1”: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be used (one of the reasons below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo kann „%1“ nicht verwenden: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is not an ordinary file but a pipe, a socket or a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine gewöhnliche Datei, sondern eine Pipe, ein Socket oder ein Gerät.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist nicht vorhanden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a folder, not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, kein Bild.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>zelvo may not read the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo darf die Datei nicht lesen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is %1 MB; zelvo opens picture files of up to %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei hat %1 MB; zelvo öffnet Bilddateien bis %2 MB.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 MB.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>it is %1 × %2 pixels; a board needs a picture at least %3 pixels on each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat %1 × %2 Pixel; ein Spielfeld braucht ein Bild mit mindestens %3 Pixeln auf jeder Seite.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is %1 × %2 pixels, too long and thin for a board: zelvo takes pictures with the long side at most %3 times the short one.</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat %1 × %2 Pixel und ist zu lang und schmal für ein Spielfeld: zelvo nimmt Bilder, deren lange Seite höchstens %3-mal so lang ist wie die kurze.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Pictures (%1);;All files (*)</source>
         <extracomment>The file dialog&apos;s filters: keep &quot;;;&quot; and the patterns in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (%1);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -837,13 +837,13 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/PictureLibrary.cpp" line="+71"/>
         <source>The picture is not %1 × %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist nicht %1 × %1 Pixel groß.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>zelvo could not store the picture in %1.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo konnte das Bild nicht in %1 ablegen.</translation>
     </message>
 </context>
 <context>
@@ -852,34 +852,34 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/puzzle/Puzzle.cpp" line="+48"/>
         <source>INvalid _board size.</source>
         <extracomment>The game&apos;s own wording, typing slips and &quot;_board&quot; included; translate the sense.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Spielfeldgröße.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to allocate puzzle _board</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Speicher für das Spielfeld</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+7"/>
         <location line="+46"/>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Failed to allocate the tile ids</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Speicher für die Nummern der Plättchen</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Failed to initialize the square puzzle with size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Quadrat-Puzzle ließ sich in dieser Größe nicht einrichten.</translation>
     </message>
 </context>
 <context>
@@ -922,12 +922,12 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/SaveWarning.cpp" line="+9"/>
         <source>You may play the game, but zelvo is unable to save your configuration information or game progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kannst spielen, aber zelvo kann deine Einstellungen und deinen Spielfortschritt nicht speichern.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern nicht möglich</translation>
     </message>
 </context>
 <context>
@@ -936,7 +936,7 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/game/Shortcuts.cpp" line="+63"/>
         <source>%1 or %2</source>
         <extracomment>Two keys that do the same: &quot;Ctrl+Q or Esc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
 </context>
 <context>
@@ -1095,58 +1095,58 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/Toolbar.cpp" line="+20"/>
         <source>Leave this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Spiel verlassen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the help screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zeigen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Display game options</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieloptionen zeigen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pause the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel pausieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Toggle muting of sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundeffekte stumm- oder einschalten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug zurücknehmen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug wiederholen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung zeigen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restart the level from its scrambled start</source>
-        <translation type="unfinished"></translation>
+        <translation>Level vom gemischten Anfang neu starten</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: what it does, then its keys, &quot;Undo (Ctrl+Z or U)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1159,7 +1159,7 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/MessageLoop.cpp" line="+14"/>
         <source>zelvo: cannot open the game window</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: das Spielfenster lässt sich nicht öffnen</translation>
     </message>
 </context>
 </TS>

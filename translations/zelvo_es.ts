@@ -167,7 +167,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
         <location line="+4"/>
         <source>Choose the square of “%1” to play. Drag the frame, or move it with the arrow keys (Shift: faster); + and − or the mouse wheel change its size, Home centres it.</source>
         <extracomment>%1 is the picture&apos;s file name. Shift, +, − and Home are keys.</extracomment>
-        <translation>Elige el cuadrado de «%1» que quieres jugar. Arrastra el marco o muévelo con las flechas (Mayús: más rápido); + y − o la rueda del ratón cambian su tamaño, Inicio lo centra.</translation>
+        <translation>Elige el cuadrado de «%1» que quieres jugar. Arrastra el marco o muévelo con las flechas (Shift: más rápido); + y − o la rueda del ratón cambian su tamaño, Inicio lo centra.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -231,122 +231,122 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/GameMessages.cpp" line="+19"/>
         <source>Show a hint? The level will set no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar una pista? El nivel no contará para los récords.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar una pista?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show the solution from here? The level will set no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar la solución desde aquí? El nivel no contará para los récords.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Mostrar la solución?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restart this level from its scrambled start?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reiniciar este nivel desde su inicio mezclado?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restart level?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reiniciar el nivel?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to quit zelvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres salir de zelvo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit zelvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir de zelvo?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save your progress before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar tu progreso antes de salir?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar la partida?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>zelvo could not write your saved game.  Do you still wish to exit your game?</source>
         <extracomment>Two spaces between sentences and &quot;Can not&quot; are the game&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo no ha podido escribir tu partida guardada. ¿Quieres salir de la partida de todos modos?</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+7"/>
         <source>Can not save.  Exit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar. ¿Salir de todos modos?</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>There is not enough memory to save your game.  You may try to save your game again after you close any other applications you may have open.  Do you still wish to exit your game?</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para guardar tu partida. Puedes volver a intentarlo después de cerrar otras aplicaciones abiertas. ¿Quieres salir de la partida de todos modos?</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Failed to create puzzle: Invalid Shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el puzle: forma no válida.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Failed to create puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el puzle: tamaño no válido.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot create hexagon puzzle: Invalid size.</source>
         <extracomment>The caption names the game screen, as the game has always put it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el puzle de hexágonos: tamaño no válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PuzzleView</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del puzle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot create square puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el puzle de cuadrados: tamaño no válido.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot create triangle puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el puzle de triángulos: tamaño no válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzle View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista del puzle</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The picture this game was played on is no longer among your pictures (it was removed or its file is gone). The level starts afresh with colored tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen con la que se jugó esta partida ya no está entre tus imágenes (se quitó o su archivo ya no existe). El nivel empieza de nuevo con fichas de colores.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Picture not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen no encontrada</translation>
     </message>
 </context>
 <context>
@@ -527,72 +527,72 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/screens/MenuScreenKeys.cpp" line="+21"/>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva partida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start the table of 24 levels from the first</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar la serie de 24 niveles por el primero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play level</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar un nivel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a shape, a picture and a tile size for one level</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una forma, una imagen y un tamaño de ficha para un nivel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load game</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar partida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go on with the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar la partida guardada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the maker&apos;s page about updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la página del fabricante sobre actualizaciones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End zelvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de zelvo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the best time and the fewest moves of every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el mejor tiempo y el menor número de jugadas de cada nivel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished">Puzle del día</translation>
+        <translation>Puzle del día</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play today&apos;s board, the same for every player on this date</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar el tablero de hoy, el mismo para todos los jugadores en esta fecha</translation>
     </message>
 </context>
 <context>
@@ -753,84 +753,84 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/platform/PictureImport.cpp" line="+48"/>
         <source>it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>mide %1 × %2 píxeles; zelvo abre imágenes de hasta %3 megapíxeles.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the picture in it is damaged or cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>la imagen que contiene está dañada o cortada.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is not a picture in a format zelvo reads (JPEG, PNG, GIF, TIFF, BMP or WebP).</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una imagen en un formato que zelvo lea (JPEG, PNG, GIF, TIFF, BMP o WebP).</translation>
     </message>
     <message>
         <location line="+197"/>
         <source>the file holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no contiene ninguna imagen.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>the file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está vacío.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it is too large: zelvo opens pictures of up to %1 megapixels at an eighth of their size.</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado grande: zelvo abre imágenes de hasta %1 megapíxeles a un octavo de su tamaño.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>zelvo cannot use “%1”: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be used (one of the reasons below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo no puede usar «%1»: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is not an ordinary file but a pipe, a socket or a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal, sino una tubería, un socket o un dispositivo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no existe.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a folder, not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no una imagen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>zelvo may not read the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo no tiene permiso para leer el archivo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is %1 MB; zelvo opens picture files of up to %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa %1 MB; zelvo abre archivos de imagen de hasta %2 MB.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de %1 MB.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>it is %1 × %2 pixels; a board needs a picture at least %3 pixels on each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>mide %1 × %2 píxeles; un tablero necesita una imagen de al menos %3 píxeles por lado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is %1 × %2 pixels, too long and thin for a board: zelvo takes pictures with the long side at most %3 times the short one.</source>
-        <translation type="unfinished"></translation>
+        <translation>mide %1 × %2 píxeles, demasiado larga y estrecha para un tablero: zelvo acepta imágenes cuyo lado largo mide como mucho %3 veces el corto.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Pictures (%1);;All files (*)</source>
         <extracomment>The file dialog&apos;s filters: keep &quot;;;&quot; and the patterns in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (%1);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -838,13 +838,13 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/PictureLibrary.cpp" line="+71"/>
         <source>The picture is not %1 × %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen no mide %1 × %1 píxeles.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>zelvo could not store the picture in %1.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo no ha podido guardar la imagen en %1.</translation>
     </message>
 </context>
 <context>
@@ -853,34 +853,34 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/puzzle/Puzzle.cpp" line="+48"/>
         <source>INvalid _board size.</source>
         <extracomment>The game&apos;s own wording, typing slips and &quot;_board&quot; included; translate the sense.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de tablero no válido.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to allocate puzzle _board</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reservar memoria para el tablero</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+7"/>
         <location line="+46"/>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzle</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Failed to allocate the tile ids</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reservar memoria para los números de las fichas</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Failed to initialize the square puzzle with size.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo preparar el puzle de cuadrados con ese tamaño.</translation>
     </message>
 </context>
 <context>
@@ -923,12 +923,12 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/SaveWarning.cpp" line="+9"/>
         <source>You may play the game, but zelvo is unable to save your configuration information or game progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes jugar, pero zelvo no puede guardar tu configuración ni tu progreso.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to save</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar</translation>
     </message>
 </context>
 <context>
@@ -937,7 +937,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/game/Shortcuts.cpp" line="+63"/>
         <source>%1 or %2</source>
         <extracomment>Two keys that do the same: &quot;Ctrl+Q or Esc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
 </context>
 <context>
@@ -1096,58 +1096,58 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/Toolbar.cpp" line="+20"/>
         <source>Leave this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de esta partida</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the help screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la pantalla de ayuda</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Display game options</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las opciones del juego</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pause the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar la partida</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Toggle muting of sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciar o activar los efectos de sonido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la jugada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer la jugada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la solución</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restart the level from its scrambled start</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar el nivel desde su inicio mezclado</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: what it does, then its keys, &quot;Undo (Ctrl+Z or U)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1160,7 +1160,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/MessageLoop.cpp" line="+14"/>
         <source>zelvo: cannot open the game window</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: no se puede abrir la ventana del juego</translation>
     </message>
 </context>
 </TS>

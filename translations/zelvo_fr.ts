@@ -165,7 +165,7 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
         <location line="+4"/>
         <source>Choose the square of “%1” to play. Drag the frame, or move it with the arrow keys (Shift: faster); + and − or the mouse wheel change its size, Home centres it.</source>
         <extracomment>%1 is the picture&apos;s file name. Shift, +, − and Home are keys.</extracomment>
-        <translation>Choisissez le carré de «&#xa0;%1&#xa0;» à jouer. Faites glisser le cadre ou déplacez-le avec les flèches (Maj&#xa0;: plus vite)&#xa0;; + et − ou la molette de la souris changent sa taille, Origine le centre.</translation>
+        <translation>Choisissez le carré de «&#xa0;%1&#xa0;» à jouer. Faites glisser le cadre ou déplacez-le avec les flèches (Shift&#xa0;: plus vite)&#xa0;; + et − ou la molette de la souris changent sa taille, Origine le centre.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -229,122 +229,122 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/GameMessages.cpp" line="+19"/>
         <source>Show a hint? The level will set no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un indice&#xa0;? Le niveau n’établira pas de record.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un indice&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show the solution from here? The level will set no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la solution à partir d’ici&#xa0;? Le niveau n’établira pas de record.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la solution&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restart this level from its scrambled start?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer ce niveau depuis son départ mélangé&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restart level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer le niveau&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to quit zelvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter zelvo&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit zelvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter zelvo&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save your progress before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder votre progression avant de quitter&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder la partie&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>zelvo could not write your saved game.  Do you still wish to exit your game?</source>
         <extracomment>Two spaces between sentences and &quot;Can not&quot; are the game&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo n’a pas pu écrire votre partie sauvegardée. Voulez-vous quand même quitter la partie&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+7"/>
         <source>Can not save.  Exit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde impossible. Quitter quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>There is not enough memory to save your game.  You may try to save your game again after you close any other applications you may have open.  Do you still wish to exit your game?</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire est insuffisante pour sauvegarder votre partie. Vous pouvez réessayer après avoir fermé les autres applications ouvertes. Voulez-vous quand même quitter la partie&#xa0;?</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Failed to create puzzle: Invalid Shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le puzzle&#xa0;: forme non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Failed to create puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le puzzle&#xa0;: taille non valide.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot create hexagon puzzle: Invalid size.</source>
         <extracomment>The caption names the game screen, as the game has always put it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le puzzle d’hexagones&#xa0;: taille non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PuzzleView</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue du puzzle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot create square puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le puzzle de carrés&#xa0;: taille non valide.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot create triangle puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le puzzle de triangles&#xa0;: taille non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzle View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue du puzzle</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The picture this game was played on is no longer among your pictures (it was removed or its file is gone). The level starts afresh with colored tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image de cette partie n’est plus parmi vos images (elle a été retirée ou son fichier a disparu). Le niveau recommence avec des pièces de couleur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Picture not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Image introuvable</translation>
     </message>
 </context>
 <context>
@@ -525,72 +525,72 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/screens/MenuScreenKeys.cpp" line="+21"/>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start the table of 24 levels from the first</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer la série de 24 niveaux par le premier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play level</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer un niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a shape, a picture and a tile size for one level</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une forme, une image et une taille de pièces pour un niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load game</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la partie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go on with the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la partie sauvegardée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the maker&apos;s page about updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la page de l’éditeur sur les mises à jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End zelvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter zelvo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the best time and the fewest moves of every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le meilleur temps et le moins de coups de chaque niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished">Puzzle du jour</translation>
+        <translation>Puzzle du jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play today&apos;s board, the same for every player on this date</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer le plateau du jour, le même pour tous les joueurs à cette date</translation>
     </message>
 </context>
 <context>
@@ -751,84 +751,84 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/platform/PictureImport.cpp" line="+48"/>
         <source>it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>elle fait %1 × %2 pixels&#xa0;; zelvo ouvre les images jusqu’à %3 mégapixels.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the picture in it is damaged or cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>l’image qu’il contient est abîmée ou tronquée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is not a picture in a format zelvo reads (JPEG, PNG, GIF, TIFF, BMP or WebP).</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas une image dans un format que zelvo lit (JPEG, PNG, GIF, TIFF, BMP ou WebP).</translation>
     </message>
     <message>
         <location line="+197"/>
         <source>the file holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucune image.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>the file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est vide.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it is too large: zelvo opens pictures of up to %1 megapixels at an eighth of their size.</source>
-        <translation type="unfinished"></translation>
+        <translation>elle est trop grande&#xa0;: zelvo ouvre les images jusqu’à %1 mégapixels au huitième de leur taille.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>zelvo cannot use “%1”: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be used (one of the reasons below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo ne peut pas utiliser «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is not an ordinary file but a pipe, a socket or a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire mais un tube, un socket ou un périphérique.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’existe pas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a folder, not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un dossier, pas une image.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>zelvo may not read the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo n’a pas le droit de lire le fichier.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is %1 MB; zelvo opens picture files of up to %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier fait %1 Mo&#xa0;; zelvo ouvre les fichiers image jusqu’à %2 Mo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1 Mo.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>it is %1 × %2 pixels; a board needs a picture at least %3 pixels on each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>elle fait %1 × %2 pixels&#xa0;; un plateau demande une image d’au moins %3 pixels de côté.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is %1 × %2 pixels, too long and thin for a board: zelvo takes pictures with the long side at most %3 times the short one.</source>
-        <translation type="unfinished"></translation>
+        <translation>elle fait %1 × %2 pixels, trop longue et étroite pour un plateau&#xa0;: zelvo prend les images dont le grand côté mesure au plus %3 fois le petit.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Pictures (%1);;All files (*)</source>
         <extracomment>The file dialog&apos;s filters: keep &quot;;;&quot; and the patterns in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Images (%1);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -836,13 +836,13 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/PictureLibrary.cpp" line="+71"/>
         <source>The picture is not %1 × %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image ne fait pas %1 × %1 pixels.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>zelvo could not store the picture in %1.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo n’a pas pu enregistrer l’image dans %1.</translation>
     </message>
 </context>
 <context>
@@ -851,34 +851,34 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/puzzle/Puzzle.cpp" line="+48"/>
         <source>INvalid _board size.</source>
         <extracomment>The game&apos;s own wording, typing slips and &quot;_board&quot; included; translate the sense.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taille de plateau non valide.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to allocate puzzle _board</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’allouer le plateau</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+7"/>
         <location line="+46"/>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Puzzle</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Failed to allocate the tile ids</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’allouer les numéros des pièces</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Failed to initialize the square puzzle with size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’initialiser le puzzle de carrés à cette taille.</translation>
     </message>
 </context>
 <context>
@@ -921,12 +921,12 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/SaveWarning.cpp" line="+9"/>
         <source>You may play the game, but zelvo is unable to save your configuration information or game progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez jouer, mais zelvo ne peut pas sauvegarder vos réglages ni votre progression.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de sauvegarder</translation>
     </message>
 </context>
 <context>
@@ -935,7 +935,7 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/game/Shortcuts.cpp" line="+63"/>
         <source>%1 or %2</source>
         <extracomment>Two keys that do the same: &quot;Ctrl+Q or Esc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
 </context>
 <context>
@@ -1094,58 +1094,58 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/Toolbar.cpp" line="+20"/>
         <source>Leave this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter cette partie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the help screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’écran d’aide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Display game options</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les options du jeu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pause the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la partie en pause</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Toggle muting of sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper ou rétablir les effets sonores</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le coup</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir le coup</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la solution</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restart the level from its scrambled start</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer le niveau depuis son départ mélangé</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: what it does, then its keys, &quot;Undo (Ctrl+Z or U)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1158,7 +1158,7 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/MessageLoop.cpp" line="+14"/>
         <source>zelvo: cannot open the game window</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo&#xa0;: impossible d’ouvrir la fenêtre du jeu</translation>
     </message>
 </context>
 </TS>

@@ -229,122 +229,122 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/GameMessages.cpp" line="+19"/>
         <source>Show a hint? The level will set no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать подсказку? Рекорд на этом уровне не засчитается.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show hint?</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать подсказку?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show the solution from here? The level will set no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать решение с этого места? Рекорд на этом уровне не засчитается.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать решение?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Restart this level from its scrambled start?</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать этот уровень заново с перемешанного начала?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restart level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать уровень заново?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to quit zelvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти из zelvo?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit zelvo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из zelvo?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save your progress before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить прогресс перед выходом?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить игру?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>zelvo could not write your saved game.  Do you still wish to exit your game?</source>
         <extracomment>Two spaces between sentences and &quot;Can not&quot; are the game&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo не удалось записать сохранённую игру. Всё равно выйти из игры?</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+7"/>
         <source>Can not save.  Exit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить. Всё равно выйти?</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>There is not enough memory to save your game.  You may try to save your game again after you close any other applications you may have open.  Do you still wish to exit your game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти, чтобы сохранить игру. Можно попробовать ещё раз, закрыв другие открытые программы. Всё равно выйти из игры?</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Failed to create puzzle: Invalid Shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать головоломку: неверная форма.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+4"/>
         <location line="+11"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Failed to create puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать головоломку: неверный размер.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot create hexagon puzzle: Invalid size.</source>
         <extracomment>The caption names the game screen, as the game has always put it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя создать головоломку из шестиугольников: неверный размер.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PuzzleView</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид головоломки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot create square puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя создать головоломку из квадратов: неверный размер.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot create triangle puzzle: Invalid Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя создать головоломку из треугольников: неверный размер.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzle View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид головоломки</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The picture this game was played on is no longer among your pictures (it was removed or its file is gone). The level starts afresh with colored tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинки, с которой шла эта игра, больше нет среди ваших картинок (её убрали или её файл пропал). Уровень начнётся заново с цветными плитками.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Picture not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка не найдена</translation>
     </message>
 </context>
 <context>
@@ -525,72 +525,72 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/screens/MenuScreenKeys.cpp" line="+21"/>
         <source>Play game</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start the table of 24 levels from the first</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать серию из 24 уровней с первого</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play level</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой уровень</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a shape, a picture and a tile size for one level</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать форму, картинку и размер плиток для одного уровня</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load game</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить игру</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go on with the saved game</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить сохранённую игру</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the maker&apos;s page about updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть страницу разработчика об обновлениях</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End zelvo</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из zelvo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the best time and the fewest moves of every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать лучшее время и наименьшее число ходов на каждом уровне</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Puzzle of the day</source>
-        <translation type="unfinished">Задача дня</translation>
+        <translation>Задача дня</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play today&apos;s board, the same for every player on this date</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграть сегодняшнее поле — одно и то же для всех игроков в этот день</translation>
     </message>
 </context>
 <context>
@@ -751,84 +751,84 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/platform/PictureImport.cpp" line="+48"/>
         <source>it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>её размер — %1 × %2; zelvo открывает картинки не больше %3 Мпикс.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the picture in it is damaged or cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>картинка в нём повреждена или обрезана.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is not a picture in a format zelvo reads (JPEG, PNG, GIF, TIFF, BMP or WebP).</source>
-        <translation type="unfinished"></translation>
+        <translation>это не картинка в формате, который читает zelvo (JPEG, PNG, GIF, TIFF, BMP или WebP).</translation>
     </message>
     <message>
         <location line="+197"/>
         <source>the file holds no picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет картинки.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>the file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>файл пуст.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it is too large: zelvo opens pictures of up to %1 megapixels at an eighth of their size.</source>
-        <translation type="unfinished"></translation>
+        <translation>она слишком большая: zelvo открывает картинки до %1 Мпикс. с уменьшением в восемь раз.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>zelvo cannot use “%1”: %2</source>
         <extracomment>%1 is the file&apos;s name, %2 why it cannot be used (one of the reasons below).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo не может открыть «%1»: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is not an ordinary file but a pipe, a socket or a device.</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл, а канал, сокет или устройство.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>файла нет.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a folder, not a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>это папка, а не картинка.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>zelvo may not read the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>у zelvo нет прав на чтение файла.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is %1 MB; zelvo opens picture files of up to %2 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>файл занимает %1 МБ; zelvo открывает файлы картинок до %2 МБ.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>файл больше %1 МБ.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>it is %1 × %2 pixels; a board needs a picture at least %3 pixels on each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>её размер — %1 × %2; для поля нужна картинка не меньше %3 пикс. с каждой стороны.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>it is %1 × %2 pixels, too long and thin for a board: zelvo takes pictures with the long side at most %3 times the short one.</source>
-        <translation type="unfinished"></translation>
+        <translation>её размер — %1 × %2, она слишком длинная и узкая для поля: zelvo берёт картинки, у которых длинная сторона не больше короткой в %3 раза.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Pictures (%1);;All files (*)</source>
         <extracomment>The file dialog&apos;s filters: keep &quot;;;&quot; and the patterns in brackets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Картинки (%1);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -836,13 +836,13 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/PictureLibrary.cpp" line="+71"/>
         <source>The picture is not %1 × %1 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер картинки — не %1 × %1 пикселей.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>zelvo could not store the picture in %1.</source>
         <extracomment>%1 is a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zelvo не удалось сохранить картинку в %1.</translation>
     </message>
 </context>
 <context>
@@ -851,34 +851,34 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/puzzle/Puzzle.cpp" line="+48"/>
         <source>INvalid _board size.</source>
         <extracomment>The game&apos;s own wording, typing slips and &quot;_board&quot; included; translate the sense.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неверный размер поля.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to allocate puzzle _board</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выделить память для поля</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+7"/>
         <location line="+46"/>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Головоломка</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Failed to allocate the tile ids</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выделить память для номеров плиток</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Failed to initialize the square puzzle with size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подготовить головоломку из квадратов такого размера.</translation>
     </message>
 </context>
 <context>
@@ -921,12 +921,12 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/SaveWarning.cpp" line="+9"/>
         <source>You may play the game, but zelvo is unable to save your configuration information or game progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть можно, но zelvo не может сохранить ваши настройки и прогресс в игре.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unable to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить</translation>
     </message>
 </context>
 <context>
@@ -935,7 +935,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/game/Shortcuts.cpp" line="+63"/>
         <source>%1 or %2</source>
         <extracomment>Two keys that do the same: &quot;Ctrl+Q or Esc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 или %2</translation>
     </message>
 </context>
 <context>
@@ -1097,58 +1097,58 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/Toolbar.cpp" line="+20"/>
         <source>Leave this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из этой игры</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the help screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать справку</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Display game options</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать настройки игры</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pause the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Поставить игру на паузу</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Toggle muting of sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить или включить звуковые эффекты</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить ход</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить ход</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show the solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать решение</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restart the level from its scrambled start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать уровень заново с перемешанного начала</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 (%2)</source>
         <extracomment>A button&apos;s tooltip: what it does, then its keys, &quot;Undo (Ctrl+Z or U)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1161,7 +1161,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/app/MessageLoop.cpp" line="+14"/>
         <source>zelvo: cannot open the game window</source>
-        <translation type="unfinished"></translation>
+        <translation>zelvo: не удаётся открыть окно игры</translation>
     </message>
 </context>
 </TS>
