@@ -10,7 +10,6 @@
 #include "game/SolutionKeyStop.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
-#include "session/KeptRun.h"
 #include "session/RunSettings.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
@@ -53,6 +52,7 @@ std::optional<GameSession::Command> sessionCommandOf(int commandId) {
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
     : Screen(ScreenId::Game, controller, app), settings_(app.settings()), records_(settings_),
       history_(settings_), shelf_(settings_), session_({records_, history_, shelf_}),
+      board_(app, controller),
       keeper_(app.keptGameStore(), [this] { return session_.keptRecord(); }) {
     session_.setListener(this);
     session_.setKeeper(&keeper_);
@@ -70,7 +70,7 @@ void PuzzleView::prepare() {
     prepared_ = true;
     toolbar_.build(app(), muted_);
     backgroundPicture_ = Resources::picture("JPEG", 278);
-    stage_.painter().load();
+    board_.stage().painter().load();
     // The first level's sounds load while it fades in and scrambles.
     if (!muted_) {
         app().prepareSound(kLevelStartSound);
@@ -133,11 +133,11 @@ void PuzzleView::tellReaders() {
     shown.percent = figures.percent;
     shown.solved = isSolved();
     shown.board = puzzle();
-    shown.boardArea = stage_.area();
+    shown.boardArea = board_.stage().area();
     shown.notes = &notes_.lines();
-    shown.cursor = input_.cursorCell();
-    shown.cursorShown = input_.isCursorShown();
-    shown.tileTaken = input_.isTileTaken();
+    shown.cursor = board_.input().cursorCell();
+    shown.cursorShown = board_.input().isCursorShown();
+    shown.tileTaken = board_.isTileTaken();
     readouts_.update(app(), shown);
 }
 
@@ -158,7 +158,7 @@ void PuzzleView::invalidateAll() {
 }
 
 void PuzzleView::invalidateBoard() {
-    const Rect board = stage_.area();
+    const Rect board = board_.stage().area();
     app().invalidate(&board);
 }
 
@@ -168,10 +168,12 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
         fadeInTick();
         return true;
     case kPressTimer:
-        pressDimTick();
+        if (level())
+            board_.pressTick(*level(), acceptsPlay());
         return true;
     case kMoveTimer:
-        animationTick();
+        if (board_.isFlying() && level() && !board_.flightTick(animationSteps()))
+            finishMove();
         return true;
     case kClockTimer:
         session_.tickSecond();
@@ -219,9 +221,9 @@ void PuzzleView::showMarksAsSet() {
         return;
     hideHint();
     status_.setLegendMarked(marked);
-    if (!stage_.cutAgain(level()->board(), *entry, marked))
+    if (!board_.stage().cutAgain(level()->board(), *entry, marked))
         return;
-    status_.makePreview(stage_.painter(), level()->board(), stage_.origin());
+    status_.makePreview(board_.stage().painter(), level()->board(), board_.stage().origin());
     invalidateAll();
 }
 
@@ -233,7 +235,7 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
         return false;
     if (id != kMuteCommand) {
         stopSolution();
-        putTileBackAtOnce();
+        board_.putTileBackAtOnce();
     }
     if (const auto command = sessionCommandOf(id)) {
         finishMove();
@@ -309,16 +311,8 @@ bool PuzzleView::ask(GameSession::Question question) {
 
 void PuzzleView::beginGame(const GameStart& start) {
     app().setBackgroundImage(backgroundPicture_);
-    std::optional<KeptRun::Continued> continued = KeptRun::continuedOf(start);
-    std::optional<KeptGameRecord> record;
-    RunStart run;
-    if (continued) {
-        record = std::move(continued->record);
-        run = std::move(continued->start);
-    } else {
-        run = RunSettings::startOf(start, settings_);
-    }
-    session_.begin(run, std::move(record));
+    RunSettings::Beginning beginning = RunSettings::beginningOf(start, settings_);
+    session_.begin(beginning.start, std::move(beginning.continued));
     loadOwnPicture();
     startLevel();
     syncPlayState();
@@ -331,7 +325,7 @@ void PuzzleView::loadOwnPicture() {
         return;
     const QImage picture = PictureLibrary().load(QString::fromStdString(pictureId()));
     if (!picture.isNull()) {
-        stage_.painter().setOwnPicture(picture);
+        board_.stage().painter().setOwnPicture(picture);
         return;
     }
     session_.dropPicture();
@@ -341,17 +335,14 @@ void PuzzleView::loadOwnPicture() {
 void PuzzleView::clearMoveState() {
     // Nothing of the previous level may keep ticking into this one.
     app().removeTimer(kFadeTimer);
-    app().removeTimer(kPressTimer);
-    app().removeTimer(kMoveTimer);
     app().removeTimer(kHintTimer);
     app().removeTimer(kSolutionTimer);
     notes_.clear();
-    stage_.stopAll();
-    input_.clear();
+    board_.reset();
 }
 
 bool PuzzleView::startLevel() {
-    stage_.clear();
+    board_.stage().clear();
     clearMoveState();
     const GameSession::Start started = session_.startLevel();
     if (started == GameSession::Start::NoRun)
@@ -373,12 +364,12 @@ bool PuzzleView::showStartedLevel() {
     const LevelEntry& entry = *currentEntry();
     const bool marked = entry.background == 0 && settings_.markColours();
     status_.setLegendMarked(marked);
-    if (!stage_.setUp(level()->board(), entry, marked)) {
+    if (!board_.stage().setUp(level()->board(), entry, marked)) {
         session_.dropLevel();
         return false;
     }
-    status_.makePreview(stage_.painter(), level()->board(), stage_.origin());
-    stage_.startFadeIn();
+    status_.makePreview(board_.stage().painter(), level()->board(), board_.stage().origin());
+    board_.stage().startFadeIn();
     app().addTimer(kFadeTimer, 25, &controller());
     if (settings_.animation())
         app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
@@ -388,7 +379,7 @@ bool PuzzleView::showStartedLevel() {
 }
 
 PuzzleView::Figures PuzzleView::shownFigures() const {
-    if (stage_.isFlying())
+    if (board_.isFlying())
         return flightFigures_;
     const SessionView view = session_.view();
     return {view.moves, view.percent};
@@ -402,15 +393,15 @@ void PuzzleView::returnToMenu() {
 }
 
 CellPos PuzzleView::cellAtWindowPoint(unsigned x, unsigned y) const {
-    return level() ? stage_.cellAt(level()->board(), x, y) : CellPos{};
+    return level() ? board_.stage().cellAt(level()->board(), x, y) : CellPos{};
 }
 
 Point PuzzleView::cellCentre(CellPos cell) const {
-    return level() ? stage_.cellCentre(level()->board(), cell) : Point{};
+    return level() ? board_.stage().cellCentre(level()->board(), cell) : Point{};
 }
 
 bool PuzzleView::acceptsPlay() const {
-    return levelInPlay() && !stage_.isFlying();
+    return levelInPlay() && !board_.isFlying();
 }
 
 int PuzzleView::animationSteps() const {
@@ -421,11 +412,11 @@ void PuzzleView::fadeInTick() {
     // Only a board being prepared listens to this timer.
     if (!level() || !settingUp())
         return;
-    if (!stage_.isFadedIn())
-        stage_.fadeInStep(settings_.animation());
+    if (!board_.stage().isFadedIn())
+        board_.stage().fadeInStep(settings_.animation());
     else if (session_.isScrambling())
         session_.scrambleStep();
-    if (stage_.isFadedIn() && !session_.isScrambling()) {
+    if (board_.stage().isFadedIn() && !session_.isScrambling()) {
         app().removeTimer(kFadeTimer);
         session_.finishSetUp();
         syncPlayState();
@@ -433,20 +424,8 @@ void PuzzleView::fadeInTick() {
     invalidateBoard();
 }
 
-// The board at full brightness at once.
-void PuzzleView::endFade() {
-    if (stage_.brightenAtOnce())
-        app().removeTimer(kPressTimer);
-}
-
-void PuzzleView::dimForPress(bool dim) {
-    if (stage_.dim(dim, settings_.animation()))
-        app().addTimer(kPressTimer, 25, &controller());
-}
-
 bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
-    input_.dropKeySelection();
-    input_.forgetPress();
+    board_.letGo();
     session_.notePress();
     if (session_.isSolving()) {
         // A click stops the solution; play goes on from where it stopped.
@@ -456,29 +435,16 @@ bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
     }
     if (session_.putOutHint())
         app().removeTimer(kHintTimer);
-    if (!acceptsPlay())
-        return false;
-    dimForPress(input_.press(level()->board(), cellAtWindowPoint(x, y)));
+    if (acceptsPlay())
+        board_.press(*level(), x, y, settings_.animation());
     return false;
 }
 
 bool PuzzleView::onMouseDrag(unsigned, unsigned x, unsigned y) {
     if (!acceptsPlay())
         return false;
-    input_.dragTo(level()->board(), cellAtWindowPoint(x, y));
-    if (!stage_.isPressFading())
-        pressDimTick();
+    board_.dragTo(*level(), x, y);
     return true;
-}
-
-// The board dims under a press and brightens after; the chosen line stays lit.
-void PuzzleView::pressDimTick() {
-    if (!level())
-        return;
-    input_.choose(*level(), acceptsPlay());
-    if (stage_.pressStep(*level(), input_.chosenMove()))
-        app().removeTimer(kPressTimer);
-    invalidateAll();
 }
 
 bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
@@ -489,14 +455,11 @@ bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
         overlayClick(x, y);
         return false;
     }
-    input_.endDrag();
+    board_.endDrag();
     if (!acceptsPlay())
         return false;
-    if (const auto move = input_.takeChosenMove()) {
+    if (const auto move = board_.release(settings_.animation()))
         session_.play(*move);
-        return true;
-    }
-    dimForPress(false);
     return true;
 }
 
@@ -525,29 +488,15 @@ void PuzzleView::happened(const SessionEvent& event) {
 // The rules have made the move already; the screen shows it happening.
 void PuzzleView::showMoveMade(const SessionEvent& event) {
     flightFigures_ = {event.movesBefore, event.percentBefore};
-    stage_.fly(level()->board(), event.line, animationSteps(), settings_.animation());
+    board_.fly(level()->board(), event.line, animationSteps(), settings_.animation());
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
-    app().addTimer(kMoveTimer, 20, &controller());
     syncPlayState();
-}
-
-void PuzzleView::animationTick() {
-    if (!stage_.isFlying() || !level())
-        return;
-    if (stage_.flightStep(animationSteps())) {
-        invalidateAll();
-        return;
-    }
-    finishMove();
 }
 
 // Sets the move in flight down at once, where the rules already have it.
 void PuzzleView::finishMove() {
-    if (!stage_.isFlying())
+    if (!board_.land())
         return;
-    app().removeTimer(kMoveTimer);
-    stage_.land();
-    endFade();
     session_.putOutHint();
     app().removeTimer(kHintTimer);
     if (session_.isSolving()) {
@@ -561,9 +510,9 @@ void PuzzleView::finishMove() {
 }
 
 bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
-    if (input_.isTileTaken() && key == VirtualKey::Escape) {
-        input_.putTileBack();
-        showTileBack();
+    if (board_.isTileTaken() && key == VirtualKey::Escape) {
+        board_.putTileBack(settings_.animation());
+        tellReaders();
         return true;
     }
     if (key == 'C' && (keys & kModifiers) == MouseKeys::Control) {
@@ -576,8 +525,8 @@ bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
         if (!BoardInput::isConfirmKey(key) || (keys & kModifiers) != 0)
             return false;
         // Whatever a click on the board would do.
-        overlayClick(unsigned(stage_.origin().x + kBoardSize / 2),
-                     unsigned(stage_.origin().y + kBoardSize / 2));
+        overlayClick(unsigned(board_.stage().origin().x + kBoardSize / 2),
+                     unsigned(board_.stage().origin().y + kBoardSize / 2));
         return true;
     }
     return (keys & kModifiers) == 0 && boardKey(key);
@@ -602,7 +551,7 @@ bool PuzzleView::toolbarKey(unsigned key, unsigned keys) {
 bool PuzzleView::boardKey(unsigned key) {
     if (!acceptsPlay())
         return false;
-    const BoardInput::KeyOutcome outcome = input_.key(*level(), key);
+    const BoardInput::KeyOutcome outcome = board_.key(*level(), key, settings_.animation());
     switch (outcome.action) {
     case BoardInput::KeyAction::Ignored:
         return false;
@@ -610,38 +559,13 @@ bool PuzzleView::boardKey(unsigned key) {
         session_.play(*outcome.move);
         return true;
     case BoardInput::KeyAction::PutBack:
-        showTileBack();
+        tellReaders();
         return true;
-    case BoardInput::KeyAction::TileTaken:
-        // As a press on the cursor's tile: the board dims and the arrows show.
-        dimForPress(true);
-        break;
-    case BoardInput::KeyAction::LineChosen:
-        if (!stage_.isPressFading())
-            pressDimTick();
-        break;
-    case BoardInput::KeyAction::Shown:
-        break;
+    default:
+        tellReaders();
+        invalidateBoard();
+        return true;
     }
-    tellReaders();
-    invalidateBoard();
-    return true;
-}
-
-void PuzzleView::showTileBack() {
-    tellReaders();
-    dimForPress(false);
-    invalidateAll();
-}
-
-// As putting the tile back, without the fade: what a command shows next (a
-// hint's lit line, an undone move) must not be brightened over by it.
-void PuzzleView::putTileBackAtOnce() {
-    if (!input_.isTileTaken())
-        return;
-    input_.putTileBack();
-    endFade();
-    invalidateAll();
 }
 
 // The hint's line stays lit on the dimmed board for two seconds.
@@ -650,7 +574,7 @@ void PuzzleView::showHintLit(std::span<const CellPos> line) {
     syncPlayState();
     if (line.empty())
         return;
-    stage_.lightHint(line);
+    board_.stage().lightHint(line);
     app().addTimer(kHintTimer, kHintMilliseconds, &controller());
     invalidateAll();
 }
@@ -662,7 +586,7 @@ void PuzzleView::hideHint() {
         return;
     tellReaders();
     if (level())
-        stage_.brightenUnlessPressed();
+        board_.stage().brightenUnlessPressed();
     invalidateAll();
 }
 
@@ -687,14 +611,12 @@ void PuzzleView::copyGameCode() {
 bool PuzzleView::onPaint(Canvas& dc, const Rect*) {
     const LevelEntry* entry = level() ? currentEntry() : nullptr;
     if (level()) {
-        stage_.drawBoard(dc, level()->board());
+        board_.stage().drawBoard(dc, level()->board());
         status_.drawPreview(dc);
         if (entry)
-            status_.drawColourLegend(dc, stage_.painter(), TileShapeKind(entry->shape));
-        if (acceptsPlay())
-            stage_.drawCursor(dc, level()->board(), input_);
+            status_.drawColourLegend(dc, board_.stage().painter(), TileShapeKind(entry->shape));
     }
-    stage_.drawFeedback(dc, puzzle(), input_);
+    board_.drawOver(dc, puzzle(), acceptsPlay());
     if (entry)
         status_.draw(dc, statusFigures(*entry));
     drawOverlays(dc);
@@ -708,7 +630,7 @@ StatusPanel::Figures PuzzleView::statusFigures(const LevelEntry& entry) const {
 }
 
 void PuzzleView::drawOverlays(Canvas& dc) const {
-    const BoardPainter& painter = stage_.painter();
+    const BoardPainter& painter = board_.stage().painter();
     if (isPaused())
         painter.drawPausePicture(dc);
     if (isSolved()) {
@@ -721,7 +643,7 @@ void PuzzleView::drawOverlays(Canvas& dc) const {
 }
 
 void PuzzleView::overlayClick(unsigned x, unsigned y) {
-    if (!stage_.contains(x, y))
+    if (!board_.stage().contains(x, y))
         return;
     if (isPaused())
         setPaused(false);
@@ -738,7 +660,7 @@ void PuzzleView::overlayClick(unsigned x, unsigned y) {
 void PuzzleView::showRestarted() {
     app().removeTimer(kHintTimer);
     readouts_.clearHint();
-    endFade();
+    board_.brightenAtOnce();
     syncPlayState();
     invalidateAll();
 }
