@@ -6,13 +6,11 @@
 #include "app/PanelText.h"
 #include "app/Screen.h"
 #include "core/Geometry.h"
-#include "game/BoardFade.h"
 #include "game/BoardInput.h"
-#include "game/BoardPainter.h"
+#include "game/BoardStage.h"
 #include "game/CompletionNotes.h"
 #include "game/GameMessages.h"
 #include "game/GameReadouts.h"
-#include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
 #include "platform/Picture.h"
@@ -89,7 +87,6 @@ class PuzzleView : public Screen, private GameSession::Listener {
     bool showOptions();
 
     // Play.
-    void drawMoveFeedback(Canvas& dc);
     // The cell under a window pixel; none where no tile is drawn.
     CellPos cellAtWindowPoint(unsigned x, unsigned y) const;
     // A cell's centre in the window.
@@ -102,12 +99,12 @@ class PuzzleView : public Screen, private GameSession::Listener {
     const GameSession& session() const { return session_; }
     // The rules' board, the one record of where each tile stands.
     const Puzzle* puzzle() const { return level() ? &level()->board() : nullptr; }
-    const BoardPainter& painter() const { return painter_; }
+    const BoardPainter& painter() const { return stage_.painter(); }
     const Level* level() const { return session_.level(); }
     const LevelEntry* currentEntry() const { return session_.run().current(); }
     // The id of the player's own picture this game is played on; empty for the game's own.
     const std::string& pictureId() const { return session_.run().pictureId(); }
-    Point boardOrigin() const { return painter_.origin(); }
+    Point boardOrigin() const { return stage_.origin(); }
     int nextLevel() const { return session_.run().nextLevel(); }
     bool gameInProgress() const { return session_.inProgress(); }
     int elapsedSeconds() const { return level() ? level()->seconds() : 0; }
@@ -115,14 +112,14 @@ class PuzzleView : public Screen, private GameSession::Listener {
     int moveCount() const { return shownFigures().moves; }
     int percentCorrect() const { return shownFigures().percent; }
     int scrambleLeft() const { return level() ? level()->scrambleLeft() : 0; }
-    float fadeLevel() const { return fade_.brightness(); }
-    bool isBusy() const { return settingUp() || flight_.isRunning(); }
+    float fadeLevel() const { return stage_.brightness(); }
+    bool isBusy() const { return settingUp() || stage_.isFlying(); }
     bool isPaused() const { return level() && level()->isPaused(); }
-    bool isSolved() const { return level() && level()->isSolved() && !flight_.isRunning(); }
+    bool isSolved() const { return level() && level()->isSolved() && !stage_.isFlying(); }
     bool isWaitingForStart() const {
         return level() && level()->phase() == Level::Phase::WaitingForStart && !settingUp();
     }
-    bool isMoveAnimating() const { return flight_.isRunning(); }
+    bool isMoveAnimating() const { return stage_.isFlying(); }
     bool isMovePrepared() const { return input_.chosenMove().has_value(); }
     bool isMuted() const { return muted_; }
     bool isShowingSolution() const { return session_.isSolving(); }
@@ -177,11 +174,8 @@ class PuzzleView : public Screen, private GameSession::Listener {
     void syncPlayState();
     void syncClock();
     bool clockRunning() const;
-    // The board's place in the window: hexagons of two sizes sit lower and to the right.
-    static Point originFor(const LevelEntry& entry);
 
     // Moves.
-    BoardPoint toBoardPoint(unsigned x, unsigned y) const;
     bool acceptsPlay() const;
     void fadeInTick();
     void pressDimTick();
@@ -189,23 +183,18 @@ class PuzzleView : public Screen, private GameSession::Listener {
     void animationTick();
     void finishMove();
     int animationSteps() const;
-    void playMove(const Move& move);
 
     // Keys (the board's cursor, the overlays and the toolbar).
     bool toolbarKey(unsigned key, unsigned keys);
     bool boardKey(unsigned key);
-    void chooseLine(Direction d);
-    void makeKeyMove();
-    void putTileBack();
+    void showTileBack();
     void putTileBackAtOnce();
     void dimForPress(bool dim);
-    void drawCursor(Canvas& dc);
 
     // Painting.
     StatusPanel::Figures statusFigures(const LevelEntry& entry) const;
     void drawOverlays(Canvas& dc) const;
     void overlayClick(unsigned x, unsigned y);
-    bool onBoard(unsigned x, unsigned y) const;
 
     // Graphics (made when the screen is first shown).
     void prepare();
@@ -229,7 +218,7 @@ class PuzzleView : public Screen, private GameSession::Listener {
 
     // Pictures and lists, loaded once.
     Picture backgroundPicture_;
-    BoardPainter painter_;
+    BoardStage stage_;
     StatusPanel status_;
     Toolbar toolbar_;
 
@@ -244,15 +233,10 @@ class PuzzleView : public Screen, private GameSession::Listener {
     GameReadouts readouts_;
     GameStart nextStart_;
 
-    // Press, drag and the move in flight.
+    // Press, drag and the board's keys.
     BoardInput input_;
-    // The lit line that a drag or a taken tile chooses.
-    int lineCount_ = 0;
-    std::array<CellPos, kLineCapacity> lineCells_{};
-    MoveAnimation flight_;
     // While a move flies, the figures stand as they were before it.
     Figures flightFigures_;
-    BoardFade fade_;
 
     GameKeeper keeper_; // last: it reads the session until it goes
 };
