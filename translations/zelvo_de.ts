@@ -750,7 +750,7 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
 <context>
     <name>PictureImport</name>
     <message>
-        <location filename="../src/platform/PictureImport.cpp" line="+48"/>
+        <location filename="../src/platform/PictureImport.cpp" line="+47"/>
         <source>it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.</source>
         <translation>es hat %1 × %2 Pixel; zelvo öffnet Bilder bis %3 Megapixel.</translation>
     </message>
@@ -801,12 +801,12 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
         <translation>es ist ein Ordner, kein Bild.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>zelvo may not read the file.</source>
         <translation>zelvo darf die Datei nicht lesen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>the file is %1 MB; zelvo opens picture files of up to %2 MB.</source>
         <translation>die Datei hat %1 MB; zelvo öffnet Bilddateien bis %2 MB.</translation>
     </message>

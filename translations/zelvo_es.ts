@@ -48,7 +48,7 @@ Un puzle de fichas: arrastra a lo largo de una línea de fichas para invertirla.
                    juega la partida de un código, tal como la muestra una
                    partida terminada
   IMAGEN           un archivo de imagen (JPEG, PNG, GIF, TIFF, BMP, WebP) para
-                   jugar: JUGAR UN NIVEL se abre con ella elegida
+                   jugar: UN NIVEL se abre con ella elegida
 
 En el juego, Ctrl++ y Ctrl+- agrandan y reducen la ventana.
 Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
@@ -527,7 +527,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/screens/MenuScreenKeys.cpp" line="+21"/>
         <source>Play game</source>
-        <translation>Nueva partida</translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -537,7 +537,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Play level</source>
-        <translation>Jugar un nivel</translation>
+        <translation>Un nivel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -547,7 +547,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Load game</source>
-        <translation>Cargar partida</translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -751,7 +751,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
 <context>
     <name>PictureImport</name>
     <message>
-        <location filename="../src/platform/PictureImport.cpp" line="+48"/>
+        <location filename="../src/platform/PictureImport.cpp" line="+47"/>
         <source>it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.</source>
         <translation>mide %1 × %2 píxeles; zelvo abre imágenes de hasta %3 megapíxeles.</translation>
     </message>
@@ -802,12 +802,12 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
         <translation>es una carpeta, no una imagen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>zelvo may not read the file.</source>
         <translation>zelvo no tiene permiso para leer el archivo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>the file is %1 MB; zelvo opens picture files of up to %2 MB.</source>
         <translation>el archivo ocupa %1 MB; zelvo abre archivos de imagen de hasta %2 MB.</translation>
     </message>

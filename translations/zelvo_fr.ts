@@ -46,7 +46,7 @@ Un puzzle à pièces&#xa0;: faites glisser le long d’une ligne de pièces pour
       --version    afficher la version et quitter
       --game CODE  jouer la partie d’un code, affiché à la fin d’une partie
   IMAGE            un fichier image (JPEG, PNG, GIF, TIFF, BMP, WebP) à jouer&#xa0;:
-                   JOUER UN NIVEAU s’ouvre avec cette image choisie
+                   UN NIVEAU s’ouvre avec cette image choisie
 
 Dans le jeu, Ctrl++ et Ctrl+- agrandissent et réduisent la fenêtre.
 Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
@@ -525,7 +525,7 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/screens/MenuScreenKeys.cpp" line="+21"/>
         <source>Play game</source>
-        <translation>Nouvelle partie</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -535,7 +535,7 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Play level</source>
-        <translation>Jouer un niveau</translation>
+        <translation>Un niveau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -545,7 +545,7 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Load game</source>
-        <translation>Charger la partie</translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -565,7 +565,7 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation>Quitter</translation>
+        <translation>Sortir</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -749,7 +749,7 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
 <context>
     <name>PictureImport</name>
     <message>
-        <location filename="../src/platform/PictureImport.cpp" line="+48"/>
+        <location filename="../src/platform/PictureImport.cpp" line="+47"/>
         <source>it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.</source>
         <translation>elle fait %1 × %2 pixels&#xa0;; zelvo ouvre les images jusqu’à %3 mégapixels.</translation>
     </message>
@@ -800,12 +800,12 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
         <translation>c’est un dossier, pas une image.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>zelvo may not read the file.</source>
         <translation>zelvo n’a pas le droit de lire le fichier.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>the file is %1 MB; zelvo opens picture files of up to %2 MB.</source>
         <translation>le fichier fait %1 Mo&#xa0;; zelvo ouvre les fichiers image jusqu’à %2 Mo.</translation>
     </message>

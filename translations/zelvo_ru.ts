@@ -46,7 +46,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
       --version    показать версию и выйти
       --game КОД   сыграть игру по коду, который показывает законченная игра
   КАРТИНКА         файл с картинкой (JPEG, PNG, GIF, TIFF, BMP, WebP) для игры:
-                   СВОЙ УРОВЕНЬ откроется с этой картинкой
+                   УРОВЕНЬ откроется с этой картинкой
 
 В игре Ctrl++ и Ctrl+- увеличивают и уменьшают окно.
 Настройки и сохранённая игра хранятся в ~/.config/Vantrope/Zelvo.conf.
@@ -525,7 +525,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/screens/MenuScreenKeys.cpp" line="+21"/>
         <source>Play game</source>
-        <translation>Новая игра</translation>
+        <translation>Играть</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -535,7 +535,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Play level</source>
-        <translation>Свой уровень</translation>
+        <translation>Уровень</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -545,7 +545,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Load game</source>
-        <translation>Загрузить игру</translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -565,7 +565,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation>Выход</translation>
+        <translation>Уйти</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -749,7 +749,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
 <context>
     <name>PictureImport</name>
     <message>
-        <location filename="../src/platform/PictureImport.cpp" line="+48"/>
+        <location filename="../src/platform/PictureImport.cpp" line="+47"/>
         <source>it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.</source>
         <translation>её размер — %1 × %2; zelvo открывает картинки не больше %3 Мпикс.</translation>
     </message>
@@ -800,12 +800,12 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <translation>это папка, а не картинка.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>zelvo may not read the file.</source>
         <translation>у zelvo нет прав на чтение файла.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>the file is %1 MB; zelvo opens picture files of up to %2 MB.</source>
         <translation>файл занимает %1 МБ; zelvo открывает файлы картинок до %2 МБ.</translation>
     </message>
