@@ -108,7 +108,7 @@ std::vector<PluralMessage> pluralMessages(const QString& path) {
 // Russian has three forms: 1 and 21 take the first, 2 the second, 5 the third.
 TEST(RussianPlurals, ThreeFormsChosenBy1_2_5_21) {
     const auto messages =
-        pluralMessages(QStringLiteral(ZELVO_SOURCE_DIR "/../../translations/zelvo_ru.ts"));
+        pluralMessages(QStringLiteral(ZELVO_TEST_SOURCE_DIR "/../../translations/zelvo_ru.ts"));
     ASSERT_FALSE(messages.empty());
     const LanguageScope russian(QStringLiteral("ru"));
     for (const PluralMessage& message : messages) {
