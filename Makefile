@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 CMAKE_COMMON = -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play check soak build build-check bench fuzz deps format clean install package
+.PHONY: play check soak build build-check bench fuzz deps format clean install package windows windows-check
 
 deps:
 	@bash scripts/install-deps
@@ -52,6 +52,16 @@ package: deps
 	cd build-package && cpack
 	@ls build-package/*.deb
 
+# zelvo.exe for 64-bit Windows, its ready folder and its installer, in
+# build-windows (scripts/windows/build says what it needs beside the clone).
+windows: deps
+	JOBS=$(JOBS) bash scripts/windows/build zelvo_installer
+
+# The rules' and store's tests for Windows and the real program, run under Wine.
+windows-check: deps
+	JOBS=$(JOBS) bash scripts/windows/build zelvo_installer zelvo_windows_tests
+	bash tests/windows/run build-windows
+
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZELVO_BENCH=ON $(CMAKE_COMMON) >/dev/null
 	cmake --build build-bench -j $(JOBS) --target zelvo_bench
@@ -62,4 +72,4 @@ format:
 	find src tests bench fuzz resources -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-check build-bench build-fuzz build-package build-soak
+	rm -rf build build-check build-bench build-fuzz build-package build-soak build-windows

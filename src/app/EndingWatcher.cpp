@@ -72,6 +72,10 @@ EndingWatcher::~EndingWatcher() {
             ::close(fd);
 }
 
+bool EndingWatcher::watchesSignals() const {
+    return notifier_ != nullptr;
+}
+
 void EndingWatcher::readSignal() {
     char bytes[16];
     while (::read(pipe_[0], bytes, sizeof bytes) > 0) {

@@ -17,8 +17,9 @@ class EndingWatcher : public QObject {
     EndingWatcher(const EndingWatcher&) = delete;
     EndingWatcher& operator=(const EndingWatcher&) = delete;
 
-    // Whether the signals are heard (a pipe could be made).
-    bool watchesSignals() const { return notifier_ != nullptr; }
+    // Whether the signals are heard (a pipe could be made; on Windows, the
+    // console's endings are this watcher's).
+    bool watchesSignals() const;
 
   private:
     void readSignal();

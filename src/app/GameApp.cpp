@@ -5,7 +5,7 @@
 #include "app/WindowZoom.h"
 #include "core/FileLock.h"
 #include "platform/QtPrompter.h"
-#include "platform/QtSoundPlayerModule.h"
+#include "platform/SoundPlayer.h"
 #include "store/GameFiles.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
@@ -29,7 +29,7 @@ const char* const kTitle = "zelvo v1.0";
 
 GameApp::GameApp(GameAppOptions options)
     : ownPrompter_(options.prompter ? nullptr : std::make_unique<QtPrompter>()),
-      ownSound_(options.sound ? nullptr : std::make_unique<QtSoundPlayerModule>()),
+      ownSound_(options.sound ? nullptr : SoundPlayer::makeForSystem()),
       prompter_(options.prompter ? options.prompter : ownPrompter_.get()),
       sound_(options.sound ? options.sound : ownSound_.get()),
       screenArea_(std::move(options.screenArea)) {

@@ -24,7 +24,7 @@ bool MessageLoop::run(AppFrame& frame, EventListener& listener) {
 }
 
 namespace {
-bool platformUsable(const QString& entry) {
+[[maybe_unused]] bool platformUsable(const QString& entry) { // not on Windows
     const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
     if (name.isEmpty())
         return false;

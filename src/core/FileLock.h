@@ -3,9 +3,6 @@
 // system drops it when the holder ends in any way, so a writer killed in the
 // middle of its work never leaves the next one locked out.
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 class FileLock {
   public:
@@ -19,6 +16,5 @@ class FileLock {
 
   private:
     bool held_ = false;
-    int fd_ = -1;
-    std::unique_ptr<QLockFile> fallback_; // where the system has no such lock
+    int fd_ = -1; // the lock file, open for as long as the lock is held
 };

@@ -8,7 +8,9 @@
 // where the processor has AVX2 it takes a copy built for it, twice as wide.
 // The arithmetic is the same integer arithmetic, so both copies draw alike.
 // (GCC's clones; Clang, which builds the fuzzers, names them differently.)
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// Windows has no ifunc to choose a clone at load: there the processor is asked
+// once, at the first blend.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(_WIN32)
 #define ZELVO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #endif
 #ifndef ZELVO_WIDE_VECTORS
@@ -264,11 +266,26 @@ namespace {
 }
 } // namespace
 
+#if defined(_WIN32) && defined(__x86_64__) && defined(__GNUC__)
+namespace {
+[[gnu::target("avx2")]] bool maskedBlendWide(Canvas& dst, int x, int y, const Canvas& mask,
+                                             const Canvas& image, std::uint8_t alpha) {
+    return blendTile(dst, x, y, mask, image, alpha);
+}
+} // namespace
+
+bool maskedBlend(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
+                 std::uint8_t alpha) {
+    static const auto blend = __builtin_cpu_supports("avx2") ? maskedBlendWide : maskedBlendPlain;
+    return blend(dst, x, y, mask, image, alpha);
+}
+#else
 ZELVO_WIDE_VECTORS
 bool maskedBlend(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
                  std::uint8_t alpha) {
     return blendTile(dst, x, y, mask, image, alpha);
 }
+#endif
 
 bool maskedBlendPlain(Canvas& dst, int x, int y, const Canvas& mask, const Canvas& image,
                       std::uint8_t alpha) {

@@ -1,5 +1,7 @@
 #include "platform/PictureImport.h"
 
+#include "platform/OrdinaryFile.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -15,9 +17,6 @@
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -347,21 +346,21 @@ ImportedPicture PictureImport::readFile(const QString& path, int leastSide) {
             QCoreApplication::translate("PictureImport", "it is a folder, not a picture."));
     if (!info.isFile())
         return refuse(notOrdinary);
-    // Opened without waiting, as a pipe put in the file's place would make us
-    // wait for a writer; then the opened file itself is looked at.
     QFile file;
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    qint64 size = 0;
+    switch (OrdinaryFile::open(path, file, size)) {
+    case OrdinaryFile::Opened::NotReadable:
         return refuse(QCoreApplication::translate("PictureImport", "zelvo may not read the file."));
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+    case OrdinaryFile::Opened::NotOrdinary:
         return refuse(notOrdinary);
-    if (status.st_size > kMaxFileBytes)
+    case OrdinaryFile::Opened::Yes:
+        break;
+    }
+    if (size > kMaxFileBytes)
         return refuse(
             QCoreApplication::translate(
                 "PictureImport", "the file is %1 MB; zelvo opens picture files of up to %2 MB.")
-                .arg(qint64(status.st_size) >> 20)
+                .arg(size >> 20)
                 .arg(kMaxFileBytes >> 20));
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes) // it grew while we looked

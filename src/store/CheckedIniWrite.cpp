@@ -1,16 +1,12 @@
 #include "store/CheckedIniWrite.h"
 
+#include "core/DiskFile.h"
 #include "core/FileLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-
-#include <cstdio>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -63,11 +59,7 @@ bool writeToDisk(const QString& path, const QByteArray& bytes, const QFileInfo& 
         return false;
     if (replaced.exists() && !out.setPermissions(replaced.permissions()))
         return false;
-#ifdef Q_OS_UNIX
-    if (::fsync(out.handle()) != 0)
-        return false;
-#endif
-    return true;
+    return DiskFile::sync(out);
 }
 
 } // namespace
@@ -163,8 +155,7 @@ bool CheckedIniWrite::replaceFile() const {
         QFile::remove(next);
         return false;
     }
-    if (std::rename(QFile::encodeName(next).constData(), QFile::encodeName(target).constData()) !=
-        0) {
+    if (!DiskFile::replace(next, target)) {
         QFile::remove(next);
         return false;
     }
