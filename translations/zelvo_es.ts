@@ -628,7 +628,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
         <translation>Código de partida</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
         <translation>opcional, p. ej., 1EMS-1TVS-MAZ4</translation>
@@ -751,7 +751,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
 <context>
     <name>PictureImport</name>
     <message>
-        <location filename="../src/platform/PictureImport.cpp" line="+48"/>
+        <location filename="../src/platform/PictureImport.cpp" line="+47"/>
         <source>it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -802,12 +802,12 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>zelvo may not read the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>the file is %1 MB; zelvo opens picture files of up to %2 MB.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -626,7 +626,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <translation>Код игры</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
         <translation>необязательно, например 1EMS-1TVS-MAZ4</translation>
@@ -749,7 +749,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
 <context>
     <name>PictureImport</name>
     <message>
-        <location filename="../src/platform/PictureImport.cpp" line="+48"/>
+        <location filename="../src/platform/PictureImport.cpp" line="+47"/>
         <source>it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,12 +800,12 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>zelvo may not read the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>the file is %1 MB; zelvo opens picture files of up to %2 MB.</source>
         <translation type="unfinished"></translation>
     </message>
