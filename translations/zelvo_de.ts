@@ -627,7 +627,7 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
         <translation>Spielcode</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
         <translation>optional, z. B. 1EMS-1TVS-MAZ4</translation>

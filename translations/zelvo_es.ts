@@ -628,7 +628,7 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
         <translation>Código de partida</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
         <translation>opcional, p. ej., 1EMS-1TVS-MAZ4</translation>

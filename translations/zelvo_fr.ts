@@ -626,7 +626,7 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
         <translation>Code de partie</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
         <translation>facultatif, p. ex. 1EMS-1TVS-MAZ4</translation>

@@ -626,7 +626,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <translation>Код игры</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
         <translation>необязательно, например 1EMS-1TVS-MAZ4</translation>

@@ -53,7 +53,6 @@ NewGameDialog::NewGameDialog(QWidget* owner, Prompter* prompter)
     : TemplateDialog(kTemplate, owner) {
     fillLists();
     ownPictures_ = std::make_unique<OwnPictures>(*this, list(kBackgroundList), prompter);
-    fitTexts();
     connect(control<QPushButton>(kPlay), &QPushButton::clicked, this, &NewGameDialog::play);
     connect(control<QPushButton>(kCancel), &QPushButton::clicked, this, &QDialog::reject);
     control(kPlay)->setFocus();
@@ -64,6 +63,7 @@ NewGameDialog::NewGameDialog(QWidget* owner, Prompter* prompter)
     auto* error = control<QLabel>(kCodeError);
     error->setWordWrap(true);
     error->setStyleSheet(QStringLiteral("color: #b00000;"));
+    fitTexts();
 }
 
 NewGameDialog::~NewGameDialog() = default;

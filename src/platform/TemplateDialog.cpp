@@ -173,6 +173,11 @@ int neededWidth(const QWidget& widget) {
         return QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8;
     if (qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QComboBox*>(&widget))
         return widget.sizeHint().width();
+    // The frame and the text's margins come to about a letter's width.
+    if (auto* edit = qobject_cast<const QLineEdit*>(&widget))
+        return edit->placeholderText().isEmpty()
+                   ? 0
+                   : QFontMetrics(edit->font()).horizontalAdvance(edit->placeholderText() + "MM");
     return 0;
 }
 } // namespace

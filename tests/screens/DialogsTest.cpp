@@ -4,11 +4,13 @@
 #include "dialogs/NewGameDialog.h"
 #include "dialogs/OptionsDialog.h"
 #include "support/LanguageScope.h"
+#include "support/ShotsFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -290,6 +292,9 @@ void expectTextsFit(const TemplateDialog& dialog) {
             EXPECT_LE(box->sizeHint().width(), box->width()) << box->text().toStdString();
         } else if (auto* combo = qobject_cast<const QComboBox*>(child)) {
             EXPECT_LE(combo->sizeHint().width(), combo->width());
+        } else if (auto* edit = qobject_cast<const QLineEdit*>(child)) {
+            EXPECT_LE(metrics.horizontalAdvance(edit->placeholderText()) + 8, edit->width())
+                << edit->placeholderText().toStdString();
         }
     }
 }
@@ -326,8 +331,8 @@ QStringList shownTexts(const TemplateDialog& dialog) {
 class DialogsInLanguage : public ScreensTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DialogsInLanguage, TextsAreTranslatedAndFit) {
-    const LanguageScope language(QString::fromLatin1(GetParam()));
-    ASSERT_TRUE(language.loaded());
+    const LanguageScope scope(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(scope.loaded());
     settings().setScrambleCount(0, 100);
     OptionsDialog options(settings(), app_->window());
     options.show();
@@ -335,7 +340,11 @@ TEST_P(DialogsInLanguage, TextsAreTranslatedAndFit) {
     NewGameDialog newGame(app_->window());
     newGame.show();
     expectTextsFit(newGame);
-    if (QLatin1String(GetParam()) != QLatin1String("pseudo"))
+    // Kept for a person to look at, language by language.
+    const QString language = QString::fromLatin1(GetParam());
+    options.grab().save(shotsFolder() + "/options-" + language + ".png");
+    newGame.grab().save(shotsFolder() + "/play-level-" + language + ".png");
+    if (language != QLatin1String("pseudo"))
         return;
     // Numbers, window sizes and the languages' own names stay as they are.
     const QRegularExpression untranslated(
