@@ -228,7 +228,7 @@ TEST_F(KeptGameStoreTest, RecordCutShortIsNoRecord) {
     ASSERT_GE(start, 0);
     qsizetype end =
         whole.indexOf("\n[", start + 1) < 0 ? whole.size() : whole.indexOf("\n[", start + 1);
-    if (end > 0 && whole[end - 1] == '\r') // Windows ends lines with CR LF
+    if (whole.mid(end - 2, 2) == "\r\n") // Windows ends the last line with CR LF
         --end;
     for (qsizetype cut = start; cut < end - 1; ++cut) {
         SCOPED_TRACE(cut);

@@ -15,7 +15,7 @@ bool happensWithin(const int& calls, int ms) {
 }
 } // namespace
 
-// Ctrl+Break in the console reaches the reaction on the event loop's thread.
+// Ctrl+C in the console reaches the reaction on the event loop's thread.
 TEST(EndingWatcherTest, TheConsolesEndingIsHeardInTheEventLoop) {
     if (GetConsoleWindow() == nullptr && !AllocConsole())
         GTEST_SKIP() << "no console to send the ending from";
@@ -26,7 +26,7 @@ TEST(EndingWatcherTest, TheConsolesEndingIsHeardInTheEventLoop) {
         thread = QThread::currentThreadId();
     });
     ASSERT_TRUE(watcher.watchesSignals());
-    ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, 0));
+    ASSERT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
     EXPECT_TRUE(happensWithin(calls, 30000));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(thread, QThread::currentThreadId());
