@@ -12,9 +12,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://vantrope.com/zelvo)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The font the game sets its text in at run time, which no library links to;
+# shlibdeps adds the libraries' packages after it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# Native windows on a Wayland session (the game falls back to X11 without it).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Native windows on a Wayland session (the game falls back to X11 without it);
+# Qt's own dialogs and buttons in the player's language (English without it).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # The long description; CPack puts the summary above it as the synopsis and
 # indents the lines (an empty line becomes the paragraph mark).
 set(CPACK_PACKAGE_DESCRIPTION

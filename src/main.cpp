@@ -5,15 +5,19 @@
 #include "app/CommandLine.h"
 #include "app/DesktopSession.h"
 #include "app/GameApp.h"
+#include "app/LanguageChoice.h"
 #include "app/MessageLoop.h"
 #include "app/ScreenController.h"
+#include "app/Translations.h"
 #include "dialogs/KeptGameOffer.h"
 #include "game/PuzzleView.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/MenuScreen.h"
+#include "store/Settings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
@@ -59,21 +63,43 @@ std::unique_ptr<Screen> makeScreen(ScreenId id, ScreenController& controller, Ga
         return nullptr;
     }
 }
+// The language of the settings (or the system's), for the whole run.
+QString startLanguage() {
+    return LanguageChoice::atStart(Settings::storedLanguage());
+}
+
+// Help, the version and a bad command line need no display, but speak the
+// player's language: the command line is read again once it is loaded.
+int answerWithoutWindow(int argc, char** argv) {
+    int coreArgc = argc;
+    QCoreApplication core(coreArgc, argv);
+    const Translations translations(startLanguage());
+    const CommandLine commandLine(argc, argv);
+    const bool bad = commandLine.action() == CommandLine::Action::Error;
+    std::fputs(commandLine.text().c_str(), bad ? stderr : stdout);
+    return commandLine.exitCode();
+}
+
+int refuseWithoutDisplay(int argc, char** argv) {
+    QCoreApplication core(argc, argv);
+    const Translations translations(startLanguage());
+    const QString text =
+        QCoreApplication::translate("main", "zelvo: cannot open the game window: no display");
+    std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+    return 1;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     const CommandLine commandLine(argc, argv);
-    if (commandLine.action() != CommandLine::Action::Play) {
-        const bool bad = commandLine.action() == CommandLine::Action::Error;
-        std::fputs(commandLine.text().c_str(), bad ? stderr : stdout);
-        return commandLine.exitCode();
-    }
+    if (commandLine.action() != CommandLine::Action::Play)
+        return answerWithoutWindow(argc, argv);
     DesktopSession::choosePlatform();
-    if (!MessageLoop::displayAvailable()) {
-        std::fputs("zelvo: cannot open the game window: no display\n", stderr);
-        return 1;
-    }
+    if (!MessageLoop::displayAvailable())
+        return refuseWithoutDisplay(argc, argv);
     QApplication application(argc, argv);
+    // Before any window, text or picture is made.
+    const Translations translations(startLanguage());
     StartRequest request;
     if (!commandLine.pictureFile().empty())
         request.pictureFile =

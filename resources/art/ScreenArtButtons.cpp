@@ -1,5 +1,6 @@
 #include "ScreenArt.h"
 #include "ScreenBrush.h"
+#include "TextFit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,18 +18,20 @@ struct MenuFace {
     int firstNumber; // normal; pressed and disabled follow
     Outline outline;
     QRgb colour;
-    const char* words;  // lines split at '\n'
+    const char* words;  // lines split at '\n'; words on a button, short
     qreal textSize = 0; // 0: the outline's own size; smaller for a long word
 };
 
 constexpr std::array<MenuFace, 7> menuFaces = {{
-    {282, Outline::LargeHexagon, qRgb(46, 160, 66), "PLAY\nGAME"},
-    {285, Outline::LargeHexagon, qRgb(204, 46, 42), "PLAY\nLEVEL"},
-    {288, Outline::LargeHexagon, qRgb(124, 66, 196), "LOAD\nGAME"},
-    {306, Outline::SmallHexagon, qRgb(232, 146, 22), "update"},
-    {313, Outline::Disc, qRgb(240, 204, 30), "quit"},
-    {366, Outline::SmallHexagon, qRgb(26, 146, 176), "records", 15.0},
-    {369, Outline::SmallHexagon, qRgb(206, 72, 140), "day's\npuzzle", 14.0},
+    {282, Outline::LargeHexagon, qRgb(46, 160, 66), QT_TRANSLATE_NOOP("ScreenArt", "PLAY\nGAME")},
+    {285, Outline::LargeHexagon, qRgb(204, 46, 42), QT_TRANSLATE_NOOP("ScreenArt", "PLAY\nLEVEL")},
+    {288, Outline::LargeHexagon, qRgb(124, 66, 196), QT_TRANSLATE_NOOP("ScreenArt", "LOAD\nGAME")},
+    {306, Outline::SmallHexagon, qRgb(232, 146, 22), QT_TRANSLATE_NOOP("ScreenArt", "update")},
+    {313, Outline::Disc, qRgb(240, 204, 30), QT_TRANSLATE_NOOP("ScreenArt", "quit")},
+    {366, Outline::SmallHexagon, qRgb(26, 146, 176), QT_TRANSLATE_NOOP("ScreenArt", "records"),
+     15.0},
+    {369, Outline::SmallHexagon, qRgb(206, 72, 140),
+     QT_TRANSLATE_NOOP("ScreenArt", "day's\npuzzle"), 14.0},
 }};
 
 // Where each outline's window region sits in the picture, and its size.
@@ -147,21 +150,35 @@ void paintFaceTexture(QPainter& painter, const QPainterPath& face, const Outline
     painter.restore();
 }
 
+// The words stay on the flat face: a box across the face's widest part, short
+// of the bevel by the outline and the shadow drawn around the letters.
+QRectF wordRoom(Outline outline, const OutlineGeometry& shape) {
+    const qreal face = shape.regionRadius + 2.0 - shape.bevel;
+    const qreal margin = 3.5;
+    if (outline == Outline::Disc)
+        return QRectF(QPointF(), QSizeF(2 * face - 2 * margin, face))
+            .translated(shape.centre - QPointF(face - margin, face / 2));
+    const QSizeF room(std::sqrt(3.0) * face - 2 * margin, 1.2 * face);
+    return QRectF(shape.centre - QPointF(room.width() / 2, room.height() / 2), room);
+}
+
 void paintWords(QPainter& painter, const MenuFace& face, const OutlineGeometry& shape, Look look) {
-    painter.setFont(ScreenBrush::font(face.textSize > 0 ? face.textSize : shape.textSize, true));
+    const QFont font = ScreenBrush::font(face.textSize > 0 ? face.textSize : shape.textSize, true);
+    const QString words = ScreenBrush::words(face.words);
+    const int flags =
+        TextFit::fit(painter, font, wordRoom(face.outline, shape), Qt::AlignCenter, words);
     const QPointF shift = look == Look::Pressed ? QPointF(1, 1) : QPointF(0, 0);
     const QRectF box(QPointF(0, 0) + shift, QSizeF(shape.size));
     const QRectF area = box.translated(shape.centre - box.center() + shift);
-    const QString words = QString::fromLatin1(face.words);
     if (look == Look::Disabled) {
         painter.setPen(QColor(196, 198, 204));
-        painter.drawText(area, Qt::AlignCenter, words);
+        painter.drawText(area, flags, words);
         return;
     }
     const QColor base = QColor::fromRgb(face.colour);
     painter.setPen(base.darker(260));
-    painter.drawText(area.translated(1.2, 1.8), Qt::AlignCenter, words);
-    ScreenBrush::outlinedText(painter, area, Qt::AlignCenter, words,
+    painter.drawText(area.translated(1.2, 1.8), flags, words);
+    ScreenBrush::outlinedText(painter, area, flags, words,
                               look == Look::Pressed ? QColor(236, 236, 236) : Qt::white,
                               base.darker(230), 1.4);
 }

@@ -1,5 +1,6 @@
 #include "ScreenArt.h"
 #include "ScreenBrush.h"
+#include "TextFit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -117,9 +118,10 @@ void addWellTexture(QImage& image) {
 }
 
 void paintCaption(QPainter& painter, const QRectF& box, const QString& text) {
-    painter.setFont(ScreenBrush::font(10, true));
+    const int flags =
+        TextFit::fit(painter, ScreenBrush::font(10, true), box, Qt::AlignCenter, text);
     painter.setPen(QColor(70, 82, 110));
-    painter.drawText(box, Qt::AlignCenter, text);
+    painter.drawText(box, flags, text);
 }
 
 void paintNamePlate(QPainter& painter) {
@@ -157,8 +159,10 @@ void paintStatusPanel(QPainter& painter) {
     painter.setPen(QPen(QColor(186, 194, 210), 1.0));
     painter.drawLine(QPointF(433.5, 85), QPointF(433.5, 117));
     painter.drawLine(QPointF(485.5, 85), QPointF(485.5, 117));
-    paintCaption(painter, QRectF(396, 84, 37, 14), QStringLiteral("level"));
-    paintCaption(painter, QRectF(434, 84, 51, 14), QStringLiteral("moves"));
+    paintCaption(painter, QRectF(396, 84, 37, 14),
+                 ScreenBrush::words(QT_TRANSLATE_NOOP("ScreenArt", "level")));
+    paintCaption(painter, QRectF(434, 84, 51, 14),
+                 ScreenBrush::words(QT_TRANSLATE_NOOP("ScreenArt", "moves")));
     paintCaption(painter, QRectF(486, 84, 35, 14), QStringLiteral("%"));
 
     // The clock.
@@ -172,9 +176,12 @@ void paintStatusPanel(QPainter& painter) {
     painter.drawLine(dial, dial + QPointF(3.5, 1.5));
 
     // The preview: white where the finished board has no tile.
-    painter.setFont(ScreenBrush::font(11, true));
+    const QRectF previewCaption(399, 160, 122, 16);
+    const QString preview = ScreenBrush::words(QT_TRANSLATE_NOOP("ScreenArt", "preview"));
+    const int flags = TextFit::fit(painter, ScreenBrush::font(11, true), previewCaption,
+                                   Qt::AlignCenter, preview);
     painter.setPen(QColor(222, 228, 240));
-    painter.drawText(QRectF(399, 160, 122, 16), Qt::AlignCenter, QStringLiteral("preview"));
+    painter.drawText(previewCaption, flags, preview);
     const QRectF frame = QRectF(previewBox).adjusted(-6, -6, 6, 6);
     ScreenBrush::sunkenPanel(painter, frame, 4, QColor(60, 68, 92));
     painter.setPen(Qt::NoPen);
@@ -192,10 +199,14 @@ void paintToolbarPlate(QPainter& painter) {
 }
 
 void paintFooter(QPainter& painter) {
-    painter.setFont(ScreenBrush::font(10));
+    // The words end short of the row of tiles at the right.
+    const QRectF box(27, 430, 266, 30);
+    const QString hint = ScreenBrush::words(
+        QT_TRANSLATE_NOOP("ScreenArt", "Drag along a line to turn it end for end."));
+    const int flags =
+        TextFit::fit(painter, ScreenBrush::font(10), box, Qt::AlignLeft | Qt::AlignVCenter, hint);
     painter.setPen(QColor(150, 162, 196));
-    painter.drawText(QRectF(27, 430, 336, 30), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Drag along a line to turn it end for end."));
+    painter.drawText(box, flags, hint);
     for (int i = 0; i < 5; ++i) {
         ScreenBrush::tile(painter, i % 3, QPointF(300 + i * 15, 445), 6,
                           ScreenBrush::tileColour(i));

@@ -1,5 +1,6 @@
 #include "ScreenArt.h"
 #include "ScreenBrush.h"
+#include "TextFit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -19,14 +20,21 @@ struct Step {
 };
 
 constexpr std::array<Step, 4> steps = {{
-    {"Press on a tile", "Press the mouse button on any tile of the board and keep it held down."},
-    {"Drag along a line", "Arrows show the ways you can go: along a row, a column or a diagonal. "
-                          "Drag to another tile; its line lights up."},
-    {"Let go", "The whole line is reversed end for end: the first tile goes to the last "
-               "place, the last to the first."},
-    {"Put every tile home",
-     "Rebuild the picture, or match every colour to solve the level. The clock "
-     "runs, pause stops it, the preview shows the goal."},
+    {QT_TRANSLATE_NOOP("ScreenArt", "Press on a tile"),
+     QT_TRANSLATE_NOOP("ScreenArt",
+                       "Press the mouse button on any tile of the board and keep it held down.")},
+    {QT_TRANSLATE_NOOP("ScreenArt", "Drag along a line"),
+     QT_TRANSLATE_NOOP("ScreenArt",
+                       "Arrows show the ways you can go: along a row, a column or a diagonal. "
+                       "Drag to another tile; its line lights up.")},
+    {QT_TRANSLATE_NOOP("ScreenArt", "Let go"),
+     QT_TRANSLATE_NOOP("ScreenArt",
+                       "The whole line is reversed end for end: the first tile goes to the last "
+                       "place, the last to the first.")},
+    {QT_TRANSLATE_NOOP("ScreenArt", "Put every tile home"),
+     QT_TRANSLATE_NOOP("ScreenArt",
+                       "Rebuild the picture, or match every colour to solve the level. The clock "
+                       "runs, pause stops it, the preview shows the goal.")},
 }};
 
 void paintGround(QPainter& painter) {
@@ -38,10 +46,12 @@ void paintGround(QPainter& painter) {
 
 void paintTitle(QPainter& painter) {
     ScreenBrush::emblem(painter, QPointF(150, 27), 14, 1.0);
-    painter.setFont(ScreenBrush::font(26, true));
-    ScreenBrush::outlinedText(painter, QRectF(172, 6, 260, 42), Qt::AlignLeft | Qt::AlignVCenter,
-                              QStringLiteral("How to play"), QColor(255, 222, 110),
-                              QColor(40, 24, 6), 1.5);
+    const QRectF box(172, 6, 260, 42);
+    const QString title = ScreenBrush::words(QT_TRANSLATE_NOOP("ScreenArt", "How to play"));
+    const int flags = TextFit::fit(painter, ScreenBrush::font(26, true), box.adjusted(0, 0, -2, 0),
+                                   Qt::AlignLeft | Qt::AlignVCenter, title);
+    ScreenBrush::outlinedText(painter, box, flags, title, QColor(255, 222, 110), QColor(40, 24, 6),
+                              1.5);
 }
 
 void paintCard(QPainter& painter, const QRectF& card, int number, const Step& step) {
@@ -64,16 +74,19 @@ void paintCard(QPainter& painter, const QRectF& card, int number, const Step& st
     painter.drawText(QRectF(badge.x() - 12, badge.y() - 12, 24, 24), Qt::AlignCenter,
                      QString::number(number));
 
-    painter.setFont(ScreenBrush::font(15, true));
+    const QRectF headingBox(card.left() + 40, card.top() + 6, card.width() - 46, 26);
+    const QString heading = ScreenBrush::words(step.heading);
+    const int headingFlags = TextFit::fit(painter, ScreenBrush::font(15, true), headingBox,
+                                          Qt::AlignLeft | Qt::AlignVCenter, heading);
     painter.setPen(ink);
-    painter.drawText(QRectF(card.left() + 40, card.top() + 6, card.width() - 46, 26),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(step.heading));
+    painter.drawText(headingBox, headingFlags, heading);
 
-    painter.setFont(ScreenBrush::font(11.5));
+    const QRectF textBox(card.left() + 12, card.top() + 116, card.width() - 24, 58);
+    const QString text = ScreenBrush::words(step.text);
+    const int textFlags = TextFit::fit(painter, ScreenBrush::font(11.5), textBox,
+                                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     painter.setPen(QColor(44, 54, 80));
-    painter.drawText(QRectF(card.left() + 12, card.top() + 116, card.width() - 24, 58),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QString::fromLatin1(step.text));
+    painter.drawText(textBox, textFlags, text);
 }
 
 void paintSquareTile(QPainter& painter, QPointF centre, qreal size, QColor colour) {
@@ -188,27 +201,36 @@ void paintGoalIllustration(QPainter& painter, const QRectF& area) {
     painter.drawText(clock, Qt::AlignCenter, QStringLiteral("00:04:27"));
     const QImage pause = ScreenArt::toolbarButton(267);
     painter.drawImage(QPointF(area.left() + 120, area.top() + 40), pause);
-    painter.setFont(ScreenBrush::font(10));
+    const QRectF pauseBox(area.left() + 168, area.top() + 50, 60, 24);
+    const QString pauseWord = ScreenBrush::words(QT_TRANSLATE_NOOP("ScreenArt", "pause"));
+    const int flags = TextFit::fit(painter, ScreenBrush::font(10), pauseBox,
+                                   Qt::AlignLeft | Qt::AlignVCenter, pauseWord);
     painter.setPen(QColor(80, 90, 120));
-    painter.drawText(QRectF(area.left() + 168, area.top() + 50, 60, 24),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("pause"));
+    painter.drawText(pauseBox, flags, pauseWord);
 }
 
 void paintFooter(QPainter& painter) {
-    painter.setFont(ScreenBrush::font(18, true));
-    ScreenBrush::outlinedText(painter, QRectF(0, 417, screenWidth, 26), Qt::AlignCenter,
-                              QStringLiteral("Click anywhere or press Return to start"), Qt::white,
-                              QColor(20, 30, 70), 1.5);
+    const QRectF startBox(0, 417, screenWidth, 26);
+    const QString start = ScreenBrush::words(
+        QT_TRANSLATE_NOOP("ScreenArt", "Click anywhere or press Return to start"));
+    const int startFlags = TextFit::fit(painter, ScreenBrush::font(18, true),
+                                        startBox.adjusted(4, 0, -4, 0), Qt::AlignCenter, start);
+    ScreenBrush::outlinedText(painter, startBox, startFlags, start, Qt::white, QColor(20, 30, 70),
+                              1.5);
     // The keys, for players without a mouse, and where the arrows go on the
     // boards whose rows do not line up in a grid.
-    painter.setFont(ScreenBrush::font(10));
+    const std::array<const char*, 2> keyLines = {
+        QT_TRANSLATE_NOOP("ScreenArt", "Keys: arrows move, Space takes a tile, a direction key "
+                                       "lights its line, Return moves it"),
+        QT_TRANSLATE_NOOP("ScreenArt", "Hexagons: Up/Down straight, Left/Right zig-zag. "
+                                       "Triangles: Up/Down to the tile above/below")};
     painter.setPen(QColor(226, 232, 250));
-    painter.drawText(QRectF(4, 442, screenWidth - 8, 15), Qt::AlignCenter,
-                     QStringLiteral("Keys: arrows move, Space takes a tile, a direction key "
-                                    "lights its line, Return moves it"));
-    painter.drawText(QRectF(4, 457, screenWidth - 8, 15), Qt::AlignCenter,
-                     QStringLiteral("Hexagons: Up/Down straight, Left/Right zig-zag. "
-                                    "Triangles: Up/Down to the tile above/below"));
+    for (std::size_t i = 0; i < keyLines.size(); ++i) {
+        const QRectF box(4, 442 + 15 * qreal(i), screenWidth - 8, 15);
+        const QString keys = ScreenBrush::words(keyLines[i]);
+        painter.drawText(
+            box, TextFit::fit(painter, ScreenBrush::font(10), box, Qt::AlignCenter, keys), keys);
+    }
 }
 
 } // namespace

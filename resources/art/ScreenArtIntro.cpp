@@ -1,5 +1,6 @@
 #include "ScreenArt.h"
 #include "ScreenBrush.h"
+#include "TextFit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -82,10 +83,12 @@ void paintMaker(QPainter& painter, qreal top) {
     painter.setPen(QColor(200, 196, 224));
     painter.drawText(QRectF(0, top - 12, screenWidth, 24), Qt::AlignCenter,
                      QStringLiteral("VANTROPE"));
-    painter.setFont(ScreenBrush::font(11));
+    // Between the rules left and right of the maker's name.
+    const QRectF box(110, top + 16, screenWidth - 220, 18);
+    const QString kind = ScreenBrush::words(QT_TRANSLATE_NOOP("ScreenArt", "a tile puzzle"));
+    const int flags = TextFit::fit(painter, ScreenBrush::font(11), box, Qt::AlignCenter, kind);
     painter.setPen(QColor(120, 116, 150));
-    painter.drawText(QRectF(0, top + 16, screenWidth, 18), Qt::AlignCenter,
-                     QStringLiteral("a tile puzzle"));
+    painter.drawText(box, flags, kind);
 }
 
 // Triangles, squares and hexagons around the mark, one of each shape per colour.

@@ -1,5 +1,6 @@
 #include "ScreenArt.h"
 #include "ScreenBrush.h"
+#include "TextFit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -132,10 +133,13 @@ void paintTitle(QPainter& painter) {
     const QPointF hub(box.left() - 52, centre.y());
     ScreenBrush::emblem(painter, hub, 38, 1.5);
 
-    painter.setFont(ScreenBrush::font(14, false));
+    const QRectF tagBox(40, 128, screenWidth - 80, 20);
+    const QString tagline =
+        ScreenBrush::words(QT_TRANSLATE_NOOP("ScreenArt", "turn the lines, put every tile home"));
+    const int flags =
+        TextFit::fit(painter, ScreenBrush::font(14, false), tagBox, Qt::AlignCenter, tagline);
     painter.setPen(QColor(196, 200, 232));
-    painter.drawText(QRectF(0, 128, screenWidth, 20), Qt::AlignCenter,
-                     QStringLiteral("turn the lines, put every tile home"));
+    painter.drawText(tagBox, flags, tagline);
 }
 
 void paintFooter(QPainter& painter) {

@@ -1,5 +1,6 @@
 #include "ScreenArt.h"
 #include "ScreenBrush.h"
+#include "TextFit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -36,33 +37,37 @@ const std::vector<Notice>& notices() {
          226,
          72,
          false,
-         {{"Game paused", 22, true, white}, {"Click to continue", 13, false, pale}}},
+         {{QT_TRANSLATE_NOOP("ScreenArt", "Game paused"), 22, true, white},
+          {QT_TRANSLATE_NOOP("ScreenArt", "Click to continue"), 13, false, pale}}},
         {301,
          300,
          160,
          true,
-         {{"Well done!", 26, true, gold},
-          {"You have solved this level.", 14, false, white},
-          {"click to return to the start screen", 13, false, pale}}},
+         {{QT_TRANSLATE_NOOP("ScreenArt", "Well done!"), 26, true, gold},
+          {QT_TRANSLATE_NOOP("ScreenArt", "You have solved this level."), 14, false, white},
+          {QT_TRANSLATE_NOOP("ScreenArt", "click to return to the start screen"), 13, false,
+           pale}}},
         {302,
          300,
          160,
          true,
-         {{"Congratulations!", 26, true, gold},
-          {"Level complete.", 14, false, white},
-          {"click to go on to the next level", 13, false, pale}}},
+         {{QT_TRANSLATE_NOOP("ScreenArt", "Congratulations!"), 26, true, gold},
+          {QT_TRANSLATE_NOOP("ScreenArt", "Level complete."), 14, false, white},
+          {QT_TRANSLATE_NOOP("ScreenArt", "click to go on to the next level"), 13, false, pale}}},
         {304,
          300,
          160,
          true,
-         {{"Champion!", 26, true, gold},
-          {"You have beaten every level.", 14, false, white},
-          {"click to return to the start screen", 13, false, pale}}},
+         {{QT_TRANSLATE_NOOP("ScreenArt", "Champion!"), 26, true, gold},
+          {QT_TRANSLATE_NOOP("ScreenArt", "You have beaten every level."), 14, false, white},
+          {QT_TRANSLATE_NOOP("ScreenArt", "click to return to the start screen"), 13, false,
+           pale}}},
         {305,
          262,
          81,
          false,
-         {{"Ready?", 22, true, gold}, {"Click on the board to start", 14, false, white}}},
+         {{QT_TRANSLATE_NOOP("ScreenArt", "Ready?"), 22, true, gold},
+          {QT_TRANSLATE_NOOP("ScreenArt", "Click on the board to start"), 14, false, white}}},
     };
     return table;
 }
@@ -105,11 +110,14 @@ void paintLines(QPainter& painter, const Notice& notice, QRectF area) {
     qreal y = area.center().y() - total / 2.0;
     for (const NoticeLine& line : notice.lines) {
         const qreal height = line.pixelSize * 1.5;
-        painter.setFont(ScreenBrush::font(line.pixelSize, line.bold));
         const QRectF row(area.left(), y, area.width(), height);
-        ScreenBrush::outlinedText(painter, row, Qt::AlignCenter, QString::fromLatin1(line.text),
-                                  QColor::fromRgb(line.colour), QColor(8, 16, 40),
-                                  line.bold ? 1.5 : 1.0);
+        const qreal outline = line.bold ? 1.5 : 1.0;
+        const QString text = ScreenBrush::words(line.text);
+        const int flags =
+            TextFit::fit(painter, ScreenBrush::font(line.pixelSize, line.bold),
+                         row.adjusted(outline, 0, -outline, 0), Qt::AlignCenter, text);
+        ScreenBrush::outlinedText(painter, row, flags, text, QColor::fromRgb(line.colour),
+                                  QColor(8, 16, 40), outline);
         y += height;
     }
 }

@@ -1,5 +1,6 @@
 #include "ScreenBrush.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -40,6 +41,10 @@ QFont ScreenBrush::font(qreal pixelSize, bool bold) {
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+QString ScreenBrush::words(const char* english) {
+    return QCoreApplication::translate("ScreenArt", english);
 }
 
 QPolygonF ScreenBrush::pointyHexagon(QPointF centre, qreal radius) {

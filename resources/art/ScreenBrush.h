@@ -18,6 +18,8 @@ class ScreenBrush {
     static QImage opaqueCanvas(int width, int height, QColor fill);
 
     static QFont font(qreal pixelSize, bool bold = false);
+    // Words painted into a picture, in the language whose translator is installed.
+    static QString words(const char* english);
 
     // Hexagon with a vertex at the top and at the bottom.
     static QPolygonF pointyHexagon(QPointF centre, qreal radius);

@@ -250,6 +250,12 @@ inline const std::vector<CatalogueEntry>& catalogue() {
     return entries;
 }
 
+// The pictures with words in them: each language has its own of these.
+constexpr bool carriesWords(const CatalogueEntry& entry) {
+    return entry.kind == ArtKind::Screen || entry.kind == ArtKind::MenuButton ||
+           entry.kind == ArtKind::Notice;
+}
+
 // The file name extension of a type, as the generator writes it.
 constexpr std::string_view extensionOf(std::string_view type) {
     if (type == "JPEG")

@@ -23,6 +23,7 @@
 namespace {
 // Title bar, system menu and minimise box: no maximise box, no sizing border.
 constexpr unsigned kGameWindowStyle = 0x02CA0000;
+// The game's name and version: the same in every language.
 const char* const kTitle = "zelvo v1.0";
 } // namespace
 

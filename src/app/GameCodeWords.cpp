@@ -1,28 +1,58 @@
 #include "app/GameCodeWords.h"
 
-std::string GameCodeWords::refusal(const GameCode::Reading& reading) {
+#include <QCoreApplication>
+#include <QString>
+
+namespace {
+QString words(const char* text) {
+    return QCoreApplication::translate("GameCodeWords", text);
+}
+
+QString lengthRefusal(const GameCode::Reading& reading) {
+    const QString kept = QString::number(GameCode::kLength);
+    if (reading.length > GameCode::kLength)
+        return words(QT_TRANSLATE_NOOP("GameCodeWords",
+                                       "A game code has %1 letters and digits; this one has more."))
+            .arg(kept);
+    return words(QT_TRANSLATE_NOOP("GameCodeWords",
+                                   "A game code has %1 letters and digits; this one has %2."))
+        .arg(kept, QString::number(reading.length));
+}
+
+QString sentence(const GameCode::Reading& reading) {
     using Refusal = GameCode::Reading::Refusal;
-    const std::string only = "A game code has only the letters A to Z and the digits 0 to 9";
     switch (reading.refusal) {
     case Refusal::None:
         return {};
     case Refusal::Empty:
-        return "No game code was given.";
+        return words(QT_TRANSLATE_NOOP("GameCodeWords", "No game code was given."));
     case Refusal::LetterU:
-        return "A game code never has the letter U.";
+        return words(QT_TRANSLATE_NOOP("GameCodeWords", "A game code never has the letter U."));
     case Refusal::Character:
-        return reading.character.empty() ? only + "."
-                                         : only + ", never '" + reading.character + "'.";
+        if (reading.character.empty())
+            return words(QT_TRANSLATE_NOOP(
+                "GameCodeWords", "A game code has only the letters A to Z and the digits 0 to 9."));
+        return words(QT_TRANSLATE_NOOP("GameCodeWords", "A game code has only the letters A to Z "
+                                                        "and the digits 0 to 9, never '%1'."))
+            .arg(QString::fromStdString(reading.character));
     case Refusal::Version:
-        return "This game code is of version " + std::to_string(reading.version) +
-               ", which this zelvo does not know (it reads version " +
-               std::to_string(GameCode::kVersion) + ").";
+        return words(
+                   QT_TRANSLATE_NOOP(
+                       "GameCodeWords",
+                       "This game code is of version %1, which this zelvo does not know (it reads "
+                       "version %2)."))
+            .arg(reading.version)
+            .arg(GameCode::kVersion);
     case Refusal::Length:
-        return "A game code has " + std::to_string(GameCode::kLength) +
-               " letters and digits; this one has " +
-               (reading.length > GameCode::kLength ? "more" : std::to_string(reading.length)) + ".";
+        return lengthRefusal(reading);
     case Refusal::Mistyped:
-        return "This game code has a mistyped letter or digit.";
+        return words(
+            QT_TRANSLATE_NOOP("GameCodeWords", "This game code has a mistyped letter or digit."));
     }
     return {};
+}
+} // namespace
+
+std::string GameCodeWords::refusal(const GameCode::Reading& reading) {
+    return sentence(reading).toStdString();
 }

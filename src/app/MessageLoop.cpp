@@ -10,7 +10,9 @@ bool MessageLoop::run(AppFrame& frame, EventListener& listener) {
     frame.addListener(&listener);
     frame.createWindow(-1, -1);
     if (!frame.window()) {
-        std::fputs("zelvo: cannot open the game window\n", stderr);
+        const QString text =
+            QCoreApplication::translate("main", "zelvo: cannot open the game window");
+        std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
         exitCode_ = 1;
         return false;
     }

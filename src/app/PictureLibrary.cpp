@@ -5,6 +5,7 @@
 #include "store/GameFiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -66,7 +67,9 @@ QString PictureLibrary::add(const QImage& board, const QString& name, QString* p
         return QString();
     };
     if (board.width() != kSide || board.height() != kSide)
-        return fail(QStringLiteral("The picture is not %1 × %1 pixels.").arg(kSide));
+        return fail(
+            QCoreApplication::translate("PictureLibrary", "The picture is not %1 × %1 pixels.")
+                .arg(kSide));
     const QString id = idOf(board);
     QByteArray png;
     {
@@ -75,7 +78,9 @@ QString PictureLibrary::add(const QImage& board, const QString& name, QString* p
         board.convertToFormat(QImage::Format_RGB32).save(&buffer, "PNG");
     }
     if (!QDir().mkpath(folder_) || png.isEmpty() || !writeWhole(fileOf(id), png))
-        return fail(QStringLiteral("zelvo could not store the picture in %1.")
+        //: %1 is a folder.
+        return fail(QCoreApplication::translate("PictureLibrary",
+                                                "zelvo could not store the picture in %1.")
                         .arg(QDir::toNativeSeparators(folder_)));
     const FileLock lock(indexLockFile(), kLockWaitMs);
     rereadIndex();

@@ -11,12 +11,13 @@
 
 FrameDialog::FrameDialog(const QImage& picture, const QString& name, QWidget* owner)
     : QDialog(owner), picture_(picture) {
-    setWindowTitle(QStringLiteral("Frame your picture"));
+    setWindowTitle(tr("Frame your picture"));
     auto* layout = new QVBoxLayout(this); // every widget here is owned by the dialog
     auto* hint = new QLabel(
-        QStringLiteral("Choose the square of “%1” to play. Drag the frame, or move it with the "
-                       "arrow keys (Shift: faster); + and − or the mouse wheel change its size, "
-                       "Home centres it.")
+        //: %1 is the picture's file name. Shift, +, − and Home are keys.
+        tr("Choose the square of “%1” to play. Drag the frame, or move it with the "
+           "arrow keys (Shift: faster); + and − or the mouse wheel change its size, "
+           "Home centres it.")
             .arg(name),
         this);
     hint->setWordWrap(true);
@@ -25,7 +26,7 @@ FrameDialog::FrameDialog(const QImage& picture, const QString& name, QWidget* ow
     preview_ = new FramePreview(picture_, this);
     row->addWidget(preview_, 0, Qt::AlignTop);
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("The board:"), this));
+    side->addWidget(new QLabel(tr("The board:"), this));
     result_ = new QLabel(this);
     result_->setFixedSize(kResultSide, kResultSide);
     side->addWidget(result_);

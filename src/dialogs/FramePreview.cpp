@@ -20,7 +20,7 @@ FramePreview::FramePreview(const QImage& picture, QWidget* parent)
     setFixedSize(shown_.size().expandedTo({1, 1}));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::SizeAllCursor);
-    setAccessibleName(QStringLiteral("Square frame over the picture"));
+    setAccessibleName(tr("Square frame over the picture"));
 }
 
 int FramePreview::step() const {

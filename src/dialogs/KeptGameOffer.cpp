@@ -6,6 +6,8 @@
 #include "session/KeptRun.h"
 #include "store/KeptGameStore.h"
 
+#include <QCoreApplication>
+
 bool KeptGameOffer::waiting(GameApp& app) {
     const std::optional<KeptGameRecord> record = app.keptGameStore().read();
     return record && KeptRun::startOf(*record);
@@ -17,7 +19,10 @@ bool KeptGameOffer::ask(ScreenController& controller, GameApp& app, const GameSt
     if (!record || !KeptRun::startOf(*record))
         return false;
     const int answer = app.prompter().centredMessageBox(
-        app.window(), "Your last game was interrupted. Continue it?", "Continue game?",
+        app.window(),
+        QCoreApplication::translate("KeptGameOffer",
+                                    "Your last game was interrupted. Continue it?"),
+        QCoreApplication::translate("KeptGameOffer", "Continue game?"),
         MessageBox::YesNo | MessageBox::IconQuestion);
     // A box closed by the program's own ending is no answer.
     if (app.isEndingWithoutPlayer())

@@ -6,6 +6,8 @@
 #include "play/LevelTable.h"
 #include "play/RecordKey.h"
 
+#include <QCoreApplication>
+
 namespace {
 // A camera's long file name is shortened in the middle.
 constexpr int kLongestName = 24;
@@ -25,14 +27,17 @@ QString LevelNames::of(const std::string& key) const {
 QString LevelNames::of(const RecordKey& key) const {
     switch (key.kind) {
     case RecordKey::Kind::TableLevel:
-        return QString::fromLatin1(levelTable[size_t(key.level)].label) + "  " +
-               QString::fromLatin1(levelTable[size_t(key.level)].name);
+        //: A level's number, two spaces, its name: "12  Med Square Image".
+        return tr("%1  %2").arg(QString::fromUtf8(levelTable[size_t(key.level)].label),
+                                levelName(levelTable[size_t(key.level)].name));
     case RecordKey::Kind::DayPuzzle:
-        return QStringLiteral("Puzzle of the day");
+        return tr("Puzzle of the day");
     case RecordKey::Kind::Custom:
-        return QStringLiteral("Custom: %1, %2, %3")
-            .arg(kShapeNames[size_t(key.shape)], kBackgroundNames[size_t(key.background)],
-                 kTileSizeNames[size_t(key.tileSize)]);
+        //: A custom level: its tile shape, background and tile size.
+        return tr("Custom: %1, %2, %3")
+            .arg(choiceName(kShapeNames[size_t(key.shape)]),
+                 choiceName(kBackgroundNames[size_t(key.background)]),
+                 choiceName(kTileSizeNames[size_t(key.tileSize)]));
     case RecordKey::Kind::Picture:
         return pictureName(key);
     }
@@ -42,7 +47,16 @@ QString LevelNames::of(const RecordKey& key) const {
 QString LevelNames::pictureName(const RecordKey& key) const {
     const QString id = QString::fromStdString(key.pictureId);
     const QString name = library_.nameOf(id);
-    return QStringLiteral("Your picture: %1, %2, %3")
-        .arg(name.isEmpty() ? id : shortened(name), kShapeNames[size_t(key.shape)],
-             kTileSizeNames[size_t(key.tileSize)]);
+    //: A level of the player's own picture: its file name, tile shape and tile size.
+    return tr("Your picture: %1, %2, %3")
+        .arg(name.isEmpty() ? id : shortened(name), choiceName(kShapeNames[size_t(key.shape)]),
+             choiceName(kTileSizeNames[size_t(key.tileSize)]));
+}
+
+QString LevelNames::levelName(const char* name) {
+    return QCoreApplication::translate("LevelTable", name);
+}
+
+QString LevelNames::choiceName(const char* name) {
+    return QCoreApplication::translate("CustomChoiceNames", name);
 }

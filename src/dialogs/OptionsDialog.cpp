@@ -1,6 +1,7 @@
 #include "dialogs/OptionsDialog.h"
 
 #include "app/AppFrame.h"
+#include "app/LanguageChoice.h"
 #include "app/WindowZoom.h"
 #include "store/Settings.h"
 
@@ -17,39 +18,49 @@ namespace {
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
-// The window size row sits below the check boxes; the buttons move down by its height.
-constexpr std::array<ControlEntry, 23> kControls{{
-    {kOk, ControlKind::DefaultButton, "OK", 175, 226, 50, 14},
-    {kCancel, ControlKind::Button, "Cancel", 119, 226, 50, 14},
+// The window size and language rows sit below the check boxes; the buttons move
+// down by their height.
+constexpr std::array<ControlEntry, 26> kControls{{
+    {kOk, ControlKind::DefaultButton, QT_TRANSLATE_NOOP("OptionsDialog", "OK"), 175, 244, 50, 14},
+    {kCancel, ControlKind::Button, QT_TRANSLATE_NOOP("OptionsDialog", "Cancel"), 119, 244, 50, 14},
     {-1, ControlKind::GroupBox, nullptr, 7, 27, 218, 94},
     {-1, ControlKind::CentredLabel,
-     "Number of Times to scramble puzzles with the following tile sizes:", 10, 35, 211, 11},
+     QT_TRANSLATE_NOOP("OptionsDialog",
+                       "Number of Times to scramble puzzles with the following tile sizes:"),
+     10, 35, 211, 11},
     {1004, ControlKind::Slider, nullptr, 53, 46, 144, 16},
-    {-1, ControlKind::Label, "Small Tiles", 10, 50, 33, 8},
+    {-1, ControlKind::Label, QT_TRANSLATE_NOOP("OptionsDialog", "Small Tiles"), 10, 50, 33, 8},
+    // Shows its count at once: "Static" is never seen.
     {1011, ControlKind::Label, "Static", 201, 50, 19, 8},
     {1005, ControlKind::Slider, nullptr, 53, 64, 144, 16},
-    {-1, ControlKind::Label, "Medium Tiles", 10, 68, 41, 8},
+    {-1, ControlKind::Label, QT_TRANSLATE_NOOP("OptionsDialog", "Medium Tiles"), 10, 68, 41, 8},
     {1012, ControlKind::Label, nullptr, 201, 68, 19, 8},
     {1006, ControlKind::Slider, nullptr, 53, 100, 144, 16},
-    {-1, ControlKind::Label, "X-Large Tiles", 10, 104, 42, 8},
+    {-1, ControlKind::Label, QT_TRANSLATE_NOOP("OptionsDialog", "X-Large Tiles"), 10, 104, 42, 8},
     {1014, ControlKind::Label, nullptr, 201, 104, 19, 8},
     {1007, ControlKind::Slider, nullptr, 53, 82, 144, 16},
-    {-1, ControlKind::Label, "Large Tiles", 10, 86, 35, 8},
+    {-1, ControlKind::Label, QT_TRANSLATE_NOOP("OptionsDialog", "Large Tiles"), 10, 86, 35, 8},
     {1013, ControlKind::Label, nullptr, 201, 86, 19, 8},
     {OptionsDialog::kHelpAtStart, ControlKind::CheckBox,
-     "Show help screen at the start of each game?", 9, 129, 159, 10},
-    {OptionsDialog::kMuteAtStart, ControlKind::CheckBox, "Mute sound effects at startup?", 9, 145,
-     115, 10},
-    {OptionsDialog::kTitle, ControlKind::CentredLabel, nullptr, 7, 7, 218, 8},
-    {OptionsDialog::kAnimation, ControlKind::CheckBox, "Enable additional animation effects?", 9,
-     161, 129, 10},
-    {OptionsDialog::kMarkColours, ControlKind::CheckBox, "Mark colours with symbols", 9, 177, 129,
+     QT_TRANSLATE_NOOP("OptionsDialog", "Show help screen at the start of each game?"), 9, 129, 159,
      10},
-    {-1, ControlKind::Label, "Window size", 9, 198, 44, 8},
+    {OptionsDialog::kMuteAtStart, ControlKind::CheckBox,
+     QT_TRANSLATE_NOOP("OptionsDialog", "Mute sound effects at startup?"), 9, 145, 115, 10},
+    {OptionsDialog::kTitle, ControlKind::CentredLabel, nullptr, 7, 7, 218, 8},
+    {OptionsDialog::kAnimation, ControlKind::CheckBox,
+     QT_TRANSLATE_NOOP("OptionsDialog", "Enable additional animation effects?"), 9, 161, 129, 10},
+    {OptionsDialog::kMarkColours, ControlKind::CheckBox,
+     QT_TRANSLATE_NOOP("OptionsDialog", "Mark colours with symbols"), 9, 177, 129, 10},
+    {-1, ControlKind::Label, QT_TRANSLATE_NOOP("OptionsDialog", "Window size"), 9, 198, 44, 8},
     {OptionsDialog::kWindowSize, ControlKind::ComboBox, nullptr, 55, 196, 100, 44},
+    {-1, ControlKind::Label, QT_TRANSLATE_NOOP("OptionsDialog", "Language"), 9, 214, 44, 8},
+    {OptionsDialog::kLanguage, ControlKind::ComboBox, nullptr, 55, 212, 100, 60},
+    {-1, ControlKind::Label,
+     QT_TRANSLATE_NOOP("OptionsDialog", "A new language is used from the next start."), 9, 228, 216,
+     8},
 }};
 
-constexpr DialogTemplateData kTemplate{65, 50, 232, 248, kControls};
+constexpr DialogTemplateData kTemplate{65, 50, 232, 266, kControls, "OptionsDialog"};
 
 // By tile size index 0 Small .. 3 Extra Large: the slider and its count label.
 constexpr std::array kSliders{1004, 1005, 1007, 1006};
@@ -63,8 +74,10 @@ const char* const kWindowSizes[] = {"1\u00d7 (537 \u00d7 474)", "2\u00d7 (1074 \
 
 OptionsDialog::OptionsDialog(Settings& settings, QWidget* owner)
     : TemplateDialog(kTemplate, owner), settings_(settings) {
-    control<QLabel>(kTitle)->setText(QStringLiteral("zelvo v1.0 Options"));
+    //: %1 is the game's name and version, the same in every language.
+    control<QLabel>(kTitle)->setText(tr("%1 Options").arg(QStringLiteral("zelvo v1.0")));
     showStoredValues();
+    fitTexts();
     connectCountLabels();
     connect(control<QPushButton>(kOk), &QPushButton::clicked, this, &OptionsDialog::saveAndClose);
     connect(control<QPushButton>(kCancel), &QPushButton::clicked, this, &QDialog::reject);
@@ -84,6 +97,10 @@ QCheckBox* OptionsDialog::checkBox(int id) const {
 
 QComboBox* OptionsDialog::windowSizeList() const {
     return control<QComboBox>(kWindowSize);
+}
+
+QComboBox* OptionsDialog::languageList() const {
+    return control<QComboBox>(kLanguage);
 }
 
 AppFrame* OptionsDialog::frame() const {
@@ -114,6 +131,19 @@ void OptionsDialog::showStoredValues() {
     for (int zoom = WindowZoom::kSmallest; zoom <= largest; ++zoom)
         windowSizeList()->addItem(QString::fromUtf8(kWindowSizes[zoom - WindowZoom::kSmallest]));
     windowSizeList()->setCurrentIndex(std::min(currentZoom(), largest) - WindowZoom::kSmallest);
+    showLanguages();
+}
+
+// The system's language first, then each language by its own name; a stored
+// value the game does not speak shows as the system's.
+void OptionsDialog::showLanguages() {
+    QComboBox* list = languageList();
+    //: The language of the system, as opposed to one of the listed languages.
+    list->addItem(tr("System"), QString());
+    for (const LanguageChoice::Language& language : LanguageChoice::languages())
+        list->addItem(QString::fromUtf8(language.ownName), QString::fromLatin1(language.code));
+    const int stored = list->findData(settings_.language());
+    list->setCurrentIndex(LanguageChoice::speaks(settings_.language()) ? stored : 0);
 }
 
 // Every change of a slider shows in its label, whether by mouse, keyboard or a
@@ -133,6 +163,7 @@ void OptionsDialog::saveAndClose() {
     settings_.setMuteSoundEffects(checkBox(kMuteAtStart)->isChecked());
     settings_.setAnimation(checkBox(kAnimation)->isChecked());
     settings_.setMarkColours(checkBox(kMarkColours)->isChecked());
+    settings_.setLanguage(languageList()->currentData().toString());
     const int zoom = windowSizeList()->currentIndex() + WindowZoom::kSmallest;
     settings_.setWindowZoom(zoom);
     settings_.save();

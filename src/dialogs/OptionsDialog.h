@@ -1,6 +1,7 @@
 #pragma once
 // The options dialog: four scramble counts (1 to 100), help at start, mute at
-// start, animation effects, colour marks, and the size of the game's window. OK writes every
+// start, animation effects, colour marks, the size of the game's window and the
+// language (from the next start). OK writes every
 // setting, saves and shows the window at the chosen size; Cancel writes nothing.
 #include "platform/TemplateDialog.h"
 
@@ -20,6 +21,7 @@ class OptionsDialog : public TemplateDialog {
     static constexpr int kTitle = 1016;
     static constexpr int kWindowSize = 1017;
     static constexpr int kMarkColours = 1018;
+    static constexpr int kLanguage = 1019;
 
     OptionsDialog(Settings& settings, QWidget* owner);
 
@@ -29,9 +31,12 @@ class OptionsDialog : public TemplateDialog {
     QCheckBox* checkBox(int id) const;
     // Items 0, 1, 2 are the window at 1×, 2× and 3×, as far as they fit the screen.
     QComboBox* windowSizeList() const;
+    // "System", then the languages by their own names; used from the next start.
+    QComboBox* languageList() const;
 
   private:
     void showStoredValues();
+    void showLanguages();
     void connectCountLabels();
     void saveAndClose();
     int currentZoom() const;

@@ -38,13 +38,19 @@ OwnPictures::OwnPictures(QWidget& dialog, QComboBox* list, Prompter* prompter)
     list_->installEventFilter(this);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QComboBox::customContextMenuRequested, this, &OwnPictures::showContextMenu);
-    list_->setToolTip(QStringLiteral("“%1” plays a picture of your own; Delete removes the "
-                                     "chosen one of yours from the list.")
-                          .arg(QString::fromUtf8(kChooseText)));
+    //: %1 is the list's last item ("Your picture…"); Delete is the key.
+    list_->setToolTip(tr("“%1” plays a picture of your own; Delete removes the "
+                         "chosen one of yours from the list.")
+                          .arg(tr(kChooseText)));
     lastChoice_ = list_->currentIndex();
 }
 
 OwnPictures::~OwnPictures() = default;
+
+// The caption of the file dialog and of every message about a picture.
+QString OwnPictures::caption() {
+    return tr("Your picture");
+}
 
 void OwnPictures::fill() {
     firstOwn_ = list_->count();
@@ -56,7 +62,7 @@ void OwnPictures::fill() {
         const QString name = picture.name.isEmpty() ? picture.id : picture.name;
         list_->addItem(iconOf(board), name, picture.id);
     }
-    list_->addItem(QString::fromUtf8(kChooseText), kChooseMarker);
+    list_->addItem(tr(kChooseText), kChooseMarker);
 }
 
 int OwnPictures::chooseIndex() const {
@@ -81,16 +87,15 @@ void OwnPictures::listActivated(int index) {
 // Read-only: choosing a picture never renames or deletes a file on the way.
 QString OwnPictures::askWithFileDialog() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileDialog::getOpenFileName(&dialog_, QStringLiteral("Your picture"),
-                                        QDir(pictures).exists() ? pictures : QDir::homePath(),
-                                        PictureImport::fileFilter(), nullptr,
-                                        QFileDialog::ReadOnly);
+    return QFileDialog::getOpenFileName(
+        &dialog_, caption(), QDir(pictures).exists() ? pictures : QDir::homePath(),
+        PictureImport::fileFilter(), nullptr, QFileDialog::ReadOnly);
 }
 
 bool OwnPictures::usePictureFile(const QString& path) {
     const ImportedPicture picture = PictureImport::readFile(path);
     if (!picture.ok()) {
-        prompter_->messageBox(&dialog_, picture.problem, QStringLiteral("Your picture"),
+        prompter_->messageBox(&dialog_, picture.problem, caption(),
                               MessageBox::Ok | MessageBox::IconWarning);
         return false;
     }
@@ -123,7 +128,7 @@ bool OwnPictures::keepChosen() {
         return true;
     QString problem;
     if (library_.add(chosen->second.board, chosen->second.name, &problem).isEmpty()) {
-        prompter_->messageBox(&dialog_, problem, QStringLiteral("Your picture"),
+        prompter_->messageBox(&dialog_, problem, caption(),
                               MessageBox::Ok | MessageBox::IconWarning);
         return false;
     }
@@ -135,9 +140,8 @@ bool OwnPictures::removeChosen() {
     const QString id = chosenId();
     if (id.isEmpty())
         return false;
-    const QString question =
-        QStringLiteral("Remove “%1” from your pictures?").arg(list_->currentText());
-    if (prompter_->messageBox(&dialog_, question, QStringLiteral("Your picture"),
+    const QString question = tr("Remove “%1” from your pictures?").arg(list_->currentText());
+    if (prompter_->messageBox(&dialog_, question, caption(),
                               MessageBox::YesNo | MessageBox::IconQuestion) != MessageBox::IdYes)
         return false;
     library_.remove(id);
@@ -161,7 +165,7 @@ void OwnPictures::showContextMenu(const QPoint& at) {
     if (chosenId().isEmpty())
         return;
     QMenu menu(list_);
-    menu.addAction(QStringLiteral("Remove “%1” from your pictures").arg(list_->currentText()), this,
+    menu.addAction(tr("Remove “%1” from your pictures").arg(list_->currentText()), this,
                    [this] { removeChosen(); });
     menu.exec(list_->mapToGlobal(at));
 }

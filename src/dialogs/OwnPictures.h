@@ -21,9 +21,10 @@ class QWidget;
 class OwnPictures : public QObject {
     Q_OBJECT
   public:
-    static constexpr const char* kChooseText = "Your picture…";
+    static constexpr const char* kChooseText = QT_TRANSLATE_NOOP("OwnPictures", "Your picture…");
 
     OwnPictures(QWidget& dialog, QComboBox* list, Prompter* prompter);
+    static QString caption();
     ~OwnPictures() override;
 
     // The id of the chosen picture of the player's own; empty for the game's own.

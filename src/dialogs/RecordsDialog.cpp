@@ -10,9 +10,11 @@
 #include "play/Records.h"
 #include "store/Settings.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -30,8 +32,11 @@ constexpr int kThumbnail = 32;
 QString dateText(int yyyymmdd) {
     if (yyyymmdd <= 0)
         return QString::fromUtf8(RecordsDialog::kNone);
-    return QString::asprintf("%04d-%02d-%02d", yyyymmdd / 10000, yyyymmdd / 100 % 100,
-                             yyyymmdd % 100);
+    const QDate date(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+    if (!date.isValid()) // a hand-made record: shown as it is stored
+        return QString::asprintf("%04d-%02d-%02d", yyyymmdd / 10000, yyyymmdd / 100 % 100,
+                                 yyyymmdd % 100);
+    return QLocale().toString(date, RecordsDialog::dateFormat());
 }
 
 struct Row {
@@ -87,14 +92,15 @@ std::vector<Row> rowsWithRecords(const Records& records) {
 
 RecordsDialog::RecordsDialog(Settings& settings, QWidget* owner)
     : QDialog(owner), settings_(settings) {
-    setWindowTitle(QStringLiteral("zelvo records"));
+    //: The window's title; "zelvo" is the game's name.
+    setWindowTitle(tr("zelvo records"));
     auto* layout = new QVBoxLayout(this); // owned by the dialog
     table_ = new QTableWidget(this);
     layout->addWidget(table_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     QPushButton* statistics =
-        buttons->addButton(QStringLiteral("&Statistics\u2026"), QDialogButtonBox::ActionRole);
+        buttons->addButton(tr("&Statistics\u2026"), QDialogButtonBox::ActionRole);
     // Return anywhere shows the chosen row's statistics; Escape closes.
     statistics->setDefault(true);
     connect(statistics, &QPushButton::clicked, this, &RecordsDialog::showStatistics);
@@ -106,11 +112,21 @@ RecordsDialog::RecordsDialog(Settings& settings, QWidget* owner)
         move(owner->mapToGlobal(owner->rect().center()) - QPoint(width() / 2, height() / 2));
 }
 
+// The locale's short date with the year in full: 5/1/2025, 01.05.2025.
+QString RecordsDialog::dateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
 void RecordsDialog::fill(Settings& settings) {
     const Records records(settings.records());
     const std::vector<Row> rows = rowsWithRecords(records);
     table_->setColumnCount(5);
-    table_->setHorizontalHeaderLabels({"Level", "Best time", "Set on", "Fewest moves", "Set on"});
+    //: "Set on" heads the column of the dates the records were set.
+    table_->setHorizontalHeaderLabels(
+        {tr("Level"), tr("Best time"), tr("Set on"), tr("Fewest moves"), tr("Set on")});
     table_->setRowCount(int(rows.size()));
     for (const Row& row : rows)
         rowKeys_.push_back(row.key);
@@ -128,7 +144,7 @@ void RecordsDialog::fill(Settings& settings) {
             rows[size_t(r)].level,
             time ? QString::fromStdString(PanelText::clock(time->value)) : none,
             time ? dateText(time->date) : none,
-            moves ? QString::number(moves->value) : none,
+            moves ? QLocale().toString(moves->value) : none,
             moves ? dateText(moves->date) : none,
         };
         for (int c = 0; c < 5; ++c)

@@ -11,8 +11,11 @@ class QTableWidget;
 class Settings;
 
 class RecordsDialog : public QDialog {
+    Q_OBJECT
   public:
     static constexpr const char* kNone = "\u2014";
+    // How a record's date is shown, in the language's form.
+    static QString dateFormat();
 
     RecordsDialog(Settings& settings, QWidget* owner);
     QTableWidget* table() const { return table_; }

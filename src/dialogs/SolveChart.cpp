@@ -3,8 +3,10 @@
 #include "app/PanelText.h"
 #include "platform/DialogZoom.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -55,12 +57,15 @@ int niceTimeStep(int top) {
 // Times on the axis: seconds, minutes or hours as they grow.
 QString shortTime(int seconds) {
     if (seconds < 60)
-        return QStringLiteral("%1s").arg(seconds);
+        //: Seconds on the chart's time scale: "45s".
+        return QCoreApplication::translate("SolveChart", "%1s").arg(seconds);
     if (seconds < 3600)
         return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
     if (seconds % 3600 == 0) // an axis of hours counts whole hours: "27000h"
-        return QStringLiteral("%1h").arg(seconds / 3600);
-    return QStringLiteral("%1h%2")
+        //: Whole hours on the chart's time scale: "3h".
+        return QCoreApplication::translate("SolveChart", "%1h").arg(seconds / 3600);
+    //: Hours and minutes on the chart's time scale: "3h05".
+    return QCoreApplication::translate("SolveChart", "%1h%2")
         .arg(seconds / 3600)
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
 }
@@ -113,41 +118,40 @@ void SolveChart::setFigures(const QString& title, const SolveStatistics& figures
     title_ = title;
     extra_ = extra;
     figures_ = figures;
-    setAccessibleName(QStringLiteral("Statistics of %1").arg(title));
+    setAccessibleName(tr("Statistics of %1").arg(title));
     setAccessibleDescription(spokenText());
     update();
 }
 
 QString SolveChart::spokenText() const {
     const SolveStatistics& f = figures_;
-    const QString none = QStringLiteral("none");
-    QStringList sentences{QStringLiteral("%1.").arg(title_)};
+    //: Read by a screen reader for a figure that does not exist yet.
+    const QString none = tr("none");
+    //: A sentence of its own: the level's name, or the days solved in a row.
+    QStringList sentences{tr("%1.").arg(title_)};
     if (!extra_.isEmpty())
-        sentences << extra_ + QLatin1Char('.');
-    sentences << QStringLiteral("Played %1, solved %2, without help %3.")
+        sentences << tr("%1.").arg(extra_);
+    sentences << tr("Played %L1, solved %L2, without help %L3.")
                      .arg(f.played)
                      .arg(f.solved)
                      .arg(f.unaided);
-    sentences << QStringLiteral("Best time %1, median %2, fewest moves %3.")
+    sentences << tr("Best time %1, median %2, fewest moves %3.")
                      .arg(f.bestSeconds ? clock(*f.bestSeconds) : none,
                           f.medianSeconds ? clock(*f.medianSeconds) : none,
-                          f.fewestMoves ? QString::number(*f.fewestMoves) : none);
+                          f.fewestMoves ? QLocale().toString(*f.fewestMoves) : none);
     const QString empty = emptyText();
     if (!empty.isEmpty())
         sentences << empty;
     else
-        sentences << (f.solves.size() == 1
-                          ? QStringLiteral("The chart shows 1 solve.")
-                          : QStringLiteral("The chart shows %1 solves, oldest first.")
-                                .arg(f.solves.size()));
+        sentences << tr("The chart shows %Ln solve(s), oldest first.", "", int(f.solves.size()));
     return sentences.join(QLatin1Char(' '));
 }
 
 QString SolveChart::emptyText() const {
     if (figures_.played == 0)
-        return QStringLiteral("Not played yet.");
+        return tr("Not played yet.");
     if (figures_.solves.empty())
-        return QStringLiteral("Played, not solved yet.");
+        return tr("Played, not solved yet.");
     return {};
 }
 
@@ -186,12 +190,11 @@ void SolveChart::paintFigures(QPainter& painter, const QRect& area) const {
     const QString none = QStringLiteral("--");
     const SolveStatistics& f = figures_;
     const QString cells[2][3] = {
-        {QStringLiteral("Played  %1").arg(f.played), QStringLiteral("Solved  %1").arg(f.solved),
-         QStringLiteral("Without help  %1").arg(f.unaided)},
-        {QStringLiteral("Best time  %1").arg(f.bestSeconds ? clock(*f.bestSeconds) : none),
-         QStringLiteral("Median  %1").arg(f.medianSeconds ? clock(*f.medianSeconds) : none),
-         QStringLiteral("Fewest moves  %1")
-             .arg(f.fewestMoves ? QString::number(*f.fewestMoves) : none)},
+        {tr("Played  %L1").arg(f.played), tr("Solved  %L1").arg(f.solved),
+         tr("Without help  %L1").arg(f.unaided)},
+        {tr("Best time  %1").arg(f.bestSeconds ? clock(*f.bestSeconds) : none),
+         tr("Median  %1").arg(f.medianSeconds ? clock(*f.medianSeconds) : none),
+         tr("Fewest moves  %1").arg(f.fewestMoves ? QLocale().toString(*f.fewestMoves) : none)},
     };
     painter.setFont(PanelText::font(13));
     const int columnWidth = area.width() / 3;
@@ -245,8 +248,8 @@ SolveChart::Plan SolveChart::plan(const QRect& room) const {
             {QRectF(area.right() + 4, y - 8, rightRoom - 4, 16), QString::number(k * moveStep)});
     }
     out.caption = {QRectF(area.left(), area.bottom() + 4, area.width(), 16),
-                   n == 1 ? QStringLiteral("1 solve")
-                          : QStringLiteral("%1 solves, oldest first").arg(n)};
+                   //: Beneath the chart; the solves stand left to right, oldest first.
+                   tr("%Ln solve(s), oldest first", "", n)};
 
     const auto x = [&](int i) {
         return n == 1 ? area.center().x()
@@ -260,12 +263,12 @@ SolveChart::Plan SolveChart::plan(const QRect& room) const {
     // The fewest moves named below its mark, the best time above, unless there
     // is no room in the plot there.
     if (const int i = figures_.fewestMovesIndex; i >= 0 && i < n)
-        out.fewestMoves = markName(area, out.moves[i], 17, QStringLiteral("fewest moves"));
+        out.fewestMoves = markName(area, out.moves[i], 17, tr("fewest moves"));
     if (const int i = figures_.bestTimeIndex; i >= 0 && i < n) {
-        out.bestTime = markName(area, out.times[i], -18, QStringLiteral("best time"));
+        out.bestTime = markName(area, out.times[i], -18, tr("best time"));
         // Where the two names would meet, the best time's goes below its mark.
         if (out.fewestMoves && out.fewestMoves->box.intersects(out.bestTime->box))
-            out.bestTime = markName(area, out.times[i], 18, QStringLiteral("best time"));
+            out.bestTime = markName(area, out.times[i], 18, tr("best time"));
     }
     return out;
 }
@@ -307,10 +310,12 @@ void SolveChart::paintChart(QPainter& painter, const QRect& room) const {
     painter.drawText(p.caption.box, Qt::AlignCenter, p.caption.text);
     painter.setPen(kGold);
     painter.drawText(QRectF(room.left(), area.top() - 24, 90, 16), Qt::AlignLeft,
-                     QStringLiteral("time"));
+                     //: The name of the chart's left scale.
+                     tr("time"));
     painter.setPen(kMovesColour);
     painter.drawText(QRectF(room.right() - 90, area.top() - 24, 90, 16), Qt::AlignRight,
-                     QStringLiteral("moves"));
+                     //: The name of the chart's right scale.
+                     tr("moves"));
 
     // The two series: a line through the solves, a dot on each (hollow when helped).
     const auto series = [&](const QColor& colour, const QPolygonF& line) {

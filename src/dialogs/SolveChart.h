@@ -14,6 +14,7 @@
 #include <vector>
 
 class SolveChart : public QWidget {
+    Q_OBJECT
   public:
     explicit SolveChart(QWidget* parent = nullptr);
 

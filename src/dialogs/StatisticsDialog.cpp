@@ -30,11 +30,12 @@ std::string recordsKeyOf(const std::string& historyKey) {
 StatisticsDialog::StatisticsDialog(Settings& settings, const std::string& recordsKey,
                                    QWidget* owner)
     : QDialog(owner) {
-    setWindowTitle(QStringLiteral("zelvo statistics"));
+    //: The window's title; "zelvo" is the game's name.
+    setWindowTitle(tr("zelvo statistics"));
     entries_ = SolveLog(settings).entries();
     auto* layout = new QVBoxLayout(this); // the widgets below are owned by the dialog
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("&Level"), this);
+    auto* label = new QLabel(tr("&Level"), this);
     list_ = new QComboBox(this);
     list_->setMaxVisibleItems(16);
     label->setBuddy(list_);
@@ -105,7 +106,7 @@ void StatisticsDialog::showChoice(int index) {
     QString extra;
     if (choice.day) {
         const int inRow = DayPuzzle::daysInRow(SolveLog::solvedDays(entries_), DayPuzzle::today());
-        extra = QStringLiteral("%1 %2 in a row").arg(inRow).arg(inRow == 1 ? "day" : "days");
+        extra = tr("%Ln day(s) in a row", "", inRow);
     }
     chart_->setFigures(choice.name, figures, extra);
 }

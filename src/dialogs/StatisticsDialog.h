@@ -15,6 +15,7 @@ class SolveChart;
 struct SolveEntry;
 
 class StatisticsDialog : public QDialog {
+    Q_OBJECT
   public:
     // Opens on the level of a records name ("Level07", "Custom-s1-b3-z2", "DayPuzzle").
     StatisticsDialog(Settings& settings, const std::string& recordsKey, QWidget* owner);

@@ -3,6 +3,7 @@
 #include "app/EventListener.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 struct DirectionKey {
@@ -37,9 +38,6 @@ bool BoardInput::isArrow(Direction d) {
 bool BoardInput::isConfirmKey(unsigned key) {
     return key == VirtualKey::Return || key == VirtualKey::Space;
 }
-
-#include <array>
-#include <utility>
 
 void BoardInput::clear() {
     pressCell_ = {};
@@ -125,6 +123,37 @@ bool BoardInput::chooseLine(const Level& level, Direction d) {
         return true;
     }
     return false;
+}
+
+BoardInput::KeyOutcome BoardInput::key(const Level& level, unsigned key) {
+    const Puzzle& board = level.board();
+    showCursor(board);
+    const Direction d = directionOfKey(key);
+    if (taken_) {
+        if (isConfirmKey(key))
+            return releaseTakenTile();
+        if (d == Directions::None)
+            return {KeyAction::Ignored};
+        return {chooseLine(level, d) ? KeyAction::LineChosen : KeyAction::Shown};
+    }
+    if (isConfirmKey(key))
+        return {takeTile(board) ? KeyAction::TileTaken : KeyAction::Shown};
+    if (!isArrow(d))
+        return {KeyAction::Ignored};
+    moveCursor(board, d);
+    return {KeyAction::Shown};
+}
+
+// As the release: the lit line is reversed; with none lit the tile goes back.
+BoardInput::KeyOutcome BoardInput::releaseTakenTile() {
+    const std::optional<Move> move = chosen_;
+    if (!move) {
+        putTileBack();
+        return {KeyAction::PutBack};
+    }
+    dropKeySelection();
+    cursorShown_ = true;
+    return {KeyAction::Move, move};
 }
 
 void BoardInput::putTileBack() {

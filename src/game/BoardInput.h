@@ -37,6 +37,24 @@ class BoardInput {
     // The chosen move, once: the release or the key that makes it.
     std::optional<Move> takeChosenMove();
 
+    // What a board key did, as the press, drag or release it stands for.
+    enum class KeyAction {
+        Ignored,    // not a board key here
+        Shown,      // the cursor moved, or nothing changed but the cursor shows
+        TileTaken,  // as a press on the cursor's tile
+        LineChosen, // as a drag along the key's direction
+        Move,       // as the release over a chosen line: play the move
+        PutBack,    // as a release with no line chosen
+    };
+    struct KeyOutcome {
+        KeyOutcome(KeyAction a, std::optional<Move> m = std::nullopt) : action(a), move(m) {}
+        KeyAction action;
+        std::optional<Move> move;
+    };
+    // A board key (an arrow, Home, Page Up, End, Page Down, Return or Space),
+    // played on a level that accepts play.
+    KeyOutcome key(const Level& level, unsigned key);
+
     // The board's keys: the cursor is placed the first time one is used.
     void showCursor(const Puzzle& board);
     void moveCursor(const Puzzle& board, Direction d);
@@ -58,6 +76,7 @@ class BoardInput {
     const NeighbourFlags& arrowFlags() const { return arrowFlags_; }
 
   private:
+    KeyOutcome releaseTakenTile();
     void pressOn(const Puzzle& board, CellPos cell);
 
     CellPos pressCell_;

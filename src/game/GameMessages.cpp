@@ -2,10 +2,12 @@
 
 #include "platform/Prompter.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace {
 
+// The game's own wording, spaces and slips included (translated where asked).
 struct QuestionBox {
     GameSession::Question question;
     const char* text;
@@ -13,22 +15,40 @@ struct QuestionBox {
 };
 
 constexpr std::array<QuestionBox, 7> kQuestionBoxes{{
-    {GameSession::Question::ConfirmHint, "Show a hint? The level will set no record.",
-     "Show hint?"},
+    {GameSession::Question::ConfirmHint,
+     QT_TRANSLATE_NOOP("GameMessages", "Show a hint? The level will set no record."),
+     QT_TRANSLATE_NOOP("GameMessages", "Show hint?")},
     {GameSession::Question::ConfirmSolution,
-     "Show the solution from here? The level will set no record.", "Show solution?"},
-    {GameSession::Question::ConfirmRestart, "Restart this level from its scrambled start?",
-     "Restart level?"},
-    {GameSession::Question::ConfirmLeave, "Are you sure you want to quit zelvo?", "Quit zelvo?"},
-    {GameSession::Question::OfferSave, "Save your progress before exiting?", "Save game?"},
+     QT_TRANSLATE_NOOP("GameMessages",
+                       "Show the solution from here? The level will set no record."),
+     QT_TRANSLATE_NOOP("GameMessages", "Show solution?")},
+    {GameSession::Question::ConfirmRestart,
+     QT_TRANSLATE_NOOP("GameMessages", "Restart this level from its scrambled start?"),
+     QT_TRANSLATE_NOOP("GameMessages", "Restart level?")},
+    {GameSession::Question::ConfirmLeave,
+     QT_TRANSLATE_NOOP("GameMessages", "Are you sure you want to quit zelvo?"),
+     QT_TRANSLATE_NOOP("GameMessages", "Quit zelvo?")},
+    {GameSession::Question::OfferSave,
+     QT_TRANSLATE_NOOP("GameMessages", "Save your progress before exiting?"),
+     QT_TRANSLATE_NOOP("GameMessages", "Save game?")},
     {GameSession::Question::LeaveUnsaved,
-     "zelvo could not write your saved game.  Do you still wish to exit your game?",
-     "Can not save.  Exit anyway?"},
+     //: Two spaces between sentences and "Can not" are the game's own.
+     QT_TRANSLATE_NOOP(
+         "GameMessages",
+         "zelvo could not write your saved game.  Do you still wish to exit your game?"),
+     QT_TRANSLATE_NOOP("GameMessages", "Can not save.  Exit anyway?")},
     {GameSession::Question::LeaveOutOfMemory,
-     "There is not enough memory to save your game.  You may try to save your game again after "
-     "you close any other applications you may have open.  Do you still wish to exit your game?",
-     "Can not save.  Exit anyway?"},
+     QT_TRANSLATE_NOOP(
+         "GameMessages",
+         "There is not enough memory to save your game.  You may try to save your game again after "
+         "you close any other applications you may have open.  Do you still wish to exit your "
+         "game?"),
+     QT_TRANSLATE_NOOP("GameMessages", "Can not save.  Exit anyway?")},
 }};
+
+QString words(const char* text) {
+    return QCoreApplication::translate("GameMessages", text);
+}
 
 const QuestionBox& boxFor(GameSession::Question question) {
     for (const QuestionBox& box : kQuestionBoxes)
@@ -42,24 +62,34 @@ const QuestionBox& boxFor(GameSession::Question question) {
 bool GameMessages::ask(GameSession::Question question) const {
     const QuestionBox& box = boxFor(question);
     const unsigned type = MessageBox::YesNo | MessageBox::IconQuestion;
-    return prompter_.centredMessageBox(window_, box.text, box.caption, type) == MessageBox::IdYes;
+    return prompter_.centredMessageBox(window_, words(box.text), words(box.caption), type) ==
+           MessageBox::IdYes;
 }
 
 void GameMessages::tellStartFault(GameSession::Start fault, int shape) const {
     switch (fault) {
     case GameSession::Start::InvalidShape:
-        showSetupError("Failed to create puzzle: Invalid Shape.", "Error");
+        showSetupError(QT_TRANSLATE_NOOP("GameMessages", "Failed to create puzzle: Invalid Shape."),
+                       QT_TRANSLATE_NOOP("GameMessages", "Error"));
         break;
     case GameSession::Start::InvalidSize:
-        showSetupError("Failed to create puzzle: Invalid Size.", "Error");
+        showSetupError(QT_TRANSLATE_NOOP("GameMessages", "Failed to create puzzle: Invalid Size."),
+                       QT_TRANSLATE_NOOP("GameMessages", "Error"));
         break;
     case GameSession::Start::NoSuchBoard:
         if (shape == 2)
-            showSetupError("Cannot create hexagon puzzle: Invalid size.", "PuzzleView");
+            //: The caption names the game screen, as the game has always put it.
+            showSetupError(
+                QT_TRANSLATE_NOOP("GameMessages", "Cannot create hexagon puzzle: Invalid size."),
+                QT_TRANSLATE_NOOP("GameMessages", "PuzzleView"));
         else if (shape == 1)
-            showSetupError("Cannot create square puzzle: Invalid Size.", "Error");
+            showSetupError(
+                QT_TRANSLATE_NOOP("GameMessages", "Cannot create square puzzle: Invalid Size."),
+                QT_TRANSLATE_NOOP("GameMessages", "Error"));
         else
-            showSetupError("Cannot create triangle puzzle: Invalid Size.", "Puzzle View");
+            showSetupError(
+                QT_TRANSLATE_NOOP("GameMessages", "Cannot create triangle puzzle: Invalid Size."),
+                QT_TRANSLATE_NOOP("GameMessages", "Puzzle View"));
         break;
     default:
         break;
@@ -69,12 +99,13 @@ void GameMessages::tellStartFault(GameSession::Start fault, int shape) const {
 void GameMessages::tellPictureGone() const {
     prompter_.messageBox(
         window_,
-        "The picture this game was played on is no longer among your pictures (it was removed "
-        "or its file is gone). The level starts afresh with colored tiles.",
-        "Picture not found", MessageBox::Ok | MessageBox::IconWarning);
+        tr("The picture this game was played on is no longer among your pictures (it was removed "
+           "or its file is gone). The level starts afresh with colored tiles."),
+        tr("Picture not found"), MessageBox::Ok | MessageBox::IconWarning);
 }
 
 // Set-up errors have no owner window.
 void GameMessages::showSetupError(const char* text, const char* caption) const {
-    prompter_.messageBox(nullptr, text, caption, MessageBox::Ok | MessageBox::IconError);
+    prompter_.messageBox(nullptr, words(text), words(caption),
+                         MessageBox::Ok | MessageBox::IconError);
 }

@@ -3,10 +3,13 @@
 // a level's set-up, worded for the player.
 #include "session/GameSession.h"
 
+#include <QCoreApplication>
+
 class Prompter;
 class QWidget;
 
 class GameMessages {
+    Q_DECLARE_TR_FUNCTIONS(GameMessages)
   public:
     GameMessages(Prompter& prompter, QWidget* window) : prompter_(prompter), window_(window) {}
 

@@ -10,7 +10,6 @@
 #include "game/SolutionKeyStop.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
-#include "session/KeptRun.h"
 #include "session/RunSettings.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
@@ -25,8 +24,6 @@
 namespace {
 constexpr int kClickSound = 274;
 
-constexpr Point kDefaultOrigin{27, 78};
-
 constexpr int kAnimatedSteps = 20;
 constexpr int kQuickSteps = 8;
 
@@ -34,7 +31,9 @@ constexpr unsigned kModifiers = MouseKeys::Shift | MouseKeys::Control;
 
 constexpr int kHintMilliseconds = 2000;
 
-GameSession::Command sessionCommandOf(int commandId) {
+// The toolbar's commands the session decides; an undo or redo travels the
+// same road as a move: a reversal undoes itself.
+std::optional<GameSession::Command> sessionCommandOf(int commandId) {
     switch (commandId) {
     case PuzzleView::kUndoCommand:
         return GameSession::Command::Undo;
@@ -45,7 +44,7 @@ GameSession::Command sessionCommandOf(int commandId) {
     case PuzzleView::kRestartCommand:
         return GameSession::Command::Restart;
     default:
-        return GameSession::Command::Leave;
+        return std::nullopt;
     }
 }
 } // namespace
@@ -53,12 +52,12 @@ GameSession::Command sessionCommandOf(int commandId) {
 PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
     : Screen(ScreenId::Game, controller, app), settings_(app.settings()), records_(settings_),
       history_(settings_), shelf_(settings_), session_({records_, history_, shelf_}),
+      board_(app, controller),
       keeper_(app.keptGameStore(), [this] { return session_.keptRecord(); }) {
     session_.setListener(this);
     session_.setKeeper(&keeper_);
     app.setEndingKeeper([this] { keeper_.endingNow(); });
     muted_ = settings_.muteSoundEffects();
-    painter_.setOrigin(kDefaultOrigin);
     clientRect_ = {0, 0, app.clientWidth(), app.clientHeight()};
     watchKeysDuringSolution();
 }
@@ -71,7 +70,7 @@ void PuzzleView::prepare() {
     prepared_ = true;
     toolbar_.build(app(), muted_);
     backgroundPicture_ = Resources::picture("JPEG", 278);
-    painter_.load();
+    board_.stage().painter().load();
     // The first level's sounds load while it fades in and scrambles.
     if (!muted_) {
         app().prepareSound(kLevelStartSound);
@@ -134,12 +133,11 @@ void PuzzleView::tellReaders() {
     shown.percent = figures.percent;
     shown.solved = isSolved();
     shown.board = puzzle();
-    const Point o = painter_.origin();
-    shown.boardArea = {o.x, o.y, o.x + kBoardSize, o.y + kBoardSize};
+    shown.boardArea = board_.stage().area();
     shown.notes = &notes_.lines();
-    shown.cursor = input_.cursorCell();
-    shown.cursorShown = input_.isCursorShown();
-    shown.tileTaken = input_.isTileTaken();
+    shown.cursor = board_.input().cursorCell();
+    shown.cursorShown = board_.input().isCursorShown();
+    shown.tileTaken = board_.isTileTaken();
     readouts_.update(app(), shown);
 }
 
@@ -160,8 +158,7 @@ void PuzzleView::invalidateAll() {
 }
 
 void PuzzleView::invalidateBoard() {
-    const Point o = painter_.origin();
-    const Rect board{o.x, o.y, o.x + kBoardSize, o.y + kBoardSize};
+    const Rect board = board_.stage().area();
     app().invalidate(&board);
 }
 
@@ -171,10 +168,12 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
         fadeInTick();
         return true;
     case kPressTimer:
-        pressDimTick();
+        if (level())
+            board_.pressTick(*level(), acceptsPlay());
         return true;
     case kMoveTimer:
-        animationTick();
+        if (board_.isFlying() && level() && !board_.flightTick(animationSteps()))
+            finishMove();
         return true;
     case kClockTimer:
         session_.tickSecond();
@@ -222,10 +221,9 @@ void PuzzleView::showMarksAsSet() {
         return;
     hideHint();
     status_.setLegendMarked(marked);
-    if (!painter_.setUp(level()->board(), *entry, marked))
+    if (!board_.stage().cutAgain(level()->board(), *entry, marked))
         return;
-    painter_.setAllOpacity(fade_.brightness());
-    status_.makePreview(painter_, level()->board(), painter_.origin());
+    status_.makePreview(board_.stage().painter(), level()->board(), board_.stage().origin());
     invalidateAll();
 }
 
@@ -237,12 +235,11 @@ bool PuzzleView::onCommand(int id, int, std::intptr_t) {
         return false;
     if (id != kMuteCommand) {
         stopSolution();
-        putTileBackAtOnce();
+        board_.putTileBackAtOnce();
     }
-    // An undo or redo travels the same road as a move: a reversal undoes itself.
-    if (id == kUndoCommand || id == kRedoCommand || id == kHintCommand || id == kRestartCommand) {
+    if (const auto command = sessionCommandOf(id)) {
         finishMove();
-        runCommand(sessionCommandOf(id));
+        runCommand(*command);
         return true;
     }
     app().playSound(kClickSound, SoundFlags::Async, muted_);
@@ -314,16 +311,8 @@ bool PuzzleView::ask(GameSession::Question question) {
 
 void PuzzleView::beginGame(const GameStart& start) {
     app().setBackgroundImage(backgroundPicture_);
-    std::optional<KeptRun::Continued> continued = KeptRun::continuedOf(start);
-    std::optional<KeptGameRecord> record;
-    RunStart run;
-    if (continued) {
-        record = std::move(continued->record);
-        run = std::move(continued->start);
-    } else {
-        run = RunSettings::startOf(start, settings_);
-    }
-    session_.begin(run, std::move(record));
+    RunSettings::Beginning beginning = RunSettings::beginningOf(start, settings_);
+    session_.begin(beginning.start, std::move(beginning.continued));
     loadOwnPicture();
     startLevel();
     syncPlayState();
@@ -336,7 +325,7 @@ void PuzzleView::loadOwnPicture() {
         return;
     const QImage picture = PictureLibrary().load(QString::fromStdString(pictureId()));
     if (!picture.isNull()) {
-        painter_.setOwnPicture(picture);
+        board_.stage().painter().setOwnPicture(picture);
         return;
     }
     session_.dropPicture();
@@ -346,20 +335,14 @@ void PuzzleView::loadOwnPicture() {
 void PuzzleView::clearMoveState() {
     // Nothing of the previous level may keep ticking into this one.
     app().removeTimer(kFadeTimer);
-    app().removeTimer(kPressTimer);
-    app().removeTimer(kMoveTimer);
     app().removeTimer(kHintTimer);
     app().removeTimer(kSolutionTimer);
     notes_.clear();
-    fade_.stop();
-    flight_.stop(painter_);
-    lineCells_.fill(CellPos{});
-    lineCount_ = 0;
-    input_.clear();
+    board_.reset();
 }
 
 bool PuzzleView::startLevel() {
-    painter_.clear();
+    board_.stage().clear();
     clearMoveState();
     const GameSession::Start started = session_.startLevel();
     if (started == GameSession::Start::NoRun)
@@ -368,7 +351,6 @@ bool PuzzleView::startLevel() {
         returnToMenu();
         return true;
     }
-    painter_.setOrigin(kDefaultOrigin);
     if (started != GameSession::Start::Started) {
         syncPlayState();
         messages().tellStartFault(started, currentEntry() ? currentEntry()->shape : 0);
@@ -382,15 +364,12 @@ bool PuzzleView::showStartedLevel() {
     const LevelEntry& entry = *currentEntry();
     const bool marked = entry.background == 0 && settings_.markColours();
     status_.setLegendMarked(marked);
-    painter_.setOrigin(originFor(entry));
-    if (!painter_.setUp(level()->board(), entry, marked)) {
+    if (!board_.stage().setUp(level()->board(), entry, marked)) {
         session_.dropLevel();
-        painter_.clear();
         return false;
     }
-    status_.makePreview(painter_, level()->board(), painter_.origin());
-    painter_.setAllOpacity(0.01f);
-    fade_.startFadeIn();
+    status_.makePreview(board_.stage().painter(), level()->board(), board_.stage().origin());
+    board_.stage().startFadeIn();
     app().addTimer(kFadeTimer, 25, &controller());
     if (settings_.animation())
         app().playSound(kLevelStartSound, SoundFlags::Async, muted_);
@@ -399,16 +378,8 @@ bool PuzzleView::showStartedLevel() {
     return true;
 }
 
-Point PuzzleView::originFor(const LevelEntry& entry) {
-    if (entry.shape == 2 && entry.tileSize == 2)
-        return {kDefaultOrigin.x + 12, kDefaultOrigin.y + 8};
-    if (entry.shape == 2 && entry.tileSize == 3)
-        return {kDefaultOrigin.x + 12, kDefaultOrigin.y + 18};
-    return kDefaultOrigin;
-}
-
 PuzzleView::Figures PuzzleView::shownFigures() const {
-    if (flight_.isRunning())
+    if (board_.isFlying())
         return flightFigures_;
     const SessionView view = session_.view();
     return {view.moves, view.percent};
@@ -421,24 +392,16 @@ void PuzzleView::returnToMenu() {
     syncPlayState();
 }
 
-// Pixel rows count up from the board's bottom row, as the board's hit test takes them.
-BoardPoint PuzzleView::toBoardPoint(unsigned x, unsigned y) const {
-    if (!level())
-        return {};
-    const Point o = painter_.origin();
-    return {int(x) - o.x, o.y + level()->board().drawnHeight() - 1 - int(y)};
-}
-
 CellPos PuzzleView::cellAtWindowPoint(unsigned x, unsigned y) const {
-    return level() ? level()->board().cellAtPoint(toBoardPoint(x, y)) : CellPos{};
+    return level() ? board_.stage().cellAt(level()->board(), x, y) : CellPos{};
 }
 
 Point PuzzleView::cellCentre(CellPos cell) const {
-    return level() ? painter_.cellCentre(level()->board(), cell) : Point{};
+    return level() ? board_.stage().cellCentre(level()->board(), cell) : Point{};
 }
 
 bool PuzzleView::acceptsPlay() const {
-    return levelInPlay() && !flight_.isRunning();
+    return levelInPlay() && !board_.isFlying();
 }
 
 int PuzzleView::animationSteps() const {
@@ -449,13 +412,11 @@ void PuzzleView::fadeInTick() {
     // Only a board being prepared listens to this timer.
     if (!level() || !settingUp())
         return;
-    if (fade_.brightness() < 1.0f) {
-        fade_.fadeInStep(settings_.animation());
-        painter_.setAllOpacity(fade_.brightness());
-    } else if (session_.isScrambling()) {
+    if (!board_.stage().isFadedIn())
+        board_.stage().fadeInStep(settings_.animation());
+    else if (session_.isScrambling())
         session_.scrambleStep();
-    }
-    if (fade_.brightness() >= 1.0f && !session_.isScrambling()) {
+    if (board_.stage().isFadedIn() && !session_.isScrambling()) {
         app().removeTimer(kFadeTimer);
         session_.finishSetUp();
         syncPlayState();
@@ -463,21 +424,8 @@ void PuzzleView::fadeInTick() {
     invalidateBoard();
 }
 
-// The board at full brightness at once.
-void PuzzleView::endFade() {
-    if (fade_.stop())
-        app().removeTimer(kPressTimer);
-    painter_.setAllOpacity(1.0f);
-}
-
-void PuzzleView::dimForPress(bool dim) {
-    if (fade_.startPress(dim, settings_.animation()))
-        app().addTimer(kPressTimer, 25, &controller());
-}
-
 bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
-    input_.dropKeySelection();
-    input_.forgetPress();
+    board_.letGo();
     session_.notePress();
     if (session_.isSolving()) {
         // A click stops the solution; play goes on from where it stopped.
@@ -487,35 +435,16 @@ bool PuzzleView::onMouseDown(unsigned, unsigned x, unsigned y) {
     }
     if (session_.putOutHint())
         app().removeTimer(kHintTimer);
-    if (!acceptsPlay())
-        return false;
-    dimForPress(input_.press(level()->board(), cellAtWindowPoint(x, y)));
+    if (acceptsPlay())
+        board_.press(*level(), x, y, settings_.animation());
     return false;
 }
 
 bool PuzzleView::onMouseDrag(unsigned, unsigned x, unsigned y) {
     if (!acceptsPlay())
         return false;
-    input_.dragTo(level()->board(), cellAtWindowPoint(x, y));
-    if (!fade_.isPressFading())
-        pressDimTick();
+    board_.dragTo(*level(), x, y);
     return true;
-}
-
-// The board dims under a press and brightens after; the chosen line stays lit.
-void PuzzleView::pressDimTick() {
-    if (!level())
-        return;
-    if (fade_.isPressFading() && fade_.pressStep())
-        app().removeTimer(kPressTimer);
-    painter_.setAllOpacity(fade_.brightness());
-    input_.choose(*level(), acceptsPlay());
-    if (const auto& move = input_.chosenMove()) {
-        lineCount_ = level()->lineOf(*move, lineCells_);
-        for (int j = 0; j < lineCount_; ++j)
-            painter_.setOpacity(1.0f, lineCells_[size_t(j)]);
-    }
-    invalidateAll();
 }
 
 bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
@@ -526,19 +455,12 @@ bool PuzzleView::onMouseUp(unsigned, unsigned x, unsigned y) {
         overlayClick(x, y);
         return false;
     }
-    input_.endDrag();
+    board_.endDrag();
     if (!acceptsPlay())
         return false;
-    if (const auto move = input_.takeChosenMove()) {
-        playMove(*move);
-        return true;
-    }
-    dimForPress(false);
+    if (const auto move = board_.release(settings_.animation()))
+        session_.play(*move);
     return true;
-}
-
-void PuzzleView::playMove(const Move& move) {
-    session_.play(move);
 }
 
 void PuzzleView::happened(const SessionEvent& event) {
@@ -565,36 +487,16 @@ void PuzzleView::happened(const SessionEvent& event) {
 
 // The rules have made the move already; the screen shows it happening.
 void PuzzleView::showMoveMade(const SessionEvent& event) {
-    if (!settings_.animation())
-        painter_.setAllOpacity(1.0f);
-    lineCount_ = int(std::min(event.line.size(), lineCells_.size()));
-    std::copy_n(event.line.begin(), lineCount_, lineCells_.begin());
     flightFigures_ = {event.movesBefore, event.percentBefore};
-    flight_.start(level()->board(), painter_,
-                  std::span<const CellPos>(lineCells_.data(), size_t(lineCount_)),
-                  animationSteps());
+    board_.fly(level()->board(), event.line, animationSteps(), settings_.animation());
     app().playSound(kMoveSound, SoundFlags::Async, muted_);
-    app().addTimer(kMoveTimer, 20, &controller());
     syncPlayState();
-}
-
-void PuzzleView::animationTick() {
-    if (!flight_.isRunning() || !level())
-        return;
-    if (flight_.step(animationSteps())) {
-        invalidateAll();
-        return;
-    }
-    finishMove();
 }
 
 // Sets the move in flight down at once, where the rules already have it.
 void PuzzleView::finishMove() {
-    if (!flight_.isRunning())
+    if (!board_.land())
         return;
-    app().removeTimer(kMoveTimer);
-    flight_.stop(painter_);
-    endFade();
     session_.putOutHint();
     app().removeTimer(kHintTimer);
     if (session_.isSolving()) {
@@ -607,15 +509,10 @@ void PuzzleView::finishMove() {
     invalidateAll();
 }
 
-void PuzzleView::drawMoveFeedback(Canvas& dc) {
-    if (const auto cell = input_.arrowCell(); cell && level())
-        painter_.drawArrows(dc, level()->board(), *cell, input_.arrowFlags());
-    flight_.draw(dc, painter_);
-}
-
 bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
-    if (input_.isTileTaken() && key == VirtualKey::Escape) {
-        putTileBack();
+    if (board_.isTileTaken() && key == VirtualKey::Escape) {
+        board_.putTileBack(settings_.animation());
+        tellReaders();
         return true;
     }
     if (key == 'C' && (keys & kModifiers) == MouseKeys::Control) {
@@ -628,8 +525,8 @@ bool PuzzleView::onKeyDown(unsigned key, unsigned keys) {
         if (!BoardInput::isConfirmKey(key) || (keys & kModifiers) != 0)
             return false;
         // Whatever a click on the board would do.
-        overlayClick(unsigned(painter_.origin().x + kBoardSize / 2),
-                     unsigned(painter_.origin().y + kBoardSize / 2));
+        overlayClick(unsigned(board_.stage().origin().x + kBoardSize / 2),
+                     unsigned(board_.stage().origin().y + kBoardSize / 2));
         return true;
     }
     return (keys & kModifiers) == 0 && boardKey(key);
@@ -650,76 +547,25 @@ bool PuzzleView::toolbarKey(unsigned key, unsigned keys) {
     return false;
 }
 
+// The board's keys stand for a press, a drag and a release.
 bool PuzzleView::boardKey(unsigned key) {
     if (!acceptsPlay())
         return false;
-    const Puzzle& board = level()->board();
-    input_.showCursor(board);
-    const Direction d = BoardInput::directionOfKey(key);
-    if (input_.isTileTaken()) {
-        if (BoardInput::isConfirmKey(key))
-            makeKeyMove();
-        else if (d != Directions::None)
-            chooseLine(d);
-        else
-            return false;
+    const BoardInput::KeyOutcome outcome = board_.key(*level(), key, settings_.animation());
+    switch (outcome.action) {
+    case BoardInput::KeyAction::Ignored:
+        return false;
+    case BoardInput::KeyAction::Move:
+        session_.play(*outcome.move);
+        return true;
+    case BoardInput::KeyAction::PutBack:
+        tellReaders();
+        return true;
+    default:
+        tellReaders();
+        invalidateBoard();
         return true;
     }
-    if (BoardInput::isConfirmKey(key)) {
-        // As a press on the cursor's tile: the board dims and the arrows show.
-        if (input_.takeTile(board))
-            dimForPress(true);
-    } else if (BoardInput::isArrow(d)) {
-        input_.moveCursor(board, d);
-    } else {
-        return false;
-    }
-    tellReaders();
-    invalidateBoard();
-    return true;
-}
-
-// As a drag to another tile of the line along d through the taken tile.
-void PuzzleView::chooseLine(Direction d) {
-    if (input_.chooseLine(*level(), d) && !fade_.isPressFading())
-        pressDimTick();
-    tellReaders();
-}
-
-// As the release: the lit line is reversed; with none lit the tile goes back.
-void PuzzleView::makeKeyMove() {
-    const std::optional<Move> move = input_.chosenMove();
-    if (!move) {
-        putTileBack();
-        return;
-    }
-    input_.dropKeySelection();
-    input_.setCursorShown(true);
-    playMove(*move);
-}
-
-void PuzzleView::putTileBack() {
-    input_.putTileBack();
-    tellReaders();
-    dimForPress(false);
-    invalidateAll();
-}
-
-// As putTileBack, without the fade: what a command shows next (a hint's lit
-// line, an undone move) must not be brightened over by it.
-void PuzzleView::putTileBackAtOnce() {
-    if (!input_.isTileTaken())
-        return;
-    input_.putTileBack();
-    endFade();
-    invalidateAll();
-}
-
-void PuzzleView::drawCursor(Canvas& dc) {
-    if (!input_.isCursorShown() || !acceptsPlay() ||
-        !level()->board().isBoardCell(input_.cursorCell()))
-        return;
-    painter_.drawCursor(dc, level()->board(), input_.cursorCell());
 }
 
 // The hint's line stays lit on the dimmed board for two seconds.
@@ -728,10 +574,7 @@ void PuzzleView::showHintLit(std::span<const CellPos> line) {
     syncPlayState();
     if (line.empty())
         return;
-    fade_.setBrightness(BoardFade::kDimmed);
-    painter_.setAllOpacity(BoardFade::kDimmed);
-    for (const CellPos cell : line)
-        painter_.setOpacity(1.0f, cell);
+    board_.stage().lightHint(line);
     app().addTimer(kHintTimer, kHintMilliseconds, &controller());
     invalidateAll();
 }
@@ -742,15 +585,13 @@ void PuzzleView::hideHint() {
     if (!session_.putOutHint())
         return;
     tellReaders();
-    if (!fade_.isPressFading() && level()) {
-        fade_.setBrightness(1.0f);
-        painter_.setAllOpacity(1.0f);
-    }
+    if (level())
+        board_.stage().brightenUnlessPressed();
     invalidateAll();
 }
 
 void PuzzleView::playNextSolutionMove() {
-    const bool ready = levelInPlay() && !flight_.isRunning();
+    const bool ready = acceptsPlay();
     if (ready && session_.isSolving())
         hideHint();
     session_.stepSolution(ready);
@@ -770,13 +611,12 @@ void PuzzleView::copyGameCode() {
 bool PuzzleView::onPaint(Canvas& dc, const Rect*) {
     const LevelEntry* entry = level() ? currentEntry() : nullptr;
     if (level()) {
-        painter_.draw(dc, level()->board());
+        board_.stage().drawBoard(dc, level()->board());
         status_.drawPreview(dc);
         if (entry)
-            status_.drawColourLegend(dc, painter_, TileShapeKind(entry->shape));
-        drawCursor(dc);
+            status_.drawColourLegend(dc, board_.stage().painter(), TileShapeKind(entry->shape));
     }
-    drawMoveFeedback(dc);
+    board_.drawOver(dc, puzzle(), acceptsPlay());
     if (entry)
         status_.draw(dc, statusFigures(*entry));
     drawOverlays(dc);
@@ -790,26 +630,20 @@ StatusPanel::Figures PuzzleView::statusFigures(const LevelEntry& entry) const {
 }
 
 void PuzzleView::drawOverlays(Canvas& dc) const {
+    const BoardPainter& painter = board_.stage().painter();
     if (isPaused())
-        painter_.drawPausePicture(dc);
+        painter.drawPausePicture(dc);
     if (isSolved()) {
         if (const LevelEntry* entry = currentEntry())
-            painter_.drawCompletionPicture(dc, entry->winPicture);
-        notes_.draw(dc, painter_.origin());
+            painter.drawCompletionPicture(dc, entry->winPicture);
+        notes_.draw(dc, painter.origin());
     }
     if (isWaitingForStart())
-        painter_.drawStartPicture(dc);
-}
-
-bool PuzzleView::onBoard(unsigned x, unsigned y) const {
-    const int wx = int(x);
-    const int wy = int(y);
-    const Point o = painter_.origin();
-    return o.x <= wx && wx <= o.x + kBoardSize && o.y <= wy && wy <= o.y + kBoardSize;
+        painter.drawStartPicture(dc);
 }
 
 void PuzzleView::overlayClick(unsigned x, unsigned y) {
-    if (!onBoard(x, y))
+    if (!board_.stage().contains(x, y))
         return;
     if (isPaused())
         setPaused(false);
@@ -826,7 +660,7 @@ void PuzzleView::overlayClick(unsigned x, unsigned y) {
 void PuzzleView::showRestarted() {
     app().removeTimer(kHintTimer);
     readouts_.clearHint();
-    endFade();
+    board_.brightenAtOnce();
     syncPlayState();
     invalidateAll();
 }

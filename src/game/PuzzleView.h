@@ -6,13 +6,10 @@
 #include "app/PanelText.h"
 #include "app/Screen.h"
 #include "core/Geometry.h"
-#include "game/BoardFade.h"
-#include "game/BoardInput.h"
-#include "game/BoardPainter.h"
+#include "game/BoardPlay.h"
 #include "game/CompletionNotes.h"
 #include "game/GameMessages.h"
 #include "game/GameReadouts.h"
-#include "game/MoveAnimation.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
 #include "platform/Picture.h"
@@ -40,8 +37,8 @@ class Settings;
 class PuzzleView : public Screen, private GameSession::Listener {
   public:
     static constexpr int kFadeTimer = 5000;
-    static constexpr int kPressTimer = 5001;
-    static constexpr int kMoveTimer = 5002;
+    static constexpr int kPressTimer = BoardPlay::kPressTimer;
+    static constexpr int kMoveTimer = BoardPlay::kMoveTimer;
     static constexpr int kClockTimer = 5003;
     static constexpr int kHintTimer = 5004;     // the lit hint goes out
     static constexpr int kSolutionTimer = 5005; // the next move of the solution
@@ -89,7 +86,6 @@ class PuzzleView : public Screen, private GameSession::Listener {
     bool showOptions();
 
     // Play.
-    void drawMoveFeedback(Canvas& dc);
     // The cell under a window pixel; none where no tile is drawn.
     CellPos cellAtWindowPoint(unsigned x, unsigned y) const;
     // A cell's centre in the window.
@@ -102,12 +98,12 @@ class PuzzleView : public Screen, private GameSession::Listener {
     const GameSession& session() const { return session_; }
     // The rules' board, the one record of where each tile stands.
     const Puzzle* puzzle() const { return level() ? &level()->board() : nullptr; }
-    const BoardPainter& painter() const { return painter_; }
+    const BoardPainter& painter() const { return board_.stage().painter(); }
     const Level* level() const { return session_.level(); }
     const LevelEntry* currentEntry() const { return session_.run().current(); }
     // The id of the player's own picture this game is played on; empty for the game's own.
     const std::string& pictureId() const { return session_.run().pictureId(); }
-    Point boardOrigin() const { return painter_.origin(); }
+    Point boardOrigin() const { return board_.stage().origin(); }
     int nextLevel() const { return session_.run().nextLevel(); }
     bool gameInProgress() const { return session_.inProgress(); }
     int elapsedSeconds() const { return level() ? level()->seconds() : 0; }
@@ -115,24 +111,24 @@ class PuzzleView : public Screen, private GameSession::Listener {
     int moveCount() const { return shownFigures().moves; }
     int percentCorrect() const { return shownFigures().percent; }
     int scrambleLeft() const { return level() ? level()->scrambleLeft() : 0; }
-    float fadeLevel() const { return fade_.brightness(); }
-    bool isBusy() const { return settingUp() || flight_.isRunning(); }
+    float fadeLevel() const { return board_.stage().brightness(); }
+    bool isBusy() const { return settingUp() || board_.isFlying(); }
     bool isPaused() const { return level() && level()->isPaused(); }
-    bool isSolved() const { return level() && level()->isSolved() && !flight_.isRunning(); }
+    bool isSolved() const { return level() && level()->isSolved() && !board_.isFlying(); }
     bool isWaitingForStart() const {
         return level() && level()->phase() == Level::Phase::WaitingForStart && !settingUp();
     }
-    bool isMoveAnimating() const { return flight_.isRunning(); }
-    bool isMovePrepared() const { return input_.chosenMove().has_value(); }
+    bool isMoveAnimating() const { return board_.isFlying(); }
+    bool isMovePrepared() const { return board_.input().chosenMove().has_value(); }
     bool isMuted() const { return muted_; }
     bool isShowingSolution() const { return session_.isSolving(); }
     bool isHintLit() const { return session_.view().hintLit; }
     // What the completion picture says of records, for tests.
     const std::vector<std::string>& completionNotes() const { return notes_.lines(); }
     // The keyboard's cell, shown once a key has been used on the board.
-    CellPos cursorCell() const { return input_.cursorCell(); }
-    bool isCursorShown() const { return input_.isCursorShown(); }
-    bool isTileTaken() const { return input_.isTileTaken(); }
+    CellPos cursorCell() const { return board_.input().cursorCell(); }
+    bool isCursorShown() const { return board_.input().isCursorShown(); }
+    bool isTileTaken() const { return board_.isTileTaken(); }
     // The level is being played: started, not paused, not solved; a move in
     // flight counts. The toolbar is enabled exactly then, and the clock runs.
     bool levelInPlay() const { return session_.levelInPlay(); }
@@ -177,35 +173,21 @@ class PuzzleView : public Screen, private GameSession::Listener {
     void syncPlayState();
     void syncClock();
     bool clockRunning() const;
-    // The board's place in the window: hexagons of two sizes sit lower and to the right.
-    static Point originFor(const LevelEntry& entry);
 
     // Moves.
-    BoardPoint toBoardPoint(unsigned x, unsigned y) const;
     bool acceptsPlay() const;
     void fadeInTick();
-    void pressDimTick();
-    void endFade();
-    void animationTick();
     void finishMove();
     int animationSteps() const;
-    void playMove(const Move& move);
 
     // Keys (the board's cursor, the overlays and the toolbar).
     bool toolbarKey(unsigned key, unsigned keys);
     bool boardKey(unsigned key);
-    void chooseLine(Direction d);
-    void makeKeyMove();
-    void putTileBack();
-    void putTileBackAtOnce();
-    void dimForPress(bool dim);
-    void drawCursor(Canvas& dc);
 
     // Painting.
     StatusPanel::Figures statusFigures(const LevelEntry& entry) const;
     void drawOverlays(Canvas& dc) const;
     void overlayClick(unsigned x, unsigned y);
-    bool onBoard(unsigned x, unsigned y) const;
 
     // Graphics (made when the screen is first shown).
     void prepare();
@@ -229,7 +211,6 @@ class PuzzleView : public Screen, private GameSession::Listener {
 
     // Pictures and lists, loaded once.
     Picture backgroundPicture_;
-    BoardPainter painter_;
     StatusPanel status_;
     Toolbar toolbar_;
 
@@ -238,21 +219,15 @@ class PuzzleView : public Screen, private GameSession::Listener {
     SolveLog history_;
     SettingsShelf shelf_;
     GameSession session_;
+    BoardPlay board_;
     bool clockHeld_ = false; // a dialog over the board stops the clock
     CompletionNotes notes_;
     std::unique_ptr<QObject> solutionKeyStop_;
     GameReadouts readouts_;
     GameStart nextStart_;
 
-    // Press, drag and the move in flight.
-    BoardInput input_;
-    // The lit line that a drag or a taken tile chooses.
-    int lineCount_ = 0;
-    std::array<CellPos, kLineCapacity> lineCells_{};
-    MoveAnimation flight_;
     // While a move flies, the figures stand as they were before it.
     Figures flightFigures_;
-    BoardFade fade_;
 
     GameKeeper keeper_; // last: it reads the session until it goes
 };

@@ -3,6 +3,8 @@
 #include "app/EventListener.h"
 #include "game/Toolbar.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -26,7 +28,8 @@ struct KeyName {
     const char* name;
 };
 
-// Keys that are no letter go by their name on the keyboard.
+// Keys that are no letter go by their name on the keyboard, the same in every
+// language (the keys are labelled so).
 constexpr std::array<KeyName, 2> kKeyNames{{{VirtualKey::F1, "F1"}, {VirtualKey::Escape, "Esc"}}};
 
 std::string nameOf(unsigned key) {
@@ -55,9 +58,12 @@ std::string Shortcuts::namesOf(int commandId) {
     for (const Shortcut& shortcut : kShortcuts) {
         if (shortcut.commandId != commandId)
             continue;
-        if (!names.empty())
-            names += " or ";
-        names += textOf(shortcut);
+        names = names.empty() ? textOf(shortcut)
+                              //: Two keys that do the same: "Ctrl+Q or Esc".
+                              : QCoreApplication::translate("Shortcuts", "%1 or %2")
+                                    .arg(QString::fromStdString(names),
+                                         QString::fromStdString(textOf(shortcut)))
+                                    .toStdString();
     }
     return names;
 }

@@ -3,6 +3,7 @@
 #include "game/Shortcuts.h"
 #include "platform/Resources.h"
 
+#include <QCoreApplication>
 #include <QRegion>
 
 namespace {
@@ -10,32 +11,52 @@ struct ToolbarButtonSpec {
     int commandId;
     Rect rect;
     Rect ellipse;
-    const char* action; // the tooltip, before the keys that do the same
+    const char* action; // the tooltip, before the keys that do the same (translated when shown)
 };
 
-constexpr ToolbarButtonSpec kLeaveSpec{
-    Toolbar::kLeaveCommand, {496, 336, 525, 365}, {2, 2, 29, 29}, "Leave this game"};
-constexpr ToolbarButtonSpec kHelpSpec{
-    Toolbar::kHelpCommand, {389, 383, 416, 410}, {2, 2, 27, 27}, "Show the help screen"};
-constexpr ToolbarButtonSpec kOptionsSpec{
-    Toolbar::kOptionsCommand, {403, 411, 430, 438}, {2, 2, 27, 27}, "Display game options"};
-constexpr ToolbarButtonSpec kPauseSpec{
-    Toolbar::kPauseCommand, {422, 366, 464, 408}, {2, 2, 42, 42}, "Pause the game"};
-constexpr ToolbarButtonSpec kMuteSpec{
-    Toolbar::kMuteCommand, {435, 415, 462, 442}, {2, 2, 27, 27}, "Toggle muting of sound effects"};
-// They sit in the ring round pause; the art's hollows are painted at the same places.
-constexpr ToolbarButtonSpec kUndoSpec{
-    Toolbar::kUndoCommand, {463, 402, 490, 429}, {2, 2, 27, 27}, "Undo"};
-constexpr ToolbarButtonSpec kRedoSpec{
-    Toolbar::kRedoCommand, {472, 372, 499, 399}, {2, 2, 27, 27}, "Redo"};
-constexpr ToolbarButtonSpec kHintSpec{
-    Toolbar::kHintCommand, {392, 352, 419, 379}, {2, 2, 27, 27}, "Hint"};
-constexpr ToolbarButtonSpec kSolutionSpec{
-    Toolbar::kSolutionCommand, {418, 333, 445, 360}, {2, 2, 27, 27}, "Show the solution"};
-constexpr ToolbarButtonSpec kRestartSpec{Toolbar::kRestartCommand,
-                                         {496, 408, 523, 435},
+constexpr ToolbarButtonSpec kLeaveSpec{Toolbar::kLeaveCommand,
+                                       {496, 336, 525, 365},
+                                       {2, 2, 29, 29},
+                                       QT_TRANSLATE_NOOP("Toolbar", "Leave this game")};
+constexpr ToolbarButtonSpec kHelpSpec{Toolbar::kHelpCommand,
+                                      {389, 383, 416, 410},
+                                      {2, 2, 27, 27},
+                                      QT_TRANSLATE_NOOP("Toolbar", "Show the help screen")};
+constexpr ToolbarButtonSpec kOptionsSpec{Toolbar::kOptionsCommand,
+                                         {403, 411, 430, 438},
                                          {2, 2, 27, 27},
-                                         "Restart the level from its scrambled start"};
+                                         QT_TRANSLATE_NOOP("Toolbar", "Display game options")};
+constexpr ToolbarButtonSpec kPauseSpec{Toolbar::kPauseCommand,
+                                       {422, 366, 464, 408},
+                                       {2, 2, 42, 42},
+                                       QT_TRANSLATE_NOOP("Toolbar", "Pause the game")};
+constexpr ToolbarButtonSpec kMuteSpec{
+    Toolbar::kMuteCommand,
+    {435, 415, 462, 442},
+    {2, 2, 27, 27},
+    QT_TRANSLATE_NOOP("Toolbar", "Toggle muting of sound effects")};
+// They sit in the ring round pause; the art's hollows are painted at the same places.
+constexpr ToolbarButtonSpec kUndoSpec{Toolbar::kUndoCommand,
+                                      {463, 402, 490, 429},
+                                      {2, 2, 27, 27},
+                                      QT_TRANSLATE_NOOP("Toolbar", "Undo")};
+constexpr ToolbarButtonSpec kRedoSpec{Toolbar::kRedoCommand,
+                                      {472, 372, 499, 399},
+                                      {2, 2, 27, 27},
+                                      QT_TRANSLATE_NOOP("Toolbar", "Redo")};
+constexpr ToolbarButtonSpec kHintSpec{Toolbar::kHintCommand,
+                                      {392, 352, 419, 379},
+                                      {2, 2, 27, 27},
+                                      QT_TRANSLATE_NOOP("Toolbar", "Hint")};
+constexpr ToolbarButtonSpec kSolutionSpec{Toolbar::kSolutionCommand,
+                                          {418, 333, 445, 360},
+                                          {2, 2, 27, 27},
+                                          QT_TRANSLATE_NOOP("Toolbar", "Show the solution")};
+constexpr ToolbarButtonSpec kRestartSpec{
+    Toolbar::kRestartCommand,
+    {496, 408, 523, 435},
+    {2, 2, 27, 27},
+    QT_TRANSLATE_NOOP("Toolbar", "Restart the level from its scrambled start")};
 // Faces by state: disabled, normal, pressed.
 constexpr int kRestartFaces[3] = {372, 374, 373};
 constexpr int kUndoFaces[3] = {316, 318, 317};
@@ -48,8 +69,10 @@ QRegion ellipseRegion(const Rect& r) {
 }
 
 QString tooltipOf(const ToolbarButtonSpec& layout) {
-    return QString::fromLatin1(layout.action) + QStringLiteral(" (") +
-           QString::fromStdString(Shortcuts::namesOf(layout.commandId)) + QLatin1Char(')');
+    //: A button's tooltip: what it does, then its keys, "Undo (Ctrl+Z or U)".
+    return QCoreApplication::translate("Toolbar", "%1 (%2)")
+        .arg(QCoreApplication::translate("Toolbar", layout.action),
+             QString::fromStdString(Shortcuts::namesOf(layout.commandId)));
 }
 
 void loadButtonFaces(ButtonImageSet& set, int disabled, int normal, int pressed) {

@@ -199,7 +199,7 @@ void Canvas::drawText(std::string_view text, const Rect& rect, TextAlign align) 
     if (xs.isEmpty() || ys.isEmpty() || text.empty())
         return;
 
-    const QString line = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    const QString line = QString::fromUtf8(text.data(), qsizetype(text.size()));
     const QFontMetrics metrics(font_);
     const long long textWidth = metrics.horizontalAdvance(line);
     const long long x = textLeft(align, rect.left, rect.right, textWidth);

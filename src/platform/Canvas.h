@@ -14,9 +14,9 @@ enum class BackgroundMode { Opaque, Transparent };
 enum class TextAlign { Left, Centre, Right };
 
 class Canvas {
-public:
-    Canvas() = default; // empty: no pixels, every operation does nothing
-    Canvas(int width, int height); // filled black
+  public:
+    Canvas() = default;                   // empty: no pixels, every operation does nothing
+    Canvas(int width, int height);        // filled black
     explicit Canvas(const QImage& image); // converted to RGB32
 
     bool isEmpty() const { return image_.isNull(); }
@@ -61,9 +61,10 @@ public:
     // One line of text in the rectangle, aligned left, centred or right, top
     // aligned, clipped to the rectangle; with an opaque background mode the
     // rectangle is first filled with the background colour.
+    // text is UTF-8.
     void drawText(std::string_view text, const Rect& rect, TextAlign align);
 
-private:
+  private:
     QImage image_;
     std::optional<Colour> brush_ = kWhite;
     std::optional<Colour> pen_ = kBlack;

@@ -3,6 +3,7 @@
 #include "platform/OrdinaryFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageIOHandler>
@@ -43,22 +44,23 @@ constexpr int kMaxJpegScans = 200;
 enum class JpegOutcome { Decoded, NotJpeg, CutShort, TooLarge, Failed };
 
 QString tooLarge(long long width, long long height) {
-    return QStringLiteral("it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.")
+    return QCoreApplication::translate(
+               "PictureImport",
+               "it is %1 × %2 pixels; zelvo opens pictures of up to %3 megapixels.")
         .arg(width)
         .arg(height)
         .arg(PictureImport::kMaxDecodedPixels / 1000000);
 }
 
-const QString& damaged() {
-    static const QString text = QStringLiteral("the picture in it is damaged or cut short.");
-    return text;
+QString damaged() {
+    return QCoreApplication::translate("PictureImport",
+                                       "the picture in it is damaged or cut short.");
 }
 
-const QString& notAPicture() {
-    static const QString text =
-        QStringLiteral("it is not a picture in a format zelvo reads (JPEG, PNG, GIF, TIFF, BMP "
-                       "or WebP).");
-    return text;
+QString notAPicture() {
+    return QCoreApplication::translate(
+        "PictureImport", "it is not a picture in a format zelvo reads (JPEG, PNG, GIF, TIFF, BMP "
+                         "or WebP).");
 }
 
 // ---- JPEG -------------------------------------------------------------------
@@ -253,7 +255,7 @@ ImportedPicture readWithQt(QImageReader& reader) {
     if (size.isValid() && qint64(size.width()) * size.height() > PictureImport::kMaxDecodedPixels)
         return {{}, tooLarge(size.width(), size.height())};
     if (reader.format() == "gif" && reader.imageCount() == 0)
-        return {{}, QStringLiteral("the file holds no picture.")};
+        return {{}, QCoreApplication::translate("PictureImport", "the file holds no picture.")};
     reader.setAutoTransform(true);
     QImage image;
     if (!reader.read(&image) || image.isNull())
@@ -299,7 +301,7 @@ QImage PictureImport::decodeJpeg(const QByteArray& bytes, int leastSide, int den
 
 ImportedPicture PictureImport::decode(const QByteArray& bytes, int leastSide) {
     if (bytes.isEmpty())
-        return {{}, QStringLiteral("the file is empty.")};
+        return {{}, QCoreApplication::translate("PictureImport", "the file is empty.")};
     if (isPng(bytes)) {
         const std::optional<QByteArray> essentials = pngEssentials(bytes);
         return essentials ? decodeWithQt(*essentials) : ImportedPicture{{}, damaged()};
@@ -314,8 +316,9 @@ ImportedPicture PictureImport::decode(const QByteArray& bytes, int leastSide) {
         return {{}, damaged()};
     case JpegOutcome::TooLarge:
         return {{},
-                QStringLiteral("it is too large: zelvo opens pictures of up to %1 megapixels "
-                               "at an eighth of their size.")
+                QCoreApplication::translate(
+                    "PictureImport", "it is too large: zelvo opens pictures of up to %1 megapixels "
+                                     "at an eighth of their size.")
                     .arg(kMaxDecodedPixels / 1000000)};
     case JpegOutcome::Failed:
         return {{}, damaged()};
@@ -329,33 +332,40 @@ ImportedPicture PictureImport::readFile(const QString& path, int leastSide) {
     const QFileInfo info(path);
     const QString name = info.fileName().isEmpty() ? path : info.fileName();
     const auto refuse = [&name](const QString& why) {
-        return ImportedPicture{{}, QStringLiteral("zelvo cannot use “%1”: %2").arg(name, why)};
+        //: %1 is the file's name, %2 why it cannot be used (one of the reasons below).
+        const QString text =
+            QCoreApplication::translate("PictureImport", "zelvo cannot use “%1”: %2");
+        return ImportedPicture{{}, text.arg(name, why)};
     };
-    const QString notOrdinary =
-        QStringLiteral("it is not an ordinary file but a pipe, a socket or a device.");
+    const QString notOrdinary = QCoreApplication::translate(
+        "PictureImport", "it is not an ordinary file but a pipe, a socket or a device.");
     if (!info.exists())
-        return refuse(QStringLiteral("the file is not there."));
+        return refuse(QCoreApplication::translate("PictureImport", "the file is not there."));
     if (info.isDir())
-        return refuse(QStringLiteral("it is a folder, not a picture."));
+        return refuse(
+            QCoreApplication::translate("PictureImport", "it is a folder, not a picture."));
     if (!info.isFile())
         return refuse(notOrdinary);
     QFile file;
     qint64 size = 0;
     switch (OrdinaryFile::open(path, file, size)) {
     case OrdinaryFile::Opened::NotReadable:
-        return refuse(QStringLiteral("zelvo may not read the file."));
+        return refuse(QCoreApplication::translate("PictureImport", "zelvo may not read the file."));
     case OrdinaryFile::Opened::NotOrdinary:
         return refuse(notOrdinary);
     case OrdinaryFile::Opened::Yes:
         break;
     }
     if (size > kMaxFileBytes)
-        return refuse(QStringLiteral("the file is %1 MB; zelvo opens picture files of up to %2 MB.")
-                          .arg(size >> 20)
-                          .arg(kMaxFileBytes >> 20));
+        return refuse(
+            QCoreApplication::translate(
+                "PictureImport", "the file is %1 MB; zelvo opens picture files of up to %2 MB.")
+                .arg(size >> 20)
+                .arg(kMaxFileBytes >> 20));
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes) // it grew while we looked
-        return refuse(QStringLiteral("the file is larger than %1 MB.").arg(kMaxFileBytes >> 20));
+        return refuse(QCoreApplication::translate("PictureImport", "the file is larger than %1 MB.")
+                          .arg(kMaxFileBytes >> 20));
     ImportedPicture picture = decode(bytes, leastSide);
     if (!picture.ok())
         return refuse(picture.problem);
@@ -368,14 +378,18 @@ QString PictureImport::shapeProblem(QSize size) {
     const int shorter = std::min(size.width(), size.height());
     const int longer = std::max(size.width(), size.height());
     if (shorter < kLeastPictureSide)
-        return QStringLiteral("it is %1 × %2 pixels; a board needs a picture at least %3 pixels "
-                              "on each side.")
+        return QCoreApplication::translate(
+                   "PictureImport",
+                   "it is %1 × %2 pixels; a board needs a picture at least %3 pixels "
+                   "on each side.")
             .arg(size.width())
             .arg(size.height())
             .arg(kLeastPictureSide);
     if (longer > qint64(kMostAspect) * shorter)
-        return QStringLiteral("it is %1 × %2 pixels, too long and thin for a board: zelvo takes "
-                              "pictures with the long side at most %3 times the short one.")
+        return QCoreApplication::translate(
+                   "PictureImport",
+                   "it is %1 × %2 pixels, too long and thin for a board: zelvo takes "
+                   "pictures with the long side at most %3 times the short one.")
             .arg(size.width())
             .arg(size.height())
             .arg(kMostAspect);
@@ -406,5 +420,7 @@ QString PictureImport::fileFilter() {
         for (const FormatEntry& entry : kFormats)
             if (format == entry.qtName)
                 patterns << QString::fromLatin1(entry.patterns);
-    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+    //: The file dialog's filters: keep ";;" and the patterns in brackets.
+    return QCoreApplication::translate("PictureImport", "Pictures (%1);;All files (*)")
+        .arg(patterns.join(QLatin1Char(' ')));
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,7 +45,7 @@ QFont TemplateDialog::dialogFont() {
 }
 
 TemplateDialog::TemplateDialog(const DialogTemplateData& layout, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), context_(layout.context) {
     setFont(dialogFont());
     const QFontMetrics metrics(dejaVuSans(kLayoutPixels));
     baseX_ = std::max(1, averageCharWidth(metrics));
@@ -61,6 +62,8 @@ TemplateDialog::TemplateDialog(const DialogTemplateData& layout, QWidget* owner)
         if (entry.id >= 0)
             controls_[entry.id] = widget;
     }
+    placed_ = placed;
+    fitTexts();
     orderFocusByPlace(placed);
     nameUnlabelledControls(placed);
     const QPoint offset(unitsToPixelsX(layout.x), unitsToPixelsY(layout.y));
@@ -78,8 +81,12 @@ QPoint TemplateDialog::placeOver(const QWidget& owner, QPoint offset) const {
     return owner.mapToGlobal(inside + QPoint(growth.width() / 2, growth.height() / 2));
 }
 
+QString TemplateDialog::textOf(const ControlEntry& entry) const {
+    return entry.text ? QCoreApplication::translate(context_, entry.text) : QString();
+}
+
 QWidget* TemplateDialog::makeControl(const ControlEntry& entry) {
-    const QString text = QString::fromLatin1(entry.text ? entry.text : "");
+    const QString text = textOf(entry);
     switch (entry.kind) {
     case ControlKind::DefaultButton:
     case ControlKind::Button: {
@@ -151,8 +158,71 @@ void TemplateDialog::nameUnlabelledControls(const std::vector<PlacedControl>& pl
                 nearest = &label;
         }
         if (nearest)
-            unnamed.widget->setAccessibleName(QString::fromLatin1(nearest->text));
+            unnamed.widget->setAccessibleName(textOf(*nearest));
     }
+}
+
+namespace {
+// The width a control's text needs; 0 for controls without text.
+int neededWidth(const QWidget& widget) {
+    if (auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text().isEmpty()
+                   ? 0
+                   : QFontMetrics(label->font()).horizontalAdvance(label->text());
+    if (auto* button = qobject_cast<const QPushButton*>(&widget))
+        return QFontMetrics(button->font()).horizontalAdvance(button->text()) + 8;
+    if (qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QComboBox*>(&widget))
+        return widget.sizeHint().width();
+    return 0;
+}
+} // namespace
+
+// Labels wrap where they are wider than the dialog's other controls leave
+// room for; everything else widens. Texts that fit leave the layout as drawn.
+void TemplateDialog::fitTexts() {
+    const int margin = unitsToPixelsX(7);
+    for (const PlacedControl& control : placed_) {
+        QWidget& widget = *control.widget;
+        const int extra = neededWidth(widget) - widget.width();
+        if (extra <= 0)
+            continue;
+        auto* label = qobject_cast<QLabel*>(&widget);
+        if (label && widget.x() + widget.width() + extra > width() - margin) {
+            label->setWordWrap(true);
+            const int deeper = label->heightForWidth(widget.width()) - widget.height();
+            if (deeper > 0)
+                deepenAt(widget.y() + widget.height(), deeper);
+            continue;
+        }
+        widenAt(widget.x() + widget.width(), extra);
+    }
+}
+
+// Opens a column `extra` pixels wide at x = cutX: controls right of it move,
+// controls across it widen, and so does the dialog.
+void TemplateDialog::widenAt(int cutX, int extra) {
+    for (const PlacedControl& control : placed_) {
+        QRect place = control.widget->geometry();
+        if (place.x() >= cutX)
+            place.translate(extra, 0);
+        else if (place.x() + place.width() >= cutX)
+            place.setWidth(place.width() + extra);
+        control.widget->setGeometry(place);
+    }
+    setFixedSize(width() + extra, height());
+}
+
+// Opens a row `extra` pixels high at y = cutY, as widenAt() does a column.
+void TemplateDialog::deepenAt(int cutY, int extra) {
+    for (const PlacedControl& control : placed_) {
+        QRect place = control.widget->geometry();
+        if (place.y() >= cutY)
+            place.translate(0, extra);
+        else if (place.y() + place.height() >= cutY)
+            place.setHeight(place.height() + extra);
+        control.widget->setGeometry(place);
+    }
+    setFixedSize(width(), height() + extra);
 }
 
 QWidget* TemplateDialog::control(int id) const {

@@ -6,6 +6,9 @@
 // enlarged (a window that sets its "windowZoom" property) keeps the dialog at
 // its own size, where it stands relative to the owner's centre at 1×; a dialog
 // that would reach past the owner's edge at 1× moves back inside it.
+// A text longer than its control (another language's) widens the control and
+// moves what stands right of it, or wraps a label onto more lines and moves
+// what stands below it: the dialog grows, nothing is cut.
 // From the keyboard, Tab walks the controls in reading order, Return presses
 // the focused button (or the default one) and Escape cancels.
 #include <QDialog>
@@ -30,13 +33,14 @@ enum class ControlKind {
 struct ControlEntry {
     int id; // -1 for controls the code never asks for
     ControlKind kind;
-    const char* text;
+    const char* text;        // English, translated in the template's context when shown
     int x, y, width, height; // dialog units
 };
 
 struct DialogTemplateData {
     int x, y, width, height; // dialog units; x, y relative to the owner's client area
     std::span<const ControlEntry> controls;
+    const char* context; // where the texts are translated (QT_TRANSLATE_NOOP's context)
 };
 
 class TemplateDialog : public QDialog {
@@ -54,18 +58,25 @@ class TemplateDialog : public QDialog {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Makes room for every text; again after filling lists or changing texts.
+    void fitTexts();
 
   private:
     QWidget* makeControl(const ControlEntry& entry);
+    QString textOf(const ControlEntry& entry) const;
     struct PlacedControl {
         const ControlEntry* entry;
         QWidget* widget;
     };
+    void widenAt(int cutX, int extra);
+    void deepenAt(int cutY, int extra);
     void orderFocusByPlace(const std::vector<PlacedControl>& placed);
     void nameUnlabelledControls(const std::vector<PlacedControl>& placed);
     QPoint placeOver(const QWidget& owner, QPoint offset) const;
 
+    const char* context_;
     int baseX_ = 6;
     int baseY_ = 13;
     std::map<int, QWidget*> controls_;
+    std::vector<PlacedControl> placed_;
 };

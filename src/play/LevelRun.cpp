@@ -1,5 +1,6 @@
 #include "play/LevelRun.h"
 
+#include <QtGlobal>
 #include <algorithm>
 
 void LevelRun::begin(const RunStart& start) {
@@ -11,7 +12,8 @@ void LevelRun::begin(const RunStart& start) {
         if (start.custom->hasOwnPicture())
             pictureId_ = start.custom->pictureId;
         custom_[0] = start.custom->entry();
-        custom_[0].name = start.custom->day ? "Puzzle of the Day" : customTable[0].name;
+        custom_[0].name = start.custom->day ? QT_TRANSLATE_NOOP("LevelTable", "Puzzle of the Day")
+                                            : customTable[0].name;
         table_ = custom_.data();
         // A kept custom game goes on from its position.
         if (start.saved)

@@ -3,6 +3,8 @@
 #include "core/Notifier.h"
 #include "puzzle/TileShape.h"
 
+#include <QCoreApplication>
+
 #include <QLoggingCategory>
 #include <algorithm>
 #include <climits>
@@ -35,26 +37,31 @@ Puzzle::~Puzzle() {
 
 void Puzzle::showError(const char* text, const char* caption) const {
     if (notifier_)
-        notifier_->notify(QString::fromLatin1(text), QString::fromLatin1(caption),
+        notifier_->notify(QCoreApplication::translate("Puzzle", text),
+                          QCoreApplication::translate("Puzzle", caption),
                           MessageBox::Ok | MessageBox::IconError);
 }
 
 bool Puzzle::createBoard(CellPos size) {
     if (size.column <= 0 || size.row <= 0) {
-        showError("INvalid _board size.", "Error");
+        //: The game's own wording, typing slips and "_board" included; translate the sense.
+        showError(QT_TRANSLATE_NOOP("Puzzle", "INvalid _board size."),
+                  QT_TRANSLATE_NOOP("Puzzle", "Error"));
         return false;
     }
     // A grid whose cell count does not fit an int cannot be allocated either.
     const std::int64_t cells = std::int64_t(size.column) * size.row;
     const int count = cells > INT_MAX ? -1 : int(cells);
     if (count < 0 || !allocateZeroed(board_, count)) {
-        showError("Failed to allocate puzzle _board", "Puzzle");
+        showError(QT_TRANSLATE_NOOP("Puzzle", "Failed to allocate puzzle _board"),
+                  QT_TRANSLATE_NOOP("Puzzle", "Puzzle"));
         return false;
     }
     columns_ = size.column;
     rows_ = size.row;
     if (!allocateZeroed(expectedIds_, count)) {
-        showError("Failed to allocate the tile ids", "Puzzle");
+        showError(QT_TRANSLATE_NOOP("Puzzle", "Failed to allocate the tile ids"),
+                  QT_TRANSLATE_NOOP("Puzzle", "Puzzle"));
         return false;
     }
     return true;
@@ -99,7 +106,8 @@ bool Puzzle::selectPattern(int n) {
 bool Puzzle::buildTiles(int n, int cw, int ch, const TileMaker& make) {
     discardTiles();
     if (!createBoard({n, n})) {
-        showError("Failed to initialize the square puzzle with size.", "Puzzle");
+        showError(QT_TRANSLATE_NOOP("Puzzle", "Failed to initialize the square puzzle with size."),
+                  QT_TRANSLATE_NOOP("Puzzle", "Puzzle"));
         return false;
     }
     tiles_.reserve(size_t(n) * size_t(n));

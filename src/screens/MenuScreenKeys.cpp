@@ -3,11 +3,14 @@
 #include "app/EventListener.h"
 #include "app/GameApp.h"
 
+#include <QCoreApplication>
 #include <QRegion>
 #include <array>
 
 namespace {
 
+// The screen readers' name and description of each button, in English;
+// translated as they are given to the buttons.
 struct ButtonWords {
     int commandId;
     const char* name;
@@ -15,15 +18,20 @@ struct ButtonWords {
 };
 
 constexpr std::array<ButtonWords, 7> kWords{{
-    {MenuScreen::kPlayGame, "Play game", "Start the table of 24 levels from the first"},
-    {MenuScreen::kPlayLevel, "Play level",
-     "Choose a shape, a picture and a tile size for one level"},
-    {MenuScreen::kLoadGame, "Load game", "Go on with the saved game"},
-    {MenuScreen::kUpdate, "Update", "Open the maker's page about updates"},
-    {MenuScreen::kQuit, "Quit", "End zelvo"},
-    {MenuScreen::kRecords, "Records", "Show the best time and the fewest moves of every level"},
-    {MenuScreen::kDayPuzzle, "Puzzle of the day",
-     "Play today's board, the same for every player on this date"},
+    {MenuScreen::kPlayGame, QT_TRANSLATE_NOOP("MenuScreen", "Play game"),
+     QT_TRANSLATE_NOOP("MenuScreen", "Start the table of 24 levels from the first")},
+    {MenuScreen::kPlayLevel, QT_TRANSLATE_NOOP("MenuScreen", "Play level"),
+     QT_TRANSLATE_NOOP("MenuScreen", "Choose a shape, a picture and a tile size for one level")},
+    {MenuScreen::kLoadGame, QT_TRANSLATE_NOOP("MenuScreen", "Load game"),
+     QT_TRANSLATE_NOOP("MenuScreen", "Go on with the saved game")},
+    {MenuScreen::kUpdate, QT_TRANSLATE_NOOP("MenuScreen", "Update"),
+     QT_TRANSLATE_NOOP("MenuScreen", "Open the maker's page about updates")},
+    {MenuScreen::kQuit, QT_TRANSLATE_NOOP("MenuScreen", "Quit"),
+     QT_TRANSLATE_NOOP("MenuScreen", "End zelvo")},
+    {MenuScreen::kRecords, QT_TRANSLATE_NOOP("MenuScreen", "Records"),
+     QT_TRANSLATE_NOOP("MenuScreen", "Show the best time and the fewest moves of every level")},
+    {MenuScreen::kDayPuzzle, QT_TRANSLATE_NOOP("MenuScreen", "Puzzle of the day"),
+     QT_TRANSLATE_NOOP("MenuScreen", "Play today's board, the same for every player on this date")},
 }};
 
 constexpr Colour kRingDark = rgb(20, 14, 8);
@@ -52,8 +60,9 @@ void MenuScreen::describeButtons() {
     for (ShapedButton& button : buttons_)
         for (const ButtonWords& words : kWords)
             if (words.commandId == button.commandId())
-                button.setAccessibleText(QString::fromLatin1(words.name),
-                                         QString::fromLatin1(words.description));
+                button.setAccessibleText(
+                    QCoreApplication::translate("MenuScreen", words.name),
+                    QCoreApplication::translate("MenuScreen", words.description));
 }
 
 // Tab, Right and Down go forwards through the buttons, Shift+Tab, Left and Up

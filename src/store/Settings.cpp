@@ -22,6 +22,7 @@ const char* const kWindowZoomName = "WindowZoom";
 const QString kRecordsGroup = QStringLiteral("Records");
 const char* const kMarkColoursName = "MarkColours";
 const char* const kSavedCheckName = "SavedCheck";
+const char* const kLanguageName = "Language";
 
 #ifdef Q_OS_WIN
 // The key exists when its parent lists it; reading it alone would not tell.
@@ -61,6 +62,13 @@ void readNumber(const QSettings& store, const char* name, int& field, bool* pres
 }
 
 // Latin-1 keeps every byte of the text as it was, whatever it holds.
+// Only text is a language; anything else reads as the system's.
+void readLanguage(const QSettings& store, std::optional<QString>& field) {
+    const QVariant value = store.value(kLanguageName);
+    if (value.isValid())
+        field = value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
 void readText(const QSettings& store, const char* name, std::optional<std::string>& field) {
     const QVariant value = store.value(name);
     if (value.typeId() != QMetaType::QString)
@@ -227,6 +235,7 @@ void Settings::readAll() {
     readRecords(*opened);
     readNumber(store, kWindowZoomName, windowZoom_);
     readNumber(store, kMarkColoursName, markColours_);
+    readLanguage(store, language_);
 }
 
 // Older files of ours carry no check; the level proves their history itself.
@@ -271,7 +280,18 @@ Settings::StoredValues Settings::storedValues() const {
     if (windowZoom_ != 0) // only once the player has chosen one
         values.emplace_back(kWindowZoomName, windowZoom_);
     values.emplace_back(kMarkColoursName, markColours_);
+    if (language_)
+        values.emplace_back(kLanguageName, *language_);
     return values;
+}
+
+QString Settings::storedLanguage(const QString& filePath) {
+    Settings settings({}, filePath);
+    if (!settings.openKey())
+        return {};
+    std::optional<QString> language;
+    readLanguage(*settings.openStore(), language);
+    return language.value_or(QString());
 }
 
 int Settings::scrambleCount(int size) const {

@@ -90,6 +90,12 @@ class Settings {
     void setMarkColours(bool on) { markColours_ = on ? 1 : 0; }
     // Writes the zoom alone, so a change of window size stores nothing else.
     bool saveWindowZoom();
+    // The language the player chose, as a code ("de"); empty for the system's.
+    // Unchecked here: a value the game does not speak means the system's.
+    QString language() const { return language_.value_or(QString()); }
+    void setLanguage(const QString& code) { language_ = code; }
+    // The stored language alone, read before anything is shown.
+    static QString storedLanguage(const QString& filePath = {});
 
     const QString& filePath() const { return filePath_; }
 
@@ -127,5 +133,6 @@ class Settings {
     std::map<std::string, int> records_;
     int windowZoom_ = 0;
     int markColours_ = 0;
-    std::future<bool> keyCreated_; // last: its worker is waited for before the rest goes
+    std::optional<QString> language_; // written once read or chosen
+    std::future<bool> keyCreated_;    // last: its worker is waited for before the rest goes
 };

@@ -138,11 +138,12 @@ colour_at() {
   convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
 }
 
-# PLAY GAME's green hexagon shows only on the menu.
+# PLAY GAME's green hexagon shows only on the menu; looked at above its words,
+# which cover the middle in some languages.
 menu_showing() {
   local r g b
   shot menu
-  read -r r g b <<<"$(colour_at menu 105 262)"
+  read -r r g b <<<"$(colour_at menu 105 210)"
   [ -n "$b" ] || fail "no colour read from the menu shot"
   [ "$g" -gt $((r + 30)) ] && [ "$g" -gt $((b + 30)) ]
 }

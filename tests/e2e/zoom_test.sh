@@ -46,7 +46,7 @@ stop() {
 
 menu_showing() {
   shot menu
-  read -r r g b <<<"$(colour_at menu $((105 * z)) $((262 * z)))"
+  read -r r g b <<<"$(colour_at menu $((105 * z)) $((210 * z)))" # above the words
   [ -n "$b" ] || fail "no colour read from the menu shot"
   [ "$g" -gt $((r + 30)) ] && [ "$g" -gt $((b + 30)) ]
 }

@@ -20,6 +20,8 @@ diff <(sed -e "s|@MODULEDIR@|$moduledir|" -e 's|^|./usr/|' "$here/expected_files
   fail "the package's files differ from the expected list (< expected, > packaged)"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no Qt dependency found by shlibdeps"
+# The game sets its text in DejaVu Sans at run time; shlibdeps cannot see a font.
+dpkg-deb -f "$deb" Depends | grep -qw 'fonts-dejavu-core' || fail "no dependency on the game's font"
 dpkg-deb -f "$deb" Description | sed -n 2p | grep -q . || fail "no long description"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/zelvo >"$out/zelvo"
 file -b "$out/zelvo" | grep -q ', stripped' || fail "the program is not stripped"

@@ -3,12 +3,14 @@
 #include "app/GameApp.h"
 #include "dialogs/NewGameDialog.h"
 #include "dialogs/OptionsDialog.h"
+#include "support/LanguageScope.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 #include <functional>
@@ -275,8 +277,12 @@ void expectTextsFit(const TemplateDialog& dialog) {
     for (const QWidget* child : dialog.findChildren<QWidget*>()) {
         const QFontMetrics metrics(child->font());
         if (auto* label = qobject_cast<const QLabel*>(child)) {
-            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
-                << label->text().toStdString();
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                    << label->text().toStdString();
+            else
+                EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
+                    << label->text().toStdString();
         } else if (auto* button = qobject_cast<const QPushButton*>(child)) {
             EXPECT_LE(metrics.horizontalAdvance(button->text()) + 8, button->width())
                 << button->text().toStdString();
@@ -297,6 +303,54 @@ TEST_F(Options, TextsFitTheirControls) {
     newGame.show();
     expectTextsFit(newGame);
 }
+
+// Every text a dialog shows, its lists' items and its controls' reader names.
+QStringList shownTexts(const TemplateDialog& dialog) {
+    QStringList texts;
+    for (const QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<const QLabel*>(child))
+            texts << label->text();
+        else if (auto* button = qobject_cast<const QAbstractButton*>(child))
+            texts << button->text();
+        else if (auto* combo = qobject_cast<const QComboBox*>(child))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        texts << child->toolTip() << child->accessibleName();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// In every language the dialogs grow to their texts; in the pseudo-language,
+// 40 % longer than English, every text is bracketed, so translated, and whole.
+class DialogsInLanguage : public ScreensTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DialogsInLanguage, TextsAreTranslatedAndFit) {
+    const LanguageScope language(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(language.loaded());
+    settings().setScrambleCount(0, 100);
+    OptionsDialog options(settings(), app_->window());
+    options.show();
+    expectTextsFit(options);
+    NewGameDialog newGame(app_->window());
+    newGame.show();
+    expectTextsFit(newGame);
+    if (QLatin1String(GetParam()) != QLatin1String("pseudo"))
+        return;
+    // Numbers, window sizes and the languages' own names stay as they are.
+    const QRegularExpression untranslated(
+        QStringLiteral("^[0-9]+$|\\x{00d7}|^English$|^Deutsch$|^Fran|^Espa|^\\x{0420}"));
+    for (const TemplateDialog* dialog :
+         {static_cast<TemplateDialog*>(&options), static_cast<TemplateDialog*>(&newGame)})
+        for (const QString& text : shownTexts(*dialog)) {
+            if (!text.contains(untranslated)) {
+                EXPECT_TRUE(LanguageScope::isPseudo(text)) << text.toStdString();
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogsInLanguage,
+                         ::testing::Values("de", "fr", "es", "ru", "pseudo"));
 
 // Tab from the first control once round the dialog: the widgets it visits.
 std::vector<QWidget*> tabRound() {

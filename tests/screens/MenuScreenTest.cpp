@@ -122,7 +122,8 @@ TEST_F(Menu, RecordsShowsEveryLevelAndTheCustomChoicesThatHaveOne) {
     ASSERT_EQ(rows.size(), 26u);
     const QString none = QString::fromUtf8(RecordsDialog::kNone);
     EXPECT_EQ(rows[0], (QStringList{"1  Easy Tri Tiles", none, none, none, none}));
-    EXPECT_EQ(rows[2], (QStringList{"3  Easy Hex Tiles", "00:01:23", "2026-12-14", none, none}));
+    // The date in the language's form, the year in full.
+    EXPECT_EQ(rows[2], (QStringList{"3  Easy Hex Tiles", "00:01:23", "12/14/2026", none, none}));
     EXPECT_EQ(rows[24], (QStringList{"Puzzle of the day", none, none, none, none}));
     EXPECT_EQ(rows[25],
               (QStringList{"Custom: Hexagon, Hoover Dam, Medium", none, none, "12", none}));

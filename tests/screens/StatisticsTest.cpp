@@ -12,6 +12,7 @@
 #include "play/GameCode.h"
 #include "play/Records.h"
 #include "session/SolveLog.h"
+#include "support/LanguageScope.h"
 #include "support/ShotReference.h"
 #include "support/ShotsFolder.h"
 
@@ -42,6 +43,7 @@ class Statistics : public ScreensTest {
         QDir(PictureLibrary::defaultFolder()).removeRecursively();
         QStandardPaths::setTestModeEnabled(false);
     }
+    void expectChartTextsFit();
     void note(const std::string& key, int seconds, int moves,
               SolveEntry::Outcome outcome = SolveEntry::Outcome::Solved, int date = 20261201) {
         ASSERT_TRUE(SolveLog(settings())
@@ -108,9 +110,17 @@ TEST_F(Statistics, ALevelsFiguresAndChart) {
     EXPECT_TRUE(dialog.chart()->focusPolicy() & Qt::TabFocus);
 }
 
-// Every scale's figure fits its place, whatever the figures; a best's name
-// stays in the plot and off the count of solves beneath it.
+// Every scale's figure fits its place, whatever the figures and the language;
+// a best's name stays in the plot and off the count of solves beneath it.
 TEST_F(Statistics, TheChartsTextsFitAndDoNotOverlap) {
+    for (const char* language : {"en", "de", "fr", "es", "ru", "pseudo"}) {
+        SCOPED_TRACE(language);
+        const LanguageScope scope(QString::fromLatin1(language));
+        expectChartTextsFit();
+    }
+}
+
+void Statistics::expectChartTextsFit() {
     const auto solves = [](int count, int seconds, int moves, int lowest) {
         SolveStatistics f;
         for (int i = 0; i < count; ++i)
