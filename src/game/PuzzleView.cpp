@@ -10,7 +10,7 @@
 #include "game/SolutionKeyStop.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
-#include "session/RunSettings.h"
+#include "session/KeptRun.h"
 #include "store/KeptGameStore.h"
 #include "store/Settings.h"
 
@@ -311,7 +311,7 @@ bool PuzzleView::ask(GameSession::Question question) {
 
 void PuzzleView::beginGame(const GameStart& start) {
     app().setBackgroundImage(backgroundPicture_);
-    RunSettings::Beginning beginning = RunSettings::beginningOf(start, settings_);
+    KeptRun::Beginning beginning = KeptRun::beginningOf(start, settings_);
     session_.begin(beginning.start, std::move(beginning.continued));
     loadOwnPicture();
     startLevel();

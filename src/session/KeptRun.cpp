@@ -2,6 +2,7 @@
 
 #include "play/GameCode.h"
 #include "session/GameStart.h"
+#include "session/RunSettings.h"
 
 #include <algorithm>
 
@@ -169,4 +170,10 @@ std::optional<KeptRun::Continued> KeptRun::continuedOf(const GameStart& start) {
     if (!run)
         return std::nullopt;
     return Continued{start.kept, std::move(*run)};
+}
+
+KeptRun::Beginning KeptRun::beginningOf(const GameStart& start, const Settings& settings) {
+    if (std::optional<Continued> continued = continuedOf(start))
+        return {std::move(continued->start), std::move(continued->record)};
+    return {RunSettings::startOf(start, settings), std::nullopt};
 }

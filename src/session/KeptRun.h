@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+class Settings;
+
 struct GameStart;
 struct GameCode;
 
@@ -32,6 +34,13 @@ class KeptRun {
     // The kept record a start goes on with; none for another start, or a
     // record that is no game of ours.
     static std::optional<Continued> continuedOf(const GameStart& start);
+    // How a game the menus chose begins: a kept game that checks goes on
+    // where it stood, with its record; any other start is the settings'.
+    struct Beginning {
+        RunStart start;
+        std::optional<KeptGameRecord> continued;
+    };
+    static Beginning beginningOf(const GameStart& start, const Settings& settings);
     // The game code the record keeps; none for a record without one.
     static std::optional<GameCode> codeOf(const KeptGameRecord& record);
     // The level a record keeps, and a record of a level: the one place where

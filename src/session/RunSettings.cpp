@@ -1,6 +1,5 @@
 #include "session/RunSettings.h"
 
-#include "session/KeptRun.h"
 #include "store/SavedGameText.h"
 #include "store/Settings.h"
 
@@ -60,10 +59,4 @@ bool RunSettings::save(const SavedPosition& saved, Settings& settings) {
     settings.setLevel(saved.level);
     settings.setMoves(saved.moves);
     return settings.save();
-}
-
-RunSettings::Beginning RunSettings::beginningOf(const GameStart& start, const Settings& settings) {
-    if (std::optional<KeptRun::Continued> continued = KeptRun::continuedOf(start))
-        return {std::move(continued->start), std::move(continued->record)};
-    return {startOf(start, settings), std::nullopt};
 }

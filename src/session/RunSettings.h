@@ -4,9 +4,6 @@
 // itself takes and gives values and reads no settings.
 #include "play/LevelRun.h"
 #include "session/GameStart.h"
-#include "store/KeptGameRecord.h"
-
-#include <optional>
 
 class Settings;
 
@@ -16,13 +13,6 @@ class RunSettings {
     // read starts the table afresh. A kept game starts the table afresh here:
     // going on with it is the kept record's to check.
     static RunStart startOf(const GameStart& start, const Settings& settings);
-    // How a game the menus chose begins: a kept game that checks goes on
-    // where it stood, with its record; any other start is startOf's.
-    struct Beginning {
-        RunStart start;
-        std::optional<KeptGameRecord> continued;
-    };
-    static Beginning beginningOf(const GameStart& start, const Settings& settings);
     static ScrambleCounts scrambleCounts(const Settings& settings);
     // False when the settings were not written.
     static bool save(const SavedPosition& saved, Settings& settings);

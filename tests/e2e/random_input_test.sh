@@ -11,7 +11,7 @@ close_window=$2
 seconds=${ZELVO_RANDOM_SECONDS:-60}
 
 source "$(dirname "$0")/lib.sh"
-on_virtual_display $((seconds + 240)) 1024x768x24 "$@"
+on_virtual_display $((seconds + 330)) 1024x768x24 "$@"
 
 work=$(mktemp -d)
 pid=""
@@ -109,9 +109,12 @@ while [ "$SECONDS" -lt "$end" ]; do
   follow
 done
 
-# Close down the way a player would: dialogs away, close, yes to every question.
-for _ in $(seq 1 30); do
-  kill -0 "$pid" 2>/dev/null || break
+# Close down the way a player would: dialogs away, close, yes to every
+# question. Bounded by time, not by tries: a loaded machine answers slowly.
+close_by=$((SECONDS + 120))
+while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$close_by" ]; do
+  found=$(xdotool search --onlyvisible --name '^zelvo v1\.0$' 2>/dev/null | head -n 1)
+  [ -n "$found" ] && wid=$found
   xdotool key Escape >/dev/null 2>&1
   "$close_window" "$wid" >/dev/null 2>&1
   sleep 0.3
