@@ -33,6 +33,9 @@ endif()
 # runs on this machine. Its Qt Multimedia is a name with nothing behind it.
 add_library(Qt6::Multimedia INTERFACE IMPORTED)
 
+# What rcc packs is unpacked by this Qt, which has zlib but no zstd.
+set(ZELVO_RCC_OPTIONS --compress-algo zlib)
+
 # No sanitizers on MinGW, and the tests are the Windows ones (tests/windows).
 set(ZELVO_SANITIZE OFF CACHE BOOL "" FORCE)
 set(ZELVO_TESTS OFF CACHE BOOL "" FORCE)

@@ -111,3 +111,7 @@ if(MAKENSIS)
     COMMENT "Making the installer ${installer}"
     VERBATIM)
 endif()
+
+if(ZELVO_WINDOWS_TESTS)
+  add_subdirectory(tests/windows)
+endif()

@@ -2,7 +2,8 @@
 ; into %LOCALAPPDATA%\Programs\zelvo, with a Start-menu entry and an uninstaller
 ; that "Apps" lists. Made by `make windows`, which passes VERSION, INSTALLER,
 ; ICON and the two lists of files.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs where the game can.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

@@ -2,7 +2,8 @@
 // Hears the endings the player did not choose: SIGTERM, SIGINT and SIGHUP,
 // and the desktop session's end. A signal handler may do almost nothing, so
 // it writes one byte into a pipe; the event loop reads it and calls the
-// reaction there, where keeping the game and quitting are safe.
+// reaction there, where keeping the game and quitting are safe. On Windows
+// (windows/EndingWatcher.cpp) a console's Ctrl+C and closing take their place.
 #include <QObject>
 #include <functional>
 #include <memory>

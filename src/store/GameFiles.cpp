@@ -38,9 +38,8 @@ QString GameFiles::historyFile() const {
 QString GameFiles::keptGameLock() const {
     if (!settingsFile_.isEmpty())
         return settingsFile_ + QStringLiteral(".kept.lock");
-    // The registry key has no file to sit beside.
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-           QStringLiteral("/kept.lock");
+    // The registry key has no file to sit beside: the lock goes with the game's data.
+    return dataFolder() + QStringLiteral("/kept.lock");
 }
 
 QString GameFiles::picturesFolder() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The menu's pictures speak the player's language: started under a German
-# locale the real program shows the German PLAY GAME button, under an English
-# one the English button, each told apart on the screen by comparing the shot
-# with the button's picture of either language laid over the menu's.
+# The menu's pictures speak the player's language: asked for German (LANGUAGE=de
+# on a system without a language) the real program shows the German PLAY GAME
+# button, asked for English on a German system the English one, each told apart
+# on the screen by comparing the shot with the button's picture of either
+# language laid over the menu's.
 set -uo pipefail
 zelvo=$1
 resources=$2 # the generator's output: English pictures, and de/ beside them
@@ -24,7 +25,8 @@ expected_button() {
     fail "no picture $2"
 }
 
-# The button on the screen of a program started under the locale $1.
+# The button on the screen of a program started under the locale $1 with the
+# languages $2 asked for.
 shown_button() {
   start_program env -u LC_ALL -u LC_MESSAGES LANG="$1" LANGUAGE="$2" "$zelvo"
   wait_for_intro
@@ -42,8 +44,8 @@ count_differing want-en want-de 10%
 
 for language in de en; do
   case $language in
-  de) shown_button de_DE.UTF-8 de shown-de ;;
-  en) shown_button en_GB.UTF-8 en shown-en ;;
+  de) shown_button C.UTF-8 de shown-de ;;
+  en) shown_button de_DE.UTF-8 en shown-en ;;
   esac
   other=$([ "$language" = de ] && echo en || echo de)
   count_differing "shown-$language" "want-$language" 10%

@@ -226,8 +226,10 @@ TEST_F(KeptGameStoreTest, RecordCutShortIsNoRecord) {
     const QByteArray whole = bytes();
     const qsizetype start = whole.indexOf("[KeptGame]");
     ASSERT_GE(start, 0);
-    const qsizetype end =
+    qsizetype end =
         whole.indexOf("\n[", start + 1) < 0 ? whole.size() : whole.indexOf("\n[", start + 1);
+    if (whole.mid(end - 2, 2) == "\r\n") // Windows ends the last line with CR LF
+        --end;
     for (qsizetype cut = start; cut < end - 1; ++cut) {
         SCOPED_TRACE(cut);
         setBytes(whole.left(cut) + whole.mid(end));
