@@ -629,7 +629,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location line="+29"/>
         <source>optional, e.g. 1EMS-1TVS-MAZ4</source>
         <extracomment>The code itself is an example of a real code and stays as it is.</extracomment>
-        <translation>необязательно, например 1EMS-1TVS-MAZ4</translation>
+        <translation>по желанию, напр. 1EMS-1TVS-MAZ4</translation>
     </message>
 </context>
 <context>
