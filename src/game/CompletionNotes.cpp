@@ -29,28 +29,40 @@ void CompletionNotes::clear() {
 
 void CompletionNotes::show(const SolveReport& report) {
     clear();
-    const std::string best =
-        report.bestSeconds ? PanelText::clock(*report.bestSeconds) : "--:--:--";
-    const std::string fewest = report.fewestMoves ? std::to_string(*report.fewestMoves) : "--";
-    lines_.push_back("Best time " + best + "   Fewest moves " + fewest);
-    if (report.helped) {
-        lines_.push_back("Solved with help: no record.");
-    } else {
-        std::string news;
-        if (report.newBestTime)
-            news = "New best time!";
-        if (report.newFewestMoves)
-            news += news.empty() ? "Fewest moves yet!" : "  Fewest moves yet!";
-        if (!news.empty())
-            lines_.push_back(news);
-    }
-    if (report.dayPuzzle) {
-        const int days = report.daysInRow;
-        footer_ =
-            "Day's puzzle: " + std::to_string(days) + (days == 1 ? " day" : " days") + " in a row";
-    }
-    if (!report.code.empty())
-        footer_ += (footer_.empty() ? "Game code " : "   Code ") + report.code;
+    const QString best = report.bestSeconds
+                             ? QString::fromStdString(PanelText::clock(*report.bestSeconds))
+                             : QStringLiteral("--:--:--");
+    const QString fewest =
+        report.fewestMoves ? QString::number(*report.fewestMoves) : QStringLiteral("--");
+    //: The three spaces part the two records on one line.
+    lines_.push_back(tr("Best time %1   Fewest moves %2").arg(best, fewest).toStdString());
+    if (report.helped)
+        lines_.push_back(tr("Solved with help: no record.").toStdString());
+    else if (const QString news = newsOf(report); !news.isEmpty())
+        lines_.push_back(news.toStdString());
+    footer_ = footerOf(report).toStdString();
+}
+
+QString CompletionNotes::newsOf(const SolveReport& report) {
+    if (report.newBestTime && report.newFewestMoves)
+        return tr("New best time!  Fewest moves yet!");
+    if (report.newBestTime)
+        return tr("New best time!");
+    if (report.newFewestMoves)
+        return tr("Fewest moves yet!");
+    return {};
+}
+
+QString CompletionNotes::footerOf(const SolveReport& report) {
+    const QString code = QString::fromStdString(report.code);
+    if (report.dayPuzzle && !code.isEmpty())
+        //: %1 is the level's game code.
+        return tr("Day's puzzle: %n day(s) in a row   Code %1", "", report.daysInRow).arg(code);
+    if (report.dayPuzzle)
+        return tr("Day's puzzle: %n day(s) in a row", "", report.daysInRow);
+    if (!code.isEmpty())
+        return tr("Game code %1").arg(code);
+    return {};
 }
 
 void CompletionNotes::draw(Canvas& dc, Point boardOrigin) const {
@@ -93,7 +105,7 @@ void CompletionNotes::draw(Canvas& dc, Point boardOrigin) const {
 // Records run to six-figure hours and eight-figure moves: a long note gets a
 // smaller size rather than losing its ends.
 QFont CompletionNotes::fittingFont(const std::string& text, int pixelSize, int width) {
-    const QString line = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    const QString line = QString::fromUtf8(text.data(), qsizetype(text.size()));
     QFont font = PanelText::font(pixelSize);
     while (pixelSize > kSmallestNoteSize && QFontMetrics(font).horizontalAdvance(line) > width)
         font = PanelText::font(--pixelSize);

@@ -5,7 +5,9 @@
 // session's report and drawn in a panel over the board's lower part.
 #include "core/Geometry.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ class Canvas;
 struct SolveReport;
 
 class CompletionNotes {
+    Q_DECLARE_TR_FUNCTIONS(CompletionNotes)
   public:
     void show(const SolveReport& report);
     void clear();
@@ -24,6 +27,8 @@ class CompletionNotes {
 
   private:
     static QFont fittingFont(const std::string& text, int pixelSize, int width);
+    static QString newsOf(const SolveReport& report);
+    static QString footerOf(const SolveReport& report);
 
     std::vector<std::string> lines_;
     std::string footer_;

@@ -10,11 +10,22 @@
 
 namespace {
 // By colour, as the pattern tables number them, with the symbol of its mark.
-constexpr std::array<const char*, 5> kColours{"red", "green", "magenta", "blue", "yellow"};
-constexpr std::array<const char*, 5> kSymbols{"disc", "plus", "cross", "frame", "triangle"};
+constexpr std::array<const char*, 5> kColours{
+    QT_TRANSLATE_NOOP("GameReadouts", "red"), QT_TRANSLATE_NOOP("GameReadouts", "green"),
+    QT_TRANSLATE_NOOP("GameReadouts", "magenta"), QT_TRANSLATE_NOOP("GameReadouts", "blue"),
+    QT_TRANSLATE_NOOP("GameReadouts", "yellow")};
+constexpr std::array<const char*, 5> kSymbols{
+    QT_TRANSLATE_NOOP("GameReadouts", "disc"), QT_TRANSLATE_NOOP("GameReadouts", "plus"),
+    QT_TRANSLATE_NOOP("GameReadouts", "cross"), QT_TRANSLATE_NOOP("GameReadouts", "frame"),
+    QT_TRANSLATE_NOOP("GameReadouts", "triangle")};
 
-QString rowAndColumn(const Puzzle& board, CellPos cell) {
-    return QStringLiteral("row %1, column %2").arg(board.rows() - cell.row).arg(cell.column + 1);
+QString words(const char* text) {
+    return QCoreApplication::translate("GameReadouts", text);
+}
+
+// Rows counted from the bottom, columns from the left, from 1.
+int rowOf(const Puzzle& board, CellPos cell) {
+    return board.rows() - cell.row;
 }
 
 QString clockText(int seconds) {
@@ -23,43 +34,49 @@ QString clockText(int seconds) {
 } // namespace
 
 QString GameReadouts::cellText(const Puzzle& board, CellPos cell, bool pattern) {
-    QString text = rowAndColumn(board, cell);
-    text[0] = text[0].toUpper();
+    const int row = rowOf(board, cell);
+    const int column = cell.column + 1;
     const Tile* tile = board.tileAt(cell);
     if (!tile)
-        return text + QStringLiteral(": empty");
+        return tr("Row %1, column %2: empty").arg(row).arg(column);
     if (pattern && tile->id() >= 0 && size_t(tile->id()) < kColours.size())
-        return text + QStringLiteral(": %1, %2")
-                          .arg(QLatin1String(kColours[size_t(tile->id())]),
-                               QLatin1String(kSymbols[size_t(tile->id())]));
+        //: %3 is the tile's colour, %4 the symbol that marks it: "red, disc".
+        return tr("Row %1, column %2: %3, %4")
+            .arg(row)
+            .arg(column)
+            .arg(words(kColours[size_t(tile->id())]), words(kSymbols[size_t(tile->id())]));
     if (!pattern && tile->homeCell() == cell)
-        return text + QStringLiteral(": in place");
-    return text;
+        return tr("Row %1, column %2: in place").arg(row).arg(column);
+    return tr("Row %1, column %2").arg(row).arg(column);
 }
 
 void GameReadouts::setHint(const Puzzle& board, std::span<const CellPos> line) {
     hint_.clear();
     if (line.empty())
         return;
-    hint_ = QStringLiteral("Hint: reverse the line from %1 to %2.")
-                .arg(rowAndColumn(board, line.front()), rowAndColumn(board, line.back()));
+    hint_ = tr("Hint: reverse the line from row %1, column %2 to row %3, column %4.")
+                .arg(rowOf(board, line.front()))
+                .arg(line.front().column + 1)
+                .arg(rowOf(board, line.back()))
+                .arg(line.back().column + 1);
 }
 
 QString GameReadouts::notice(const Shown& shown) const {
     if (shown.session.paused)
-        return QStringLiteral("Paused. Press P or click the board to go on.");
+        //: P is the key.
+        return tr("Paused. Press P or click the board to go on.");
     if (shown.solved) {
-        QStringList lines{QStringLiteral("Level solved in %1 moves, time %2.")
-                              .arg(shown.moves)
+        QStringList lines{tr("Level solved in %n move(s), time %1.", "", shown.moves)
                               .arg(clockText(shown.session.seconds))};
         if (shown.notes)
             for (const std::string& line : *shown.notes)
                 lines << QString::fromStdString(line);
-        lines << QStringLiteral("Click the board or press Return for the next level.");
+        //: Return is the key.
+        lines << tr("Click the board or press Return for the next level.");
         return lines.join(QLatin1Char(' '));
     }
     if (shown.session.waitingForStart)
-        return QStringLiteral("Click the board or press Return to start the level.");
+        return tr("Click the board or press Return to start the level.");
     if (shown.session.hintLit)
         return hint_;
     return {};
@@ -68,10 +85,10 @@ QString GameReadouts::notice(const Shown& shown) const {
 QString GameReadouts::boardText(const Shown& shown, bool pattern) {
     const Puzzle* board = shown.board;
     if (!board || !shown.cursorShown || !shown.session.inPlay || !board->isBoardCell(shown.cursor))
-        return QStringLiteral("Board");
+        return tr("Board");
     const QString cell = cellText(*board, shown.cursor, pattern);
-    return shown.tileTaken ? QStringLiteral("Board, taken: ") + cell
-                           : QStringLiteral("Board: ") + cell;
+    //: %1 is the cell under the cursor: "Row 2, column 5: in place".
+    return shown.tileTaken ? tr("Board, taken: %1").arg(cell) : tr("Board: %1").arg(cell);
 }
 
 void GameReadouts::update(AppFrame& frame, const Shown& shown) const {
@@ -82,11 +99,12 @@ void GameReadouts::update(AppFrame& frame, const Shown& shown) const {
     }
     const std::array<Rect, 5> areas = StatusPanel::lineAreas();
     const std::array<QString, 5> texts{
-        QStringLiteral("Level name: %1").arg(QString::fromUtf8(entry->name)),
-        QStringLiteral("Level: %1").arg(QString::fromUtf8(entry->label)),
-        QStringLiteral("Moves: %1").arg(shown.moves),
-        QStringLiteral("Correct: %1%").arg(shown.percent),
-        QStringLiteral("Time: %1").arg(clockText(shown.session.seconds)),
+        tr("Level name: %1").arg(QCoreApplication::translate("LevelTable", entry->name)),
+        tr("Level: %1").arg(QString::fromUtf8(entry->label)),
+        tr("Moves: %1").arg(shown.moves),
+        //: The share of tiles in place.
+        tr("Correct: %1%").arg(shown.percent),
+        tr("Time: %1").arg(clockText(shown.session.seconds)),
     };
     for (size_t i = 0; i < texts.size(); ++i)
         frame.setReadout(kName + int(i), ReadoutRole::Text, areas[i], texts[i]);

@@ -8,6 +8,7 @@
 #include "puzzle/BoardTypes.h"
 #include "session/SessionView.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@ class AppFrame;
 class Puzzle;
 
 class GameReadouts {
+    Q_DECLARE_TR_FUNCTIONS(GameReadouts)
   public:
     enum Id { kName = 1, kLabel, kMoves, kPercent, kTime, kNotice, kBoard };
 

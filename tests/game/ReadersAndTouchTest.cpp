@@ -149,7 +149,7 @@ TEST_F(ReadersTest, CompletionIsToldAndTheMenuHasNoneOfIt) {
     dragMove({2, 0}, {2, 5});
     animate();
     ASSERT_TRUE(view().isSolved());
-    EXPECT_TRUE(readout(GameReadouts::kNotice).startsWith("Level solved in 1 moves"))
+    EXPECT_TRUE(readout(GameReadouts::kNotice).startsWith("Level solved in 1 move,"))
         << readout(GameReadouts::kNotice).toStdString();
     view().returnToMenu();
     EXPECT_EQ(readout(GameReadouts::kMoves), "");
