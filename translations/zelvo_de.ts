@@ -74,49 +74,49 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/game/CompletionNotes.cpp" line="+38"/>
         <source>Best time %1   Fewest moves %2</source>
         <extracomment>The three spaces part the two records on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestzeit %1   Wenigste Züge %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Solved with help: no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Hilfe gelöst: kein Rekord.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>New best time!  Fewest moves yet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bestzeit!  So wenige Züge wie nie!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New best time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bestzeit!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fewest moves yet!</source>
-        <translation type="unfinished"></translation>
+        <translation>So wenige Züge wie nie!</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Day&apos;s puzzle: %n day(s) in a row   Code %1</source>
         <extracomment>%1 is the level&apos;s game code.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tagesrätsel: %n Tag in Folge   Code %1</numerusform>
+            <numerusform>Tagesrätsel: %n Tage in Folge   Code %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Day&apos;s puzzle: %n day(s) in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tagesrätsel: %n Tag in Folge</numerusform>
+            <numerusform>Tagesrätsel: %n Tage in Folge</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielcode %1</translation>
     </message>
 </context>
 <context>
@@ -404,145 +404,145 @@ Optionen und gespeichertes Spiel liegen in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/GameReadouts.cpp" line="+14"/>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>gelb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheibe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Row %1, column %2: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Spalte %2: leer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Row %1, column %2: %3, %4</source>
         <extracomment>%3 is the tile&apos;s colour, %4 the symbol that marks it: &quot;red, disc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Spalte %2: %3, %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Row %1, column %2: in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Spalte %2: am richtigen Platz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Spalte %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hint: reverse the line from row %1, column %2 to row %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: Dreh die Linie von Reihe %1, Spalte %2 bis Reihe %3, Spalte %4 um.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Paused. Press P or click the board to go on.</source>
         <extracomment>P is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert. Drück P oder klick auf das Spielfeld, um weiterzuspielen.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Level solved in %n move(s), time %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Level in %n Zug gelöst, Zeit %1.</numerusform>
+            <numerusform>Level in %n Zügen gelöst, Zeit %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click the board or press Return for the next level.</source>
         <extracomment>Return is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klick auf das Spielfeld oder drück die Eingabetaste für das nächste Level.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click the board or press Return to start the level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick auf das Spielfeld oder drück die Eingabetaste, um das Level zu starten.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Board, taken: %1</source>
         <extracomment>%1 is the cell under the cursor: &quot;Row 2, column 5: in place&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld, genommen: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Board: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Level name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Levelname: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct: %1%</source>
         <extracomment>The share of tiles in place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtig: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit: %1</translation>
     </message>
 </context>
 <context>

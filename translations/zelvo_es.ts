@@ -75,49 +75,49 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/game/CompletionNotes.cpp" line="+38"/>
         <source>Best time %1   Fewest moves %2</source>
         <extracomment>The three spaces part the two records on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo %1   Menos jugadas %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Solved with help: no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto con ayuda: sin récord.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>New best time!  Fewest moves yet!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nuevo mejor tiempo!  ¡Menos jugadas que nunca!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New best time!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Nuevo mejor tiempo!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fewest moves yet!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Menos jugadas que nunca!</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Day&apos;s puzzle: %n day(s) in a row   Code %1</source>
         <extracomment>%1 is the level&apos;s game code.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzle del día: %n día seguido   Código %1</numerusform>
+            <numerusform>Puzle del día: %n días seguidos   Código %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Day&apos;s puzzle: %n day(s) in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzle del día: %n día seguido</numerusform>
+            <numerusform>Puzle del día: %n días seguidos</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de partida %1</translation>
     </message>
 </context>
 <context>
@@ -405,145 +405,145 @@ Las opciones y la partida guardada están en ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/GameReadouts.cpp" line="+14"/>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>verde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>disc</source>
-        <translation type="unfinished"></translation>
+        <translation>disco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>más</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cross</source>
-        <translation type="unfinished"></translation>
+        <translation>cruz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>frame</source>
-        <translation type="unfinished"></translation>
+        <translation>marco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triángulo</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Row %1, column %2: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2: vacía</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Row %1, column %2: %3, %4</source>
         <extracomment>%3 is the tile&apos;s colour, %4 the symbol that marks it: &quot;red, disc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2: %3, %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Row %1, column %2: in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2: en su sitio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hint: reverse the line from row %1, column %2 to row %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: invierte la línea desde la fila %1, columna %2 hasta la fila %3, columna %4.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Paused. Press P or click the board to go on.</source>
         <extracomment>P is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En pausa. Pulsa P o haz clic en el tablero para seguir.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Level solved in %n move(s), time %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nivel resuelto en %n jugada, tiempo %1.</numerusform>
+            <numerusform>Nivel resuelto en %n jugadas, tiempo %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click the board or press Return for the next level.</source>
         <extracomment>Return is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en el tablero o pulsa Intro para el siguiente nivel.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click the board or press Return to start the level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en el tablero o pulsa Intro para empezar el nivel.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Board, taken: %1</source>
         <extracomment>%1 is the cell under the cursor: &quot;Row 2, column 5: in place&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tablero, tomada: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Board: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Level name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del nivel: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct: %1%</source>
         <extracomment>The share of tiles in place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Correctas: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo: %1</translation>
     </message>
 </context>
 <context>

@@ -73,49 +73,49 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/game/CompletionNotes.cpp" line="+38"/>
         <source>Best time %1   Fewest moves %2</source>
         <extracomment>The three spaces part the two records on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur temps %1   Moins de coups %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Solved with help: no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolu avec de l’aide : pas de record.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>New best time!  Fewest moves yet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau meilleur temps !  Jamais si peu de coups !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New best time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau meilleur temps !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fewest moves yet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais si peu de coups !</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Day&apos;s puzzle: %n day(s) in a row   Code %1</source>
         <extracomment>%1 is the level&apos;s game code.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzzle du jour : %n jour d’affilée   Code %1</numerusform>
+            <numerusform>Puzzle du jour : %n jours d’affilée   Code %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Day&apos;s puzzle: %n day(s) in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Puzzle du jour : %n jour d’affilée</numerusform>
+            <numerusform>Puzzle du jour : %n jours d’affilée</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de partie %1</translation>
     </message>
 </context>
 <context>
@@ -403,145 +403,145 @@ Les options et la partie sauvegardée sont dans ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/GameReadouts.cpp" line="+14"/>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>vert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>disc</source>
-        <translation type="unfinished"></translation>
+        <translation>disque</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>plus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cross</source>
-        <translation type="unfinished"></translation>
+        <translation>croix</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>frame</source>
-        <translation type="unfinished"></translation>
+        <translation>cadre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>triangle</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Row %1, column %2: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1, colonne %2 : vide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Row %1, column %2: %3, %4</source>
         <extracomment>%3 is the tile&apos;s colour, %4 the symbol that marks it: &quot;red, disc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1, colonne %2 : %3, %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Row %1, column %2: in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1, colonne %2 : à sa place</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée %1, colonne %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hint: reverse the line from row %1, column %2 to row %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice : retournez la ligne de la rangée %1, colonne %2 à la rangée %3, colonne %4.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Paused. Press P or click the board to go on.</source>
         <extracomment>P is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En pause. Appuyez sur P ou cliquez sur le plateau pour continuer.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Level solved in %n move(s), time %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Niveau résolu en %n coup, temps %1.</numerusform>
+            <numerusform>Niveau résolu en %n coups, temps %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click the board or press Return for the next level.</source>
         <extracomment>Return is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le plateau ou appuyez sur Entrée pour le niveau suivant.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click the board or press Return to start the level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le plateau ou appuyez sur Entrée pour commencer le niveau.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Board, taken: %1</source>
         <extracomment>%1 is the cell under the cursor: &quot;Row 2, column 5: in place&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plateau, pièce prise : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Board: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau : %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Level name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du niveau : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct: %1%</source>
         <extracomment>The share of tiles in place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bien placées : %1 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps : %1</translation>
     </message>
 </context>
 <context>

@@ -73,51 +73,51 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
         <location filename="../src/game/CompletionNotes.cpp" line="+38"/>
         <source>Best time %1   Fewest moves %2</source>
         <extracomment>The three spaces part the two records on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лучшее время %1   Меньше всего ходов %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Solved with help: no record.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решено с подсказками: без рекорда.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>New best time!  Fewest moves yet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое лучшее время!  Меньше ходов, чем когда-либо!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>New best time!</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое лучшее время!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fewest moves yet!</source>
-        <translation type="unfinished"></translation>
+        <translation>Меньше ходов, чем когда-либо!</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Day&apos;s puzzle: %n day(s) in a row   Code %1</source>
         <extracomment>%1 is the level&apos;s game code.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Задача дня: %n день подряд   Код %1</numerusform>
+            <numerusform>Задача дня: %n дня подряд   Код %1</numerusform>
+            <numerusform>Задача дня: %n дней подряд   Код %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Day&apos;s puzzle: %n day(s) in a row</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Задача дня: %n день подряд</numerusform>
+            <numerusform>Задача дня: %n дня подряд</numerusform>
+            <numerusform>Задача дня: %n дней подряд</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Game code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Код игры %1</translation>
     </message>
 </context>
 <context>
@@ -405,146 +405,146 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location filename="../src/game/GameReadouts.cpp" line="+14"/>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>красный</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>зелёный</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>пурпурный</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>синий</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>жёлтый</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>disc</source>
-        <translation type="unfinished"></translation>
+        <translation>круг</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>plus</source>
-        <translation type="unfinished"></translation>
+        <translation>плюс</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cross</source>
-        <translation type="unfinished"></translation>
+        <translation>крест</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>frame</source>
-        <translation type="unfinished"></translation>
+        <translation>рамка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>треугольник</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Row %1, column %2: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд %1, столбец %2: пусто</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Row %1, column %2: %3, %4</source>
         <extracomment>%3 is the tile&apos;s colour, %4 the symbol that marks it: &quot;red, disc&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ряд %1, столбец %2: %3, %4</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Row %1, column %2: in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд %1, столбец %2: на месте</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ряд %1, столбец %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hint: reverse the line from row %1, column %2 to row %3, column %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: переверните линию от ряда %1, столбца %2 до ряда %3, столбца %4.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Paused. Press P or click the board to go on.</source>
         <extracomment>P is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На паузе. Нажмите P или щёлкните по полю, чтобы продолжить.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Level solved in %n move(s), time %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Уровень решён за %n ход, время %1.</numerusform>
+            <numerusform>Уровень решён за %n хода, время %1.</numerusform>
+            <numerusform>Уровень решён за %n ходов, время %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Click the board or press Return for the next level.</source>
         <extracomment>Return is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните по полю или нажмите Enter, чтобы перейти к следующему уровню.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click the board or press Return to start the level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните по полю или нажмите Enter, чтобы начать уровень.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Board, taken: %1</source>
         <extracomment>%1 is the cell under the cursor: &quot;Row 2, column 5: in place&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поле, взята: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Board: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Level name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Название уровня: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходы: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Correct: %1%</source>
         <extracomment>The share of tiles in place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>На месте: %1%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Время: %1</translation>
     </message>
 </context>
 <context>
