@@ -4,11 +4,15 @@
 #include "game/BoardPainter.h"
 #include "platform/Blit.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <cstdio>
 #include <vector>
 
 namespace {
 constexpr Rect kNameRect{72, 35, 250, 50};
+// A long name in another language shrinks no further than this.
+constexpr int kNameFloorPixels = 8;
 constexpr Rect kLabelRect{403, 100, 426, 115};
 constexpr Rect kMovesRect{440, 100, 478, 115};
 constexpr Rect kPercentRect{492, 100, 514, 115};
@@ -40,13 +44,28 @@ std::array<Rect, 5> StatusPanel::lineAreas() {
 void StatusPanel::draw(Canvas& dc, const Figures& figures) {
     dc.setBackgroundMode(BackgroundMode::Transparent);
     dc.setTextColour(kStatusText);
-    dc.setFont(nameFont_);
-    stamps_[0].draw(dc, figures.name, kNameRect, TextAlign::Centre);
+    showName(figures.name);
+    dc.setFont(nameShownFont_);
+    stamps_[0].draw(dc, nameShown_, kNameRect, TextAlign::Centre);
     dc.setFont(figureFont_);
     stamps_[1].draw(dc, formatNumber(figures.percent), kPercentRect, TextAlign::Right);
     stamps_[2].draw(dc, formatNumber(figures.moves), kMovesRect, TextAlign::Centre);
     stamps_[3].draw(dc, figures.label, kLabelRect, TextAlign::Right);
     stamps_[4].draw(dc, PanelText::clock(figures.seconds), kTimeRect, TextAlign::Centre);
+}
+
+void StatusPanel::showName(std::string_view name) {
+    if (name == nameSource_ && !nameShown_.empty())
+        return;
+    nameSource_ = std::string(name);
+    const QString shown = QCoreApplication::translate("LevelTable", nameSource_.c_str());
+    nameShown_ = shown.toStdString();
+    nameShownFont_ = nameFont_;
+    const int room = kNameRect.right - kNameRect.left;
+    for (int pixels = nameFont_.pixelSize() - 1;
+         pixels >= kNameFloorPixels && QFontMetrics(nameShownFont_).horizontalAdvance(shown) > room;
+         --pixels)
+        nameShownFont_.setPixelSize(pixels);
 }
 
 // The preview is as large as the window's corner down to the board's far

@@ -46,7 +46,14 @@ class StatusPanel {
     void drawColourLegend(Canvas& dc, const BoardPainter& painter, TileShapeKind shape) const;
 
   private:
+    // The level's name as shown: in the player's language, in a font shrunk
+    // where a longer language would not fit the box; worked out once a name.
+    void showName(std::string_view name);
+
     QFont nameFont_ = PanelText::font(13);
+    std::string nameSource_;
+    std::string nameShown_;
+    QFont nameShownFont_ = nameFont_;
     QFont figureFont_ = PanelText::font(11);
     // Name, per cent, moves, label, clock.
     std::array<CanvasTextStamp, 5> stamps_;
