@@ -9,21 +9,10 @@ zelvo=$1
 here=$(dirname "$0")
 ts_dir=$here/../../translations
 
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [ -x "$candidate" ] && launcher=$candidate && break
-done
-if [ -z "$launcher" ] || ! command -v dbus-run-session >/dev/null ||
-  ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
-  echo "SKIP: needs at-spi2-core, dbus and python3-pyatspi (scripts/install-deps)"
-  exit 77
-fi
-
 source "$here/lib.sh"
+find_reader_bus
 on_virtual_display 200 1024x768x24 "$@"
-if [ -z "${ZELVO_A11Y_BUS:-}" ]; then
-  ZELVO_A11Y_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+on_private_bus "$@"
 
 begin_session
 "$launcher" --launch-immediately >/dev/null 2>&1 &

@@ -40,6 +40,29 @@ on_virtual_display() {
 # client area. Scripts call begin_session, then start_program; the helpers
 # below use $work, $pid, $wid, $wx and $wy.
 
+# The screen reader's tools: sets $launcher to the AT-SPI bus launcher, or
+# skips the test, with a note, where they are not installed.
+find_reader_bus() {
+  launcher=""
+  local candidate
+  for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && launcher=$candidate && break
+  done
+  if [ -z "$launcher" ] || ! command -v dbus-run-session >/dev/null ||
+    ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: needs at-spi2-core, dbus and python3-pyatspi (scripts/install-deps)"
+    exit 77
+  fi
+}
+
+# Runs the calling script again inside a private D-Bus session, where the
+# reader's bus is launched; returns only inside.
+on_private_bus() {
+  if [ -z "${ZELVO_A11Y_BUS:-}" ]; then
+    ZELVO_A11Y_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  fi
+}
+
 begin_session() {
   work=$(mktemp -d)
   pid=""
