@@ -20,10 +20,8 @@ Rect BoardStage::area() const {
 }
 
 bool BoardStage::contains(unsigned x, unsigned y) const {
-    const int wx = int(x);
-    const int wy = int(y);
-    const Point o = origin();
-    return o.x <= wx && wx <= o.x + kBoardSize && o.y <= wy && wy <= o.y + kBoardSize;
+    const Rect a = area();
+    return a.left <= int(x) && int(x) <= a.right && a.top <= int(y) && int(y) <= a.bottom;
 }
 
 // Pixel rows count up from the board's bottom row, as the board's hit test takes them.

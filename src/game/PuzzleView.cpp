@@ -58,7 +58,6 @@ PuzzleView::PuzzleView(ScreenController& controller, GameApp& app)
     session_.setKeeper(&keeper_);
     app.setEndingKeeper([this] { keeper_.endingNow(); });
     muted_ = settings_.muteSoundEffects();
-    clientRect_ = {0, 0, app.clientWidth(), app.clientHeight()};
     watchKeysDuringSolution();
 }
 
@@ -154,7 +153,7 @@ bool PuzzleView::clockRunning() const {
 }
 
 void PuzzleView::invalidateAll() {
-    app().invalidate(&clientRect_);
+    app().invalidate();
 }
 
 void PuzzleView::invalidateBoard() {

@@ -207,7 +207,6 @@ class PuzzleView : public Screen, private GameSession::Listener {
     Settings& settings_;
     bool prepared_ = false;
     bool muted_ = false;
-    Rect clientRect_;
 
     // Pictures and lists, loaded once.
     Picture backgroundPicture_;

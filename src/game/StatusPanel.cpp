@@ -55,10 +55,10 @@ void StatusPanel::draw(Canvas& dc, const Figures& figures) {
 }
 
 void StatusPanel::showName(std::string_view name) {
-    if (name == nameSource_ && !nameShown_.empty())
+    if (nameSource_ && *nameSource_ == name)
         return;
     nameSource_ = std::string(name);
-    const QString shown = QCoreApplication::translate("LevelTable", nameSource_.c_str());
+    const QString shown = QCoreApplication::translate("LevelTable", nameSource_->c_str());
     nameShown_ = shown.toStdString();
     nameShownFont_ = nameFont_;
     const int room = kNameRect.right - kNameRect.left;

@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,7 +52,7 @@ class StatusPanel {
     void showName(std::string_view name);
 
     QFont nameFont_ = PanelText::font(13);
-    std::string nameSource_;
+    std::optional<std::string> nameSource_;
     std::string nameShown_;
     QFont nameShownFont_ = nameFont_;
     QFont figureFont_ = PanelText::font(11);
