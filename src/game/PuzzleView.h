@@ -122,7 +122,7 @@ class PuzzleView : public Screen, private GameSession::Listener, private GameScr
     bool isMovePrepared() const { return board_.input().chosenMove().has_value(); }
     bool isMuted() const { return sounds_.isMuted(); }
     bool isShowingSolution() const { return session_.isSolving(); }
-    bool isHintLit() const { return session_.view().hintLit; }
+    bool isHintLit() const { return session_.isHintLit(); }
     // What the completion picture says of records, for tests.
     const std::vector<std::string>& completionNotes() const { return notes_.lines(); }
     // The keyboard's cell, shown once a key has been used on the board.

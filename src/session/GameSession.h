@@ -95,6 +95,7 @@ class GameSession {
 
     // Help.
     bool putOutHint() { return assist_.putOutHint(); }
+    bool isHintLit() const { return assist_.isHintLit(); }
     // The solution's next move when the screen is ready for it (the last move
     // landed); not ready, or no move left, ends the solution.
     void stepSolution(bool ready);
