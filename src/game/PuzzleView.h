@@ -1,18 +1,23 @@
 #pragma once
-// The game screen: shows a game session. It paints the rules' board, fades
-// levels in, flies each move the session made, dims the board for a press,
-// keeps the timers, asks the session's questions in message boxes and tells
-// screen readers what the status shows. Every decision is the session's.
+// The game screen: shows a game session. It hands the mouse and keys to its
+// parts (the board in play, the toolbar's commands, help on the board), shows
+// the session's events, paints the board, status and pictures over it, and
+// tells screen readers what the status shows. It opens each level through
+// LevelOpener. Every decision is the session's.
 #include "app/PanelText.h"
 #include "app/Screen.h"
 #include "core/Geometry.h"
+#include "game/BoardHelp.h"
 #include "game/BoardPlay.h"
 #include "game/CompletionNotes.h"
-#include "game/GameMessages.h"
+#include "game/GameClock.h"
 #include "game/GameReadouts.h"
+#include "game/GameScreenHooks.h"
+#include "game/GameSounds.h"
+#include "game/LevelOpener.h"
 #include "game/StatusPanel.h"
 #include "game/Toolbar.h"
-#include "platform/Picture.h"
+#include "game/ToolbarCommands.h"
 #include "platform/Surface.h"
 #include "play/Level.h"
 #include "play/LevelTable.h"
@@ -25,23 +30,20 @@
 #include "session/SettingsShelf.h"
 #include "session/SolveLog.h"
 
-#include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-class QObject;
 class Settings;
 
-class PuzzleView : public Screen, private GameSession::Listener {
+class PuzzleView : public Screen, private GameSession::Listener, private GameScreenHooks {
   public:
-    static constexpr int kFadeTimer = 5000;
+    static constexpr int kFadeTimer = LevelOpener::kFadeTimer;
     static constexpr int kPressTimer = BoardPlay::kPressTimer;
     static constexpr int kMoveTimer = BoardPlay::kMoveTimer;
-    static constexpr int kClockTimer = 5003;
-    static constexpr int kHintTimer = 5004;     // the lit hint goes out
-    static constexpr int kSolutionTimer = 5005; // the next move of the solution
+    static constexpr int kClockTimer = GameClock::kClockTimer;
+    static constexpr int kHintTimer = BoardHelp::kHintTimer;
+    static constexpr int kSolutionTimer = BoardHelp::kSolutionTimer;
     static constexpr int kHelpCommand = Toolbar::kHelpCommand;
     static constexpr int kOptionsCommand = Toolbar::kOptionsCommand;
     static constexpr int kMuteCommand = Toolbar::kMuteCommand;
@@ -54,8 +56,8 @@ class PuzzleView : public Screen, private GameSession::Listener {
     static constexpr int kRestartCommand = Toolbar::kRestartCommand;
     static constexpr int kBoardSize = 336;
     static constexpr int kLineCapacity = Level::kLineCapacity;
-    static constexpr int kLevelStartSound = 273;
-    static constexpr int kMoveSound = 275;
+    static constexpr int kLevelStartSound = GameSounds::kLevelStartSound;
+    static constexpr int kMoveSound = GameSounds::kMoveSound;
 
     PuzzleView(ScreenController& controller, GameApp& app);
     ~PuzzleView() override;
@@ -74,16 +76,14 @@ class PuzzleView : public Screen, private GameSession::Listener {
     // The game the menus chose, begun when the screen next shows.
     void startNext(GameStart start) { nextStart_ = std::move(start); }
 
-    // Level set-up.
-    void beginGame(const GameStart& start);
-    bool startLevel();
-    void returnToMenu();
+    // The run's next level; false when it could not be shown.
+    bool startLevel() { return opener_.startLevel(); }
+    void returnToMenu() override;
 
-    // Screen helpers.
-    void invalidateAll();
-    void invalidateBoard();
-    void setPaused(bool on);
-    bool showOptions();
+    void invalidateAll() override;
+    void invalidateBoard() override;
+    void setPaused(bool on) override;
+    bool showOptions() override;
 
     // Play.
     // The cell under a window pixel; none where no tile is drawn.
@@ -120,7 +120,7 @@ class PuzzleView : public Screen, private GameSession::Listener {
     }
     bool isMoveAnimating() const { return board_.isFlying(); }
     bool isMovePrepared() const { return board_.input().chosenMove().has_value(); }
-    bool isMuted() const { return muted_; }
+    bool isMuted() const { return sounds_.isMuted(); }
     bool isShowingSolution() const { return session_.isSolving(); }
     bool isHintLit() const { return session_.view().hintLit; }
     // What the completion picture says of records, for tests.
@@ -145,7 +145,6 @@ class PuzzleView : public Screen, private GameSession::Listener {
     const std::string& completionFooter() const { return notes_.footer(); }
 
   private:
-    class ClockHold;
     struct Figures {
         int moves = 0;
         int percent = 0;
@@ -154,34 +153,20 @@ class PuzzleView : public Screen, private GameSession::Listener {
     // The session's events, shown.
     void happened(const SessionEvent& event) override;
     void showMoveMade(const SessionEvent& event);
-    void showHintLit(std::span<const CellPos> line);
     void showRestarted();
 
-    // Set-up.
-    void clearMoveState();
-    bool showStartedLevel();
-    void loadOwnPicture();
     bool settingUp() const { return session_.isSettingUp(); }
     Figures shownFigures() const;
 
-    // The session's questions, asked in message boxes while the clock stands.
-    GameMessages messages();
-    bool ask(GameSession::Question question);
-    void runCommand(GameSession::Command command);
-
-    // The clock and toolbar follow the level's state.
-    void syncPlayState();
-    void syncClock();
-    bool clockRunning() const;
+    // The toolbar, the clock and the readers follow the level's state.
+    void syncPlayState() override;
 
     // Moves.
     bool acceptsPlay() const;
-    void fadeInTick();
-    void finishMove();
+    void finishMove() override;
     int animationSteps() const;
 
-    // Keys (the board's cursor, the overlays and the toolbar).
-    bool toolbarKey(unsigned key, unsigned keys);
+    // The board's keys stand for a press, a drag and a release.
     bool boardKey(unsigned key);
 
     // Painting.
@@ -191,25 +176,14 @@ class PuzzleView : public Screen, private GameSession::Listener {
 
     // Graphics (made when the screen is first shown).
     void prepare();
-    void watchKeysDuringSolution();
-
-    // Help towards the solved board.
-    void hideHint();
-    void playNextSolutionMove();
-    void stopSolution();
     void copyGameCode();
 
     // Screen readers: the status, notices and the cursor's cell.
-    void tellReaders();
-    // A change of the colour marks shows on the board, preview and legend at once.
-    void showMarksAsSet();
+    void tellReaders() override;
 
     Settings& settings_;
     bool prepared_ = false;
-    bool muted_ = false;
 
-    // Pictures and lists, loaded once.
-    Picture backgroundPicture_;
     StatusPanel status_;
     Toolbar toolbar_;
 
@@ -219,33 +193,17 @@ class PuzzleView : public Screen, private GameSession::Listener {
     SettingsShelf shelf_;
     GameSession session_;
     BoardPlay board_;
-    bool clockHeld_ = false; // a dialog over the board stops the clock
     CompletionNotes notes_;
-    std::unique_ptr<QObject> solutionKeyStop_;
     GameReadouts readouts_;
+    GameSounds sounds_;
+    GameClock clock_;
+    BoardHelp help_;
+    LevelOpener opener_;
+    ToolbarCommands commands_;
     GameStart nextStart_;
 
     // While a move flies, the figures stand as they were before it.
     Figures flightFigures_;
 
     GameKeeper keeper_; // last: it reads the session until it goes
-};
-
-// While a dialog stands over the board the clock stops; afterwards it runs
-// again only if the level is still in play.
-class PuzzleView::ClockHold {
-  public:
-    explicit ClockHold(PuzzleView& view) : view_(view) {
-        view_.clockHeld_ = true;
-        view_.syncClock();
-    }
-    ~ClockHold() {
-        view_.clockHeld_ = false;
-        view_.syncPlayState();
-    }
-    ClockHold(const ClockHold&) = delete;
-    ClockHold& operator=(const ClockHold&) = delete;
-
-  private:
-    PuzzleView& view_;
 };

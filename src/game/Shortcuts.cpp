@@ -44,6 +44,18 @@ std::span<const Shortcut> Shortcuts::all() {
     return kShortcuts;
 }
 
+int Shortcuts::commandOf(unsigned key, unsigned keys) {
+    for (const Shortcut& entry : kShortcuts) {
+        if (entry.key == key && entry.keys == modifiersOf(keys))
+            return entry.commandId;
+    }
+    return 0;
+}
+
+unsigned Shortcuts::modifiersOf(unsigned keys) {
+    return keys & (MouseKeys::Shift | MouseKeys::Control);
+}
+
 std::string Shortcuts::textOf(const Shortcut& shortcut) {
     std::string text;
     if (shortcut.keys & MouseKeys::Control)
