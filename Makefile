@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 CMAKE_COMMON = -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: play check soak build build-check bench fuzz deps format clean install package windows windows-check
+.PHONY: play check check-german soak build build-check bench fuzz deps format clean install package windows windows-check
 
 deps:
 	@bash scripts/install-deps
@@ -24,6 +24,12 @@ build-check: deps
 
 check: build-check
 	cd build-check && ctest --output-on-failure --no-tests=error -j $(JOBS) -LE long
+
+# The same tests, already built, on a system whose language is German: the
+# program speaks German unless a test that reads English words sets English.
+check-german: build-check
+	cd build-check && env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 \
+	  ctest --output-on-failure --no-tests=error -j $(JOBS) -LE long
 
 # The long runs under the sanitizers: 100 000 moves of play with the memory
 # table, and ten minutes of random input at the real program. Then the same

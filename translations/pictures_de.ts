@@ -105,7 +105,7 @@ rätsel</translation>
     </message>
     <message>
         <source>Hexagons: Up/Down straight, Left/Right zig-zag. Triangles: Up/Down to the tile above/below</source>
-        <translation>Sechsecke: Hoch/Runter gerade, Links/Rechts im Zickzack. Dreiecke: Hoch/Runter zum Plättchen darüber/darunter</translation>
+        <translation>Sechsecke: Hoch/Runter gerade, Links/Rechts im Zickzack. Dreiecke: Hoch/Runter zum Nachbarplättchen</translation>
     </message>
     <message>
         <source>a tile puzzle</source>

@@ -103,7 +103,7 @@ del día</translation>
     </message>
     <message>
         <source>Hexagons: Up/Down straight, Left/Right zig-zag. Triangles: Up/Down to the tile above/below</source>
-        <translation>Hexágonos: Arriba/Abajo recto, Izquierda/Derecha en zigzag. Triángulos: Arriba/Abajo a la ficha de encima/debajo</translation>
+        <translation>Hexágonos: Arriba/Abajo recto, Izquierda/Derecha en zigzag. Triángulos: Arriba/Abajo a la ficha vecina</translation>
     </message>
     <message>
         <source>a tile puzzle</source>

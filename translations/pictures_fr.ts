@@ -104,7 +104,7 @@ du jour</translation>
     </message>
     <message>
         <source>Hexagons: Up/Down straight, Left/Right zig-zag. Triangles: Up/Down to the tile above/below</source>
-        <translation>Hexagones&#xa0;: Haut/Bas tout droit, Gauche/Droite en zigzag. Triangles&#xa0;: Haut/Bas vers la pièce dessus/dessous</translation>
+        <translation>Hexagones&#xa0;: Haut/Bas tout droit, Gauche/Droite en zigzag. Triangles&#xa0;: Haut/Bas vers la pièce voisine</translation>
     </message>
     <message>
         <source>a tile puzzle</source>

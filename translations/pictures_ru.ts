@@ -98,11 +98,11 @@ puzzle</source>
     </message>
     <message>
         <source>Keys: arrows move, Space takes a tile, a direction key lights its line, Return moves it</source>
-        <translation>Клавиши: стрелки — ход курсора, Пробел берёт плитку, направление подсвечивает линию, Enter — ход</translation>
+        <translation>Клавиши: стрелки — курсор, Пробел берёт плитку, направление подсвечивает линию, Enter — ход</translation>
     </message>
     <message>
         <source>Hexagons: Up/Down straight, Left/Right zig-zag. Triangles: Up/Down to the tile above/below</source>
-        <translation>Шестиугольники: вверх/вниз — прямо, влево/вправо — зигзагом. Треугольники: вверх/вниз — к плитке выше/ниже</translation>
+        <translation>Шестиугольники: вверх/вниз прямо, влево/вправо зигзагом. Треугольники: вверх/вниз к соседней плитке</translation>
     </message>
     <message>
         <source>a tile puzzle</source>

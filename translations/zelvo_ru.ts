@@ -1113,7 +1113,7 @@ Settings and the saved game live in ~/.config/Vantrope/Zelvo.conf.
     <message>
         <location line="+0"/>
         <source>Fewest moves</source>
-        <translation>Меньше всего ходов</translation>
+        <translation>Мин. ходов</translation>
     </message>
 </context>
 <context>

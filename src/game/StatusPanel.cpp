@@ -10,7 +10,8 @@
 #include <vector>
 
 namespace {
-constexpr Rect kNameRect{72, 35, 250, 50};
+constexpr Rect kNameRect{72, 35, 72 + StatusPanel::kNameWidth, 50};
+constexpr int kNamePixels = 13;
 // A long name in another language shrinks no further than this.
 constexpr int kNameFloorPixels = 8;
 constexpr Rect kLabelRect{403, 100, 426, 115};
@@ -58,14 +59,23 @@ void StatusPanel::showName(std::string_view name) {
     if (nameSource_ && *nameSource_ == name)
         return;
     nameSource_ = std::string(name);
-    const QString shown = QCoreApplication::translate("LevelTable", nameSource_->c_str());
+    const QString shown = nameShown(name);
     nameShown_ = shown.toStdString();
-    nameShownFont_ = nameFont_;
-    const int room = kNameRect.right - kNameRect.left;
-    for (int pixels = nameFont_.pixelSize() - 1;
-         pixels >= kNameFloorPixels && QFontMetrics(nameShownFont_).horizontalAdvance(shown) > room;
+    nameShownFont_ = nameFont(shown);
+}
+
+QString StatusPanel::nameShown(std::string_view name) {
+    const std::string source(name);
+    return QCoreApplication::translate("LevelTable", source.c_str());
+}
+
+QFont StatusPanel::nameFont(const QString& shown) {
+    QFont font = PanelText::font(kNamePixels);
+    for (int pixels = kNamePixels - 1;
+         pixels >= kNameFloorPixels && QFontMetrics(font).horizontalAdvance(shown) > kNameWidth;
          --pixels)
-        nameShownFont_.setPixelSize(pixels);
+        font.setPixelSize(pixels);
+    return font;
 }
 
 // The preview is as large as the window's corner down to the board's far

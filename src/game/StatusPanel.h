@@ -10,6 +10,7 @@
 #include "puzzle/BoardTypes.h"
 
 #include <QFont>
+#include <QString>
 #include <array>
 #include <optional>
 #include <string>
@@ -46,15 +47,21 @@ class StatusPanel {
     // The five Small marked pieces of the shape, in colour order, when marked.
     void drawColourLegend(Canvas& dc, const BoardPainter& painter, TileShapeKind shape) const;
 
+    // The width of the level name's box, in pixels.
+    static constexpr int kNameWidth = 178;
+    // A level's name as shown: in the player's language.
+    static QString nameShown(std::string_view name);
+    // The name's font: the panel's, shrunk where a longer language would not
+    // fit the box, down to a floor.
+    static QFont nameFont(const QString& shown);
+
   private:
-    // The level's name as shown: in the player's language, in a font shrunk
-    // where a longer language would not fit the box; worked out once a name.
+    // The name and its font, worked out once a name.
     void showName(std::string_view name);
 
-    QFont nameFont_ = PanelText::font(13);
     std::optional<std::string> nameSource_;
     std::string nameShown_;
-    QFont nameShownFont_ = nameFont_;
+    QFont nameShownFont_;
     QFont figureFont_ = PanelText::font(11);
     // Name, per cent, moves, label, clock.
     std::array<CanvasTextStamp, 5> stamps_;

@@ -10,6 +10,7 @@ here=$(dirname "$0")
 source "$here/lib.sh"
 find_reader_bus
 on_virtual_display 200 1024x768x24 "$@"
+speak_english
 on_private_bus "$@"
 
 begin_session

@@ -8,6 +8,7 @@ zelvo=$1
 
 source "$(dirname "$0")/lib.sh"
 on_virtual_display 220 1024x768x24 "$@"
+speak_english
 
 begin_session
 conf=$XDG_CONFIG_HOME/Vantrope/Zelvo.conf

@@ -9,6 +9,7 @@ zelvo=$1
 
 source "$(dirname "$0")/lib.sh"
 on_virtual_display 190 1024x768x24 "$@"
+speak_english
 
 code=1EMS-1TVS-MAZ4  # Extra Large squares on Ruins, kept by the play tests too
 other=1E05-0000-C4GP # Extra Large squares in colour

@@ -16,6 +16,7 @@ trials=${ZELVO_KILL_TRIALS:-10}
 
 source "$(dirname "$0")/lib.sh"
 on_virtual_display $((trials * 25 + 120)) 1024x768x24 "$@"
+speak_english
 
 begin_session
 export BROWSER=true

@@ -9,6 +9,7 @@ close_window=$2
 
 source "$(dirname "$0")/lib.sh"
 on_virtual_display 280 1024x768x24 "$@"
+speak_english
 
 begin_session
 # Animation is set per part: on where a fade-in must last a while.

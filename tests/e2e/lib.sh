@@ -26,6 +26,13 @@ wait_for_exit() {
   wait "$pid"
 }
 
+# For a test that reads the program's English words (its questions, messages
+# and reader names): the program speaks English whatever the system's language.
+speak_english() {
+  export LANG=C.UTF-8 LANGUAGE=
+  unset LC_ALL LC_MESSAGES
+}
+
 # Runs the calling script again, bounded by $1 seconds, on a virtual display
 # of screen size $2; the rest are the script's arguments. Returns only inside.
 on_virtual_display() {

@@ -9,6 +9,7 @@ zelvo=$1
 
 source "$(dirname "$0")/lib.sh"
 on_virtual_display 220 1024x768x24 "$@"
+speak_english
 
 begin_session
 write_settings AlwaysShowHelp=0 Animation=0

@@ -9,6 +9,7 @@ close_window=$2
 
 source "$(dirname "$0")/lib.sh"
 on_virtual_display 200 1024x768x24 "$@"
+speak_english
 
 fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 

@@ -41,8 +41,10 @@ fi
 # Sound comes from the private module, loaded when first needed: the program
 # itself does not link Qt Multimedia, the module does and offers its entry.
 module=$root/$moduledir/zelvo_sound.so
-readelf -d "$root/games/zelvo" | grep -q 'libQt6Multimedia' && fail "the program links Qt Multimedia"
-readelf -d "$module" | grep -q 'NEEDED.*libQt6Multimedia' || fail "the sound module lacks Qt Multimedia"
-nm -D --defined-only "$module" | grep -qw zelvo_sound_make_player ||
+# (grep reads to the end: with -q it may leave the writer a broken pipe, which
+# pipefail takes for a failed search.)
+readelf -d "$root/games/zelvo" | grep 'libQt6Multimedia' >/dev/null && fail "the program links Qt Multimedia"
+readelf -d "$module" | grep 'NEEDED.*libQt6Multimedia' >/dev/null || fail "the sound module lacks Qt Multimedia"
+nm -D --defined-only "$module" | grep -w zelvo_sound_make_player >/dev/null ||
   fail "the sound module has no entry point"
 echo "install test passed"

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <functional>
@@ -328,6 +329,9 @@ QStringList shownTexts(const TemplateDialog& dialog) {
 
 // In every language the dialogs grow to their texts; in the pseudo-language,
 // 40 % longer than English, every text is bracketed, so translated, and whole.
+// A dialog may grow wider than the game's window (the options do in the test
+// language): it is a window of its own, so that cuts nothing while it stays
+// on the screen.
 class DialogsInLanguage : public ScreensTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(DialogsInLanguage, TextsAreTranslatedAndFit) {
@@ -340,6 +344,9 @@ TEST_P(DialogsInLanguage, TextsAreTranslatedAndFit) {
     NewGameDialog newGame(app_->window());
     newGame.show();
     expectTextsFit(newGame);
+    const QRect screen = options.screen()->availableGeometry();
+    EXPECT_LE(options.frameGeometry().width(), screen.width());
+    EXPECT_LE(newGame.frameGeometry().width(), screen.width());
     // Kept for a person to look at, language by language.
     const QString language = QString::fromLatin1(GetParam());
     options.grab().save(shotsFolder() + "/options-" + language + ".png");

@@ -3,6 +3,7 @@
 #include "platform/Prompter.h"
 
 #include "dialogs/RecordsDialog.h"
+#include "support/LanguageScope.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <string_view>
 
 namespace {
 
@@ -130,27 +132,33 @@ TEST_F(Menu, RecordsShowsEveryLevelAndTheCustomChoicesThatHaveOne) {
 }
 
 // The longest names (a custom row's picture and tile size) are read whole:
-// every column is as wide as its widest text and the table shows them all.
+// every column is as wide as its widest text and the table shows them all, in
+// every language. (The test language's custom row, 40 % longer than English,
+// would want more than the test screen's 800 pixels, to which the dialog keeps.)
 TEST_F(Menu, RecordsTableShowsEveryNameWhole) {
     settings().setRecord("Level11/BestTime", 99999 * 3600 + 59 * 60 + 59);
     settings().setRecord("Custom-s0-b2-z3/FewestMoves", 12345678);
     settings().setRecord("Custom-s0-b2-z3/FewestMovesDate", 20261214);
     settings().setRecord("Custom-s2-b3-z3/BestTime", 61);
-    RecordsDialog dialog(settings(), app_->window());
-    dialog.show();
-    QCoreApplication::processEvents();
-    const QTableWidget& table = *dialog.table();
-    const QFontMetrics metrics = table.fontMetrics();
-    ASSERT_EQ(table.item(table.rowCount() - 1, 0)->text(),
-              "Custom: Hexagon, Hoover Dam, Extra Large");
-    for (int c = 0; c < table.columnCount(); ++c) {
-        int widest = metrics.horizontalAdvance(table.horizontalHeaderItem(c)->text());
-        for (int r = 0; r < table.rowCount(); ++r)
-            widest = std::max(widest, metrics.horizontalAdvance(table.item(r, c)->text()));
-        EXPECT_GT(table.columnWidth(c), widest) << "column " << c;
+    for (const char* language : {"en", "de", "fr", "es", "ru"}) {
+        const LanguageScope scope(QString::fromLatin1(language));
+        RecordsDialog dialog(settings(), app_->window());
+        dialog.show();
+        QCoreApplication::processEvents();
+        const QTableWidget& table = *dialog.table();
+        const QFontMetrics metrics = table.fontMetrics();
+        const QString longest = table.item(table.rowCount() - 1, 0)->text();
+        EXPECT_EQ(longest == "Custom: Hexagon, Hoover Dam, Extra Large",
+                  language == std::string_view("en"));
+        for (int c = 0; c < table.columnCount(); ++c) {
+            int widest = metrics.horizontalAdvance(table.horizontalHeaderItem(c)->text());
+            for (int r = 0; r < table.rowCount(); ++r)
+                widest = std::max(widest, metrics.horizontalAdvance(table.item(r, c)->text()));
+            EXPECT_GT(table.columnWidth(c), widest) << language << " column " << c;
+        }
+        EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width()) << language;
+        EXPECT_FALSE(table.horizontalScrollBar()->isVisible()) << language;
     }
-    EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
-    EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
 }
 
 TEST_F(Menu, UnknownCommandIsNotHandledAndSilent) {
