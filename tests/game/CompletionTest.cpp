@@ -10,18 +10,6 @@ class CompletionTest : public GameScreenTest {
     void release(const Point& p) {
         controller_->onMouseUp(MouseKeys::LeftButton, unsigned(p.x), unsigned(p.y));
     }
-    // Columns of the window in a band of rows where the notes' light text shows.
-    std::pair<int, int> textSpan(int top, int bottom, int left, int right) {
-        int first = right;
-        int last = left - 1;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                if (((app_->backBuffer().pixel(x, y) >> 16) & 0xff) > 120) {
-                    first = std::min(first, x);
-                    last = std::max(last, x);
-                }
-        return {first, last};
-    }
 };
 
 TEST_F(CompletionTest, AClickThatStopsTheSolutionOnItsLastMoveLeavesTheCompletionPicture) {
@@ -66,13 +54,9 @@ TEST_F(CompletionTest, TheLongestNotesShowWhole) {
 
     // The first note's line inside the panel below the completion picture:
     // its text is centred with room to spare at both ends.
-    const Point o = view().boardOrigin();
-    const int left = o.x + 18 + 8;
-    const int right = o.x + 318 - 8;
-    const int top = o.y + 254 + 9;
-    const auto [first, last] = textSpan(top, top + 20, left, right);
-    ASSERT_LT(first, last);
-    EXPECT_GT(first, left + 1);
-    EXPECT_LT(last, right - 2);
-    EXPECT_LE(std::abs((first - left) - (right - 1 - last)), 3);
+    const NoteLine line = noteLine(0);
+    ASSERT_LT(line.first, line.last);
+    EXPECT_GT(line.first, line.left + 1);
+    EXPECT_LT(line.last, line.right - 2);
+    EXPECT_LE(std::abs((line.first - line.left) - (line.right - 1 - line.last)), 3);
 }

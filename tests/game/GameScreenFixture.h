@@ -158,6 +158,25 @@ class GameScreenTest : public ::testing::Test {
     }
     void paint() { app_->dispatchPaint({0, 0, app_->clientWidth(), app_->clientHeight()}); }
     bool clockRunning() { return app_->isTimerBound(PuzzleView::kClockTimer); }
+    // A note's line (0 or 1) in the panel below the completion picture: its
+    // margins, and the columns where its light text shows, as last painted.
+    struct NoteLine {
+        int left, right, first, last;
+    };
+    NoteLine noteLine(int index) {
+        const Point o = view().boardOrigin();
+        NoteLine line{o.x + 18 + 8, o.x + 318 - 8, 0, 0};
+        line.first = line.right;
+        line.last = line.left - 1;
+        const int top = o.y + 254 + 9 + 24 * index;
+        for (int y = top; y < top + 20; ++y)
+            for (int x = line.left; x < line.right; ++x)
+                if (((app_->backBuffer().pixel(x, y) >> 16) & 0xff) > 120) {
+                    line.first = std::min(line.first, x);
+                    line.last = std::max(line.last, x);
+                }
+        return line;
+    }
     bool toolbarEnabled() { return view().toolbarButton(PuzzleView::kPauseCommand).isEnabled(); }
 
     TempSettingsFile settingsFile_;

@@ -50,18 +50,6 @@ class PseudoGameScreen : private PseudoFirst, public GameScreenTest {
             EXPECT_TRUE(LanguageScope::isPseudo(text)) << text.toStdString();
         }
     }
-    // Columns of the window in a band of rows where the notes' light text shows.
-    std::pair<int, int> textSpan(int top, int bottom, int left, int right) {
-        int first = right;
-        int last = left - 1;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                if (((app_->backBuffer().pixel(x, y) >> 16) & 0xff) > 120) {
-                    first = std::min(first, x);
-                    last = std::max(last, x);
-                }
-        return {first, last};
-    }
 };
 
 TEST_F(PseudoGameScreen, EveryTextHeardOrShownInPlayIsTranslated) {
@@ -125,14 +113,11 @@ TEST_F(PseudoGameScreen, TheCompletionNotesAreTranslatedAndShowWhole) {
     // Each note's line in the panel below the completion picture keeps both
     // of its brackets: its light text stops short of the panel's edges.
     paint();
-    const Point o = view().boardOrigin();
-    const int left = o.x + 18 + 8;
-    const int right = o.x + 318 - 8;
-    for (int top : {o.y + 254 + 9, o.y + 254 + 33}) {
-        const auto [first, last] = textSpan(top, top + 20, left, right);
-        ASSERT_LT(first, last);
-        EXPECT_GT(first, left + 1);
-        EXPECT_LT(last, right - 2);
+    for (int index : {0, 1}) {
+        const NoteLine line = noteLine(index);
+        ASSERT_LT(line.first, line.last);
+        EXPECT_GT(line.first, line.left + 1);
+        EXPECT_LT(line.last, line.right - 2);
     }
 }
 
