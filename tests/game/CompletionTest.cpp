@@ -40,13 +40,7 @@ TEST_F(CompletionTest, AClickThatStopsTheSolutionOnItsLastMoveLeavesTheCompletio
 }
 
 TEST_F(CompletionTest, TheLongestNotesShowWhole) {
-    // Easy Square Tiles one move from home, after the longest time and most
-    // moves a record keeps.
-    const std::vector<int> position = loadOneMoveFromHome(1, {2, 0}, Directions::Up);
-    loadSaved(SavedGameText::joinIntegers(position), 1, 100000 * 3600 - 1, 99999998);
-    prepareAndStart();
-    dragMove({2, 0}, {2, 5});
-    animate();
+    solveAfterTheLongestRecords();
     ASSERT_TRUE(view().isSolved());
     ASSERT_EQ(view().completionNotes().size(), 2u);
     EXPECT_EQ(view().completionNotes()[0], "Best time 99999:59:59   Fewest moves 99999999");

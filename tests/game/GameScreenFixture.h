@@ -158,6 +158,15 @@ class GameScreenTest : public ::testing::Test {
     }
     void paint() { app_->dispatchPaint({0, 0, app_->clientWidth(), app_->clientHeight()}); }
     bool clockRunning() { return app_->isTimerBound(PuzzleView::kClockTimer); }
+    // Easy Square Tiles solved from one move short of home, after the longest
+    // time and most moves a record keeps: the widest completion notes.
+    void solveAfterTheLongestRecords() {
+        const std::vector<int> position = loadOneMoveFromHome(1, {2, 0}, Directions::Up);
+        loadSaved(SavedGameText::joinIntegers(position), 1, 100000 * 3600 - 1, 99999998);
+        prepareAndStart();
+        dragMove({2, 0}, {2, 5});
+        animate();
+    }
     // A note's line (0 or 1) in the panel below the completion picture: its
     // margins, and the columns where its light text shows, as last painted.
     struct NoteLine {

@@ -95,13 +95,7 @@ TEST_F(PseudoGameScreen, EveryTextHeardOrShownInPlayIsTranslated) {
 }
 
 TEST_F(PseudoGameScreen, TheCompletionNotesAreTranslatedAndShowWhole) {
-    // Easy Square Tiles one move from home, after the longest time and most
-    // moves a record keeps.
-    const std::vector<int> position = loadOneMoveFromHome(1, {2, 0}, Directions::Up);
-    loadSaved(SavedGameText::joinIntegers(position), 1, 100000 * 3600 - 1, 99999998);
-    prepareAndStart();
-    dragMove({2, 0}, {2, 5});
-    animate();
+    solveAfterTheLongestRecords();
     ASSERT_TRUE(view().isSolved());
     QStringList texts = heardTexts();
     for (const std::string& line : view().completionNotes())
