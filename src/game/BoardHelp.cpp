@@ -64,12 +64,13 @@ void BoardHelp::forgetHint() {
     readouts_.clearHint();
 }
 
-void BoardHelp::beginSolution(bool playAccepted) {
+void BoardHelp::beginSolution() {
     if (session_.isSolving())
-        playNextSolutionMove(playAccepted);
+        playNextSolutionMove();
 }
 
-void BoardHelp::playNextSolutionMove(bool playAccepted) {
+void BoardHelp::playNextSolutionMove() {
+    const bool playAccepted = screen_.acceptsPlay();
     if (playAccepted && session_.isSolving())
         hideHint();
     session_.stepSolution(playAccepted);
@@ -96,14 +97,14 @@ void BoardHelp::stopTimers() {
     frame_.removeTimer(kSolutionTimer);
 }
 
-bool BoardHelp::onTimer(int timerId, bool playAccepted) {
+bool BoardHelp::onTimer(int timerId) {
     if (timerId == kHintTimer) {
         hideHint();
         return true;
     }
     if (timerId == kSolutionTimer) {
         frame_.removeTimer(kSolutionTimer);
-        playNextSolutionMove(playAccepted);
+        playNextSolutionMove();
         return true;
     }
     return false;

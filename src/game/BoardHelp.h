@@ -41,7 +41,7 @@ class BoardHelp {
     void forgetHint();
 
     // Plays the solution's first move, once the session has begun one.
-    void beginSolution(bool playAccepted);
+    void beginSolution();
     void stopSolution();
     // A move has landed: the hint is out, and the solution's next move waits
     // its quarter second, or ends on the solved board.
@@ -50,10 +50,10 @@ class BoardHelp {
     // Nothing of the previous level may keep ticking into the next.
     void stopTimers();
     // The hint's and solution's timers; false for any other.
-    bool onTimer(int timerId, bool playAccepted);
+    bool onTimer(int timerId);
 
   private:
-    void playNextSolutionMove(bool playAccepted);
+    void playNextSolutionMove();
 
     AppFrame& frame_;
     EventListener& timers_;

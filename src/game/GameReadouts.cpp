@@ -99,7 +99,7 @@ void GameReadouts::update(AppFrame& frame, const Shown& shown) const {
     }
     const std::array<Rect, 5> areas = StatusPanel::lineAreas();
     const std::array<QString, 5> texts{
-        tr("Level name: %1").arg(QCoreApplication::translate("LevelTable", entry->name)),
+        tr("Level name: %1").arg(StatusPanel::nameShown(entry->name)),
         tr("Level: %1").arg(QString::fromUtf8(entry->label)),
         tr("Moves: %1").arg(shown.moves),
         //: The share of tiles in place.

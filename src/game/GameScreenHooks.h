@@ -4,6 +4,8 @@
 // repaints in step.
 class GameScreenHooks {
   public:
+    // The level is in play and no move is in flight.
+    virtual bool acceptsPlay() const = 0;
     // The toolbar, the clock and the readers follow the session.
     virtual void syncPlayState() = 0;
     virtual void tellReaders() = 0;

@@ -55,7 +55,15 @@ void LevelOpener::loadOwnPicture() {
         return;
     }
     session_.dropPicture();
-    GameMessages(app_.prompter(), app_.window()).tellPictureGone();
+    messages().tellPictureGone();
+}
+
+GameMessages LevelOpener::messages() const {
+    return GameMessages(app_.prompter(), app_.window());
+}
+
+void LevelOpener::makePreview(const Puzzle& board) {
+    status_.makePreview(board_.stage().painter(), board, board_.stage().origin());
 }
 
 void LevelOpener::clear() {
@@ -78,8 +86,7 @@ bool LevelOpener::startLevel() {
     if (started != GameSession::Start::Started) {
         screen_.syncPlayState();
         const LevelEntry* entry = session_.run().current();
-        GameMessages(app_.prompter(), app_.window())
-            .tellStartFault(started, entry ? entry->shape : 0);
+        messages().tellStartFault(started, entry ? entry->shape : 0);
         return false;
     }
     return showStartedLevel();
@@ -95,7 +102,7 @@ bool LevelOpener::showStartedLevel() {
         session_.dropLevel();
         return false;
     }
-    status_.makePreview(board_.stage().painter(), board, board_.stage().origin());
+    makePreview(board);
     board_.stage().startFadeIn();
     app_.addTimer(kFadeTimer, kFadeMilliseconds, &timers_);
     if (app_.settings().animation())
@@ -134,6 +141,6 @@ void LevelOpener::showMarksAsSet() {
     status_.setLegendMarked(marked);
     if (!board_.stage().cutAgain(level->board(), *entry, marked))
         return;
-    status_.makePreview(board_.stage().painter(), level->board(), board_.stage().origin());
+    makePreview(level->board());
     screen_.invalidateAll();
 }

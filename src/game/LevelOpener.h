@@ -11,8 +11,10 @@ class CompletionNotes;
 class EventListener;
 class GameApp;
 class GameScreenHooks;
+class GameMessages;
 class GameSession;
 class GameSounds;
+class Puzzle;
 class StatusPanel;
 struct GameStart;
 
@@ -44,6 +46,9 @@ class LevelOpener {
   private:
     void loadOwnPicture();
     bool showStartedLevel();
+    // The status panel's preview of the board as its art is cut now.
+    void makePreview(const Puzzle& board);
+    GameMessages messages() const;
 
     GameApp& app_;
     EventListener& timers_;

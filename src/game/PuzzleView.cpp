@@ -121,7 +121,7 @@ bool PuzzleView::onTimer(int timerId, std::intptr_t) {
         invalidateAll();
         return true;
     default:
-        return help_.onTimer(timerId, acceptsPlay());
+        return help_.onTimer(timerId);
     }
 }
 

@@ -56,8 +56,6 @@ class PuzzleView : public Screen, private GameSession::Listener, private GameScr
     static constexpr int kRestartCommand = Toolbar::kRestartCommand;
     static constexpr int kBoardSize = 336;
     static constexpr int kLineCapacity = Level::kLineCapacity;
-    static constexpr int kLevelStartSound = GameSounds::kLevelStartSound;
-    static constexpr int kMoveSound = GameSounds::kMoveSound;
 
     PuzzleView(ScreenController& controller, GameApp& app);
     ~PuzzleView() override;
@@ -113,7 +111,7 @@ class PuzzleView : public Screen, private GameSession::Listener, private GameScr
     int scrambleLeft() const { return level() ? level()->scrambleLeft() : 0; }
     float fadeLevel() const { return board_.stage().brightness(); }
     bool isBusy() const { return settingUp() || board_.isFlying(); }
-    bool isPaused() const { return level() && level()->isPaused(); }
+    bool isPaused() const { return session_.isPaused(); }
     bool isSolved() const { return level() && level()->isSolved() && !board_.isFlying(); }
     bool isWaitingForStart() const {
         return level() && level()->phase() == Level::Phase::WaitingForStart && !settingUp();
@@ -162,7 +160,7 @@ class PuzzleView : public Screen, private GameSession::Listener, private GameScr
     void syncPlayState() override;
 
     // Moves.
-    bool acceptsPlay() const;
+    bool acceptsPlay() const override;
     void finishMove() override;
     int animationSteps() const;
 

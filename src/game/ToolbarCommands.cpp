@@ -38,12 +38,8 @@ ToolbarCommands::ToolbarCommands(GameApp& app, ScreenController& controller, Gam
     : app_(app), controller_(controller), session_(session), board_(board), help_(help),
       toolbar_(toolbar), sounds_(sounds), clock_(clock), screen_(screen) {}
 
-bool ToolbarCommands::isPaused() const {
-    return session_.level() && session_.level()->isPaused();
-}
-
 bool ToolbarCommands::run(int id) {
-    if (isPaused())
+    if (session_.isPaused())
         return false;
     // The toolbar's commands act on a level in play; a move in flight lands first.
     if (id != Toolbar::kLeaveCommand && id != Toolbar::kMuteCommand && !session_.levelInPlay())
@@ -86,7 +82,7 @@ bool ToolbarCommands::run(int id) {
     case Toolbar::kSolutionCommand:
         screen_.finishMove();
         runSessionCommand(GameSession::Command::Solution);
-        help_.beginSolution(session_.levelInPlay() && !board_.isFlying());
+        help_.beginSolution();
         break;
     default:
         break;
@@ -99,7 +95,7 @@ bool ToolbarCommands::key(unsigned key, unsigned keys) {
     if (commandId == 0)
         return false;
     // The pause key also ends the pause, as a click on its picture does.
-    if (commandId == Toolbar::kPauseCommand && isPaused())
+    if (commandId == Toolbar::kPauseCommand && session_.isPaused())
         screen_.setPaused(false);
     else
         run(commandId);

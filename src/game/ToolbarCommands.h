@@ -29,7 +29,6 @@ class ToolbarCommands {
 
   private:
     void runSessionCommand(GameSession::Command command);
-    bool isPaused() const;
 
     GameApp& app_;
     ScreenController& controller_;

@@ -110,6 +110,7 @@ class GameSession {
     bool hasLeft() const { return left_; }
     bool isSettingUp() const;
     bool levelInPlay() const;
+    bool isPaused() const { return level_ && level_->isPaused(); }
     const Level* level() const { return level_.get(); }
     const LevelRun& run() const { return run_; }
     // What the completion picture says; none before the level is solved.
