@@ -1,5 +1,6 @@
 // The level's name on the status panel, in every language: shrunk where a
 // language's name is long, never past the panel's box.
+#include "app/LanguageChoice.h"
 #include "game/StatusPanel.h"
 #include "play/LevelTable.h"
 #include "support/LanguageScope.h"
@@ -27,11 +28,11 @@ void expectNamesFit(std::span<const LevelEntry> table, bool english) {
 }
 
 TEST(StatusPanelName, EveryLevelsNameFitsItsBoxInEveryLanguage) {
-    for (const char* language : {"en", "de", "fr", "es", "ru"}) {
-        SCOPED_TRACE(language);
-        const LanguageScope scope(QString::fromLatin1(language));
+    for (const LanguageChoice::Language& language : LanguageChoice::languages()) {
+        SCOPED_TRACE(language.code);
+        const LanguageScope scope(QString::fromLatin1(language.code));
         ASSERT_TRUE(scope.loaded());
-        const bool english = std::string_view(language) == "en";
+        const bool english = std::string_view(language.code) == "en";
         expectNamesFit(levelTable, english);
         expectNamesFit(customTable, english);
     }

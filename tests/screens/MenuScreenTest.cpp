@@ -2,6 +2,7 @@
 
 #include "platform/Prompter.h"
 
+#include "app/LanguageChoice.h"
 #include "dialogs/RecordsDialog.h"
 #include "support/LanguageScope.h"
 
@@ -140,16 +141,16 @@ TEST_F(Menu, RecordsTableShowsEveryNameWhole) {
     settings().setRecord("Custom-s0-b2-z3/FewestMoves", 12345678);
     settings().setRecord("Custom-s0-b2-z3/FewestMovesDate", 20261214);
     settings().setRecord("Custom-s2-b3-z3/BestTime", 61);
-    for (const char* language : {"en", "de", "fr", "es", "ru"}) {
-        const LanguageScope scope(QString::fromLatin1(language));
+    for (const LanguageChoice::Language& spoken : LanguageChoice::languages()) {
+        const std::string_view language = spoken.code;
+        const LanguageScope scope(QString::fromLatin1(spoken.code));
         RecordsDialog dialog(settings(), app_->window());
         dialog.show();
         QCoreApplication::processEvents();
         const QTableWidget& table = *dialog.table();
         const QFontMetrics metrics = table.fontMetrics();
         const QString longest = table.item(table.rowCount() - 1, 0)->text();
-        EXPECT_EQ(longest == "Custom: Hexagon, Hoover Dam, Extra Large",
-                  language == std::string_view("en"));
+        EXPECT_EQ(longest == "Custom: Hexagon, Hoover Dam, Extra Large", language == "en");
         for (int c = 0; c < table.columnCount(); ++c) {
             int widest = metrics.horizontalAdvance(table.horizontalHeaderItem(c)->text());
             for (int r = 0; r < table.rowCount(); ++r)
